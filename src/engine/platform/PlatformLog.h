@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Object;
+
+/// Levels of the platform log, most severe first.
+enum class LogType { Error, Assert, Warning, Log, Exception };
+
+std::string_view LogTypeName(LogType type);
+
+/// One message as it reached the platform log.
+struct LogEntry {
+    LogType type = LogType::Log;
+    std::string tag;        ///< Channel text ("Merge", "Storage" ...); empty when the caller gave none.
+    std::string message;
+    std::string stackTrace; ///< Where the message was written from, one frame per line.
+    const Object* context = nullptr; ///< Valid only while listeners run: scene objects die at frame ends.
+};
+
+/// The process-wide platform log. Every entry is echoed to standard error (unless muted) and handed to
+/// every listener in the order they were added. Writing never throws.
+class PlatformLog {
+public:
+    using Listener = std::function<void(const LogEntry&)>;
+
+    static void Write(LogType type, std::string_view tag, std::string_view message, const Object* context = nullptr);
+    static void Write(LogType type, std::string_view message, const Object* context = nullptr) {
+        Write(type, {}, message, context);
+    }
+
+    static void Message(std::string_view message) { Write(LogType::Log, message); }
+    static void Warning(std::string_view message) { Write(LogType::Warning, message); }
+    static void Error(std::string_view message) { Write(LogType::Error, message); }
+    static void Exception(std::string_view message) { Write(LogType::Exception, message); }
+    static void Assert(std::string_view message) { Write(LogType::Assert, message); }
+
+    /// The "{0}: {1}" form used by self-contained modules: class name, then the message.
+    static void ClassMessage(LogType type, std::string_view className, std::string_view message);
+
+    /// Returns a token for RemoveListener.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int token);
+
+    /// Standard error echo; tests mute it while they capture entries.
+    static void SetEcho(bool enabled);
+    static bool Echo();
+};
+
+} // namespace Engine
