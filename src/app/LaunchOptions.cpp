@@ -1,0 +1,101 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace Game::Core {
+namespace {
+
+template <class Int>
+std::optional<Int> ParseInteger(const std::string& text) {
+    Int value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
+    LaunchOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        auto takeValue = [&]() -> std::optional<std::string> {
+            if (inlineValue) {
+                return inlineValue;
+            }
+            if (i + 1 < args.size()) {
+                return args[++i];
+            }
+            return std::nullopt;
+        };
+        auto noValue = [&]() { return !inlineValue.has_value(); };
+
+        if ((name == "--help" || name == "-h") && noValue()) {
+            options.showHelp = true;
+        } else if (name == "--version" && noValue()) {
+            options.showVersion = true;
+        } else if (name == "--headless" && noValue()) {
+            options.headless = true;
+        } else if (name == "--frames") {
+            const auto value = takeValue();
+            if (!value) {
+                return {std::nullopt, "option '--frames' requires a number of frames"};
+            }
+            const auto frames = ParseInteger<std::int64_t>(*value);
+            if (!frames || *frames < 0) {
+                return {std::nullopt,
+                        fmt::format("invalid number of frames '{0}' (a whole number from 0)", *value)};
+            }
+            options.frames = frames;
+        } else if (name == "--seed") {
+            const auto value = takeValue();
+            if (!value) {
+                return {std::nullopt, "option '--seed' requires a number"};
+            }
+            const auto seed = ParseInteger<std::uint64_t>(*value);
+            if (!seed) {
+                return {std::nullopt, fmt::format("invalid seed '{0}' (a whole number from 0)", *value)};
+            }
+            options.seed = seed;
+        } else if (name == "--data-dir") {
+            const auto value = takeValue();
+            if (!value || value->empty()) {
+                return {std::nullopt, "option '--data-dir' requires a folder"};
+            }
+            options.dataDir = *value;
+        } else if (name.rfind("-", 0) == 0) {
+            return {std::nullopt, fmt::format("unrecognized option '{0}'", args[i])};
+        } else {
+            return {std::nullopt, fmt::format("unexpected argument '{0}'", args[i])};
+        }
+    }
+    return {options, {}};
+}
+
+std::string LaunchOptionsHelp(const std::string& programName) {
+    return fmt::format(R"(Usage: {0} [OPTION]...
+Tilewarden: a merge board with automatic battles.
+
+  --headless        run without a window and without sound
+  --frames N        run N frames, then quit (exit code 0)
+  --seed N          seed the random generator, so that a run can be repeated
+  --data-dir DIR    keep saves and settings in DIR instead of the data folder
+  -h, --help        show this help and quit
+      --version     show the version and quit
+
+The data folder is $TILEWARDEN_DATA_DIR, else $XDG_DATA_HOME/tilewarden,
+else ~/.local/share/tilewarden.
+)",
+                       programName);
+}
+
+} // namespace Game::Core

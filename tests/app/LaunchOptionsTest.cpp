@@ -1,0 +1,53 @@
+#include "app/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Game::Core::ParseLaunchOptions;
+
+TEST(LaunchOptions, ReadsEveryOptionInBothForms) {
+    const auto spaced =
+        ParseLaunchOptions({"--headless", "--frames", "600", "--seed", "1", "--data-dir", "/tmp/x"});
+    const auto joined = ParseLaunchOptions({"--headless", "--frames=600", "--seed=1", "--data-dir=/tmp/x"});
+    for (const auto& result : {spaced, joined}) {
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_TRUE(result.options->headless);
+        EXPECT_EQ(result.options->frames, 600);
+        EXPECT_EQ(result.options->seed, 1u);
+        EXPECT_EQ(result.options->dataDir, "/tmp/x");
+    }
+}
+
+TEST(LaunchOptions, NoArgumentsMeansAWindowWithoutLimits) {
+    const auto result = ParseLaunchOptions({});
+    ASSERT_TRUE(result.options);
+    EXPECT_FALSE(result.options->headless);
+    EXPECT_FALSE(result.options->frames);
+    EXPECT_FALSE(result.options->seed);
+}
+
+TEST(LaunchOptions, RefusesBadInputWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "option '--frames' requires a number of frames"},
+        {{"--frames", "ten"}, "invalid number of frames 'ten' (a whole number from 0)"},
+        {{"--frames=-3"}, "invalid number of frames '-3' (a whole number from 0)"},
+        {{"--frames", "12x"}, "invalid number of frames '12x' (a whole number from 0)"},
+        {{"--seed", "-1"}, "invalid seed '-1' (a whole number from 0)"},
+        {{"--data-dir="}, "option '--data-dir' requires a folder"},
+        {{"--fly"}, "unrecognized option '--fly'"},
+        {{"--headless=yes"}, "unrecognized option '--headless=yes'"},
+        {{"level1"}, "unexpected argument 'level1'"},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseLaunchOptions(c.args);
+        EXPECT_FALSE(result.options) << c.args[0];
+        EXPECT_EQ(result.error, c.error);
+    }
+}
+
+} // namespace
