@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <execinfo.h>
+#include <mutex>
 #include <vector>
 
 namespace Engine {
@@ -14,6 +15,7 @@ struct ListenerSlot {
 };
 
 struct LogState {
+    std::recursive_mutex mutex; ///< Writes from another thread wait; a listener may log on its own thread.
     std::vector<ListenerSlot> listeners;
     int nextToken = 1;
     bool echo = true;
@@ -21,25 +23,49 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    // Never destroyed, so that objects torn down at exit can still log.
+    static LogState* const state = new LogState();
+    return *state;
 }
 
-std::string CaptureStack() {
-    void* frames[32];
-    const int count = backtrace(frames, 32);
-    char** symbols = backtrace_symbols(frames, count);
-    std::string text;
+/// Counts a delivery in progress for as long as it lives, also when a listener throws.
+class DeliveryScope {
+public:
+    explicit DeliveryScope(int& depth) : depth_(depth) { ++depth_; }
+    ~DeliveryScope() { --depth_; }
+    DeliveryScope(const DeliveryScope&) = delete;
+    DeliveryScope& operator=(const DeliveryScope&) = delete;
+
+private:
+    int& depth_;
+};
+
+[[gnu::noinline]] std::string CaptureStack() {
+    constexpr int kMaxFrames = 32;
+    constexpr int kSkipped = 2; // this function and PlatformLog::Write
+    void* frames[kMaxFrames];
+    const int count = backtrace(frames, kMaxFrames);
+    char** symbols = count > kSkipped ? backtrace_symbols(frames, count) : nullptr;
     if (symbols == nullptr) {
-        return text;
+        return "(no stack available)\n";
     }
-    // Skip this function and PlatformLog::Write.
-    for (int i = 2; i < count; ++i) {
+    std::string text;
+    for (int i = kSkipped; i < count; ++i) {
         text += symbols[i];
         text += '\n';
     }
     std::free(symbols);
     return text;
+}
+
+void EchoToStandardError(const LogEntry& entry) {
+    std::string line = "[";
+    line.append(LogTypeName(entry.type)).append("] ");
+    if (!entry.tag.empty()) {
+        line.append("[").append(entry.tag).append("] ");
+    }
+    line.append(entry.message).append("\n");
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 } // namespace
@@ -63,27 +89,25 @@ std::string_view LogTypeName(LogType type) {
 void PlatformLog::Write(LogType type, std::string_view tag, std::string_view message, const Object* context) {
     LogState& state = State();
     try {
+        const std::lock_guard lock(state.mutex);
         LogEntry entry{type, std::string(tag), std::string(message), CaptureStack(), context};
         if (state.echo) {
-            if (entry.tag.empty()) {
-                std::fprintf(stderr, "[%s] %s\n", LogTypeName(type).data(), entry.message.c_str());
-            } else {
-                std::fprintf(stderr, "[%s] [%s] %s\n", LogTypeName(type).data(), entry.tag.c_str(),
-                             entry.message.c_str());
-            }
+            EchoToStandardError(entry);
         }
         if (state.depth > 0) {
             return; // a listener logged: echo only, so that no listener recurses
         }
-        ++state.depth;
-        // Copy: a listener may add or remove listeners.
+        const DeliveryScope delivery(state.depth);
+        // A copy: a listener may add or remove listeners.
         const std::vector<ListenerSlot> listeners = state.listeners;
         for (const ListenerSlot& slot : listeners) {
-            slot.listener(entry);
+            try {
+                slot.listener(entry);
+            } catch (...) {
+                std::fputs("[Error] a log listener failed\n", stderr);
+            }
         }
-        --state.depth;
     } catch (...) {
-        state.depth = 0;
         std::fputs("[Error] the log failed to deliver a message\n", stderr);
     }
 }
@@ -97,17 +121,28 @@ void PlatformLog::ClassMessage(LogType type, std::string_view className, std::st
 
 int PlatformLog::AddListener(Listener listener) {
     LogState& state = State();
+    const std::lock_guard lock(state.mutex);
     const int token = state.nextToken++;
     state.listeners.push_back({token, std::move(listener)});
     return token;
 }
 
 void PlatformLog::RemoveListener(int token) {
-    auto& listeners = State().listeners;
-    std::erase_if(listeners, [token](const ListenerSlot& s) { return s.token == token; });
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    std::erase_if(state.listeners, [token](const ListenerSlot& s) { return s.token == token; });
 }
 
-void PlatformLog::SetEcho(bool enabled) { State().echo = enabled; }
-bool PlatformLog::Echo() { return State().echo; }
+void PlatformLog::SetEcho(bool enabled) {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.echo = enabled;
+}
+
+bool PlatformLog::Echo() {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    return state.echo;
+}
 
 } // namespace Engine

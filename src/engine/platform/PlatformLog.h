@@ -16,19 +16,22 @@ std::string_view LogTypeName(LogType type);
 /// One message as it reached the platform log.
 struct LogEntry {
     LogType type = LogType::Log;
-    std::string tag;        ///< Channel text ("Merge", "Storage" ...); empty when the caller gave none.
+    std::string tag; ///< Channel text ("Merge", "Storage" ...); empty when the caller gave none.
     std::string message;
-    std::string stackTrace; ///< Where the message was written from, one frame per line.
+    std::string stackTrace;          ///< Where the message was written from, one frame per line; never empty.
     const Object* context = nullptr; ///< Valid only while listeners run: scene objects die at frame ends.
 };
 
 /// The process-wide platform log. Every entry is echoed to standard error (unless muted) and handed to
-/// every listener in the order they were added. Writing never throws.
+/// every listener in the order they were added. Writing never throws. Entries written by a listener while
+/// it runs are echoed but not delivered again, so no listener recurses. Writes from several threads are
+/// delivered one at a time; listeners run on the writing thread.
 class PlatformLog {
 public:
     using Listener = std::function<void(const LogEntry&)>;
 
-    static void Write(LogType type, std::string_view tag, std::string_view message, const Object* context = nullptr);
+    static void Write(LogType type, std::string_view tag, std::string_view message,
+                      const Object* context = nullptr);
     static void Write(LogType type, std::string_view message, const Object* context = nullptr) {
         Write(type, {}, message, context);
     }

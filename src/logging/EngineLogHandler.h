@@ -1,0 +1,16 @@
+#pragma once
+
+#include "logging/ILogHandler.h"
+
+namespace Core::Logger {
+
+/// The default handler: hands each message to the platform log with the tag's name as its tag text.
+class EngineLogHandler final : public ILogHandler {
+public:
+    void Trace(LogTag tag, LogType type, std::string_view message) override;
+    void Trace(LogTag tag, LogType type, const Engine::Object* context, std::string_view message) override;
+
+    void Write(const LogItem& item);
+};
+
+} // namespace Core::Logger

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/platform/PlatformLog.h"
+#include "logging/LogTag.h"
+
+#include <string>
+
+namespace Core::Logger {
+
+/// The levels of the facade are those of the platform log.
+using LogType = Engine::LogType;
+
+/// One message on its way from Log to the platform log.
+struct LogItem {
+    LogTag Tag = LogTag::Common;
+    LogType Type = LogType::Log;
+    std::string Message;
+    const Engine::Object* Context = nullptr; ///< The scene object or asset the message is about, if any.
+};
+
+} // namespace Core::Logger

@@ -1,0 +1,29 @@
+#include "logging/LogTag.h"
+
+namespace Core::Logger {
+
+std::string ToString(LogTag tag) {
+    switch (tag) {
+    case LogTag::Common:
+        return "Common";
+    case LogTag::Balance:
+        return "Balance";
+    case LogTag::DI:
+        return "DI";
+    case LogTag::Camera:
+        return "Camera";
+    case LogTag::Battle:
+        return "Battle";
+    case LogTag::Merge:
+        return "Merge";
+    case LogTag::Tycoon:
+        return "Tycoon";
+    case LogTag::Economy:
+        return "Economy";
+    case LogTag::UI:
+        return "UI";
+    }
+    return std::to_string(static_cast<int>(tag));
+}
+
+} // namespace Core::Logger
