@@ -1,6 +1,64 @@
-#include <cstdio>
+#include "app/GameLoop.h"
+#include "app/LaunchOptions.h"
+#include "engine/platform/Application.h"
+#include "scenes/SceneCatalog.h"
 
-int main() {
-    std::puts("tilewarden");
-    return 0;
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* ProgramName = "tilewarden";
+
+bool DisplayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = Game::Core::ParseLaunchOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", ProgramName,
+                     parsed.error.c_str(), ProgramName);
+        return 2;
+    }
+    const Game::Core::LaunchOptions& options = *parsed.options;
+    if (options.showHelp) {
+        std::fputs(Game::Core::LaunchOptionsHelp(ProgramName).c_str(), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("%s %s\n", ProgramName, std::string(Engine::Application::version()).c_str());
+        return 0;
+    }
+
+    if (options.dataDir) {
+        Engine::Application::SetDataPathOverride(*options.dataDir);
+    }
+    if (const auto error = Engine::Application::EnsureDataFolder()) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName, error->c_str());
+        return 1;
+    }
+    Engine::Application::SetHeadless(options.headless);
+    if (!options.headless) {
+        if (!DisplayAvailable()) {
+            std::fprintf(stderr,
+                         "%s: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                         "Run '%s --headless' to play without a window.\n",
+                         ProgramName, ProgramName);
+            return 1;
+        }
+        std::fprintf(stderr, "%s: the game window is not available in this build yet; run '%s --headless'.\n",
+                     ProgramName, ProgramName);
+        return 1;
+    }
+
+    Game::Core::GameLoop loop;
+    return loop.Run(options, {&Game::Scenes::RegisterAllScenes, Game::Scenes::FirstSceneName()});
 }

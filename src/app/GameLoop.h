@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+class SceneManager;
+}
+
+namespace Game::Core {
+
+/// What the executable plugs into the loop: the scenes it knows and the one to start with.
+struct GameScenes {
+    std::function<void(Engine::SceneManager&)> registerScenes;
+    std::string firstScene;
+};
+
+/// Runs the game: builds the engine runtime, loads the first scene and steps frames until the game quits,
+/// the frame limit is reached or the process is asked to stop (SIGINT, SIGTERM). Headless runs step a fixed
+/// 1/60 s per frame, so a seeded run repeats exactly. Returns the process exit code.
+class GameLoop {
+public:
+    static constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
+
+    int Run(const LaunchOptions& options, const GameScenes& scenes);
+};
+
+} // namespace Game::Core
