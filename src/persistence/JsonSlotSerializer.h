@@ -1,0 +1,44 @@
+#pragma once
+
+#include "persistence/ISlotSerializer.h"
+#include "persistence/SlotCipher.h"
+
+#include <cstdint>
+#include <exception>
+#include <nlohmann/json.hpp>
+
+namespace Vantorix::Persistence {
+
+/// Writes a record as indented JSON text (first byte '{') or, in the secure form, as the byte ']'
+/// followed by its BSON document enciphered with AES-128-CBC and zero padding. Reads both forms,
+/// telling them apart by the first byte.
+class JsonSlotSerializer final : public ISlotSerializer {
+public:
+    static constexpr const char* ClassName = "JsonSlotSerializer";
+    static constexpr std::uint8_t signatureJson = 123;
+    static constexpr std::uint8_t signatureEncryptedBson = 93;
+    static constexpr int cryptoKeyBytesSize = 16;
+
+    explicit JsonSlotSerializer(std::string_view securityKey);
+
+    bool PreferSecure() const override { return preferSecure; }
+    void SetPreferSecure(bool value) override { preferSecure = value; }
+
+    bool Serialize(Slot& source, std::string& destination,
+                   std::optional<bool> secure = std::nullopt) override;
+    void Deserialize(std::string_view source, Slot& destination, bool throwOnError) override;
+
+    /// The bytes of a slot file for a document, in the given form.
+    std::string Encode(const nlohmann::json& document, bool secure) const;
+    /// The document of a slot file's bytes; throws on any malformed input.
+    nlohmann::json Decode(std::string_view bytes) const;
+
+private:
+    nlohmann::json DecodeEncryptedBson(std::string_view ciphertext) const;
+    static void LogFailure(const char* action, const Slot& slot, const std::exception_ptr& failure);
+
+    SlotCipher cipher;
+    bool preferSecure = false;
+};
+
+} // namespace Vantorix::Persistence

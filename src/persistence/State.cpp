@@ -1,0 +1,98 @@
+#include "persistence/State.h"
+
+#include "engine/platform/PlatformLog.h"
+#include "persistence/IResettable.h"
+#include "persistence/NameUtility.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace Vantorix::Persistence {
+
+namespace {
+constexpr const char* className = "State";
+}
+
+State::State(ISlotsFactory& slotsFactory, ISlotSerializer& slotSerializer, Distributor* source)
+    : ChangeTime(Clock::now()), slotsFactory(slotsFactory), slotSerializer(slotSerializer), source(source) {
+    for (const std::string& type : slotsFactory.UniqueSlotTypes()) {
+        Get(type, {});
+    }
+}
+
+Slot* State::Get(std::string_view slotType, std::string_view name) {
+    const std::string key = NameUtility::UnifySlot(slotType, name);
+    if (const auto found = slots.find(key); found != slots.end()) {
+        return found->second.get();
+    }
+    std::unique_ptr<Slot> created = slotsFactory.Create(slotType, name);
+    if (created == nullptr) {
+        Engine::PlatformLog::ClassMessage(Engine::LogType::Error, className,
+                                          fmt::format("Slot ({0}){1} cannot be created", slotType, key));
+        return nullptr;
+    }
+    Slot* slot = created.get();
+    slots.emplace(key, std::move(created));
+    return slot;
+}
+
+void State::Deserialize(std::string_view slotTypeName, std::string_view slotName, std::string_view slotData,
+                        bool throwOnError) {
+    Slot* slot = nullptr;
+    if (const auto found = slots.find(slotName); found != slots.end()) {
+        slot = found->second.get();
+    } else if (std::unique_ptr<Slot> created = slotsFactory.Create(slotTypeName, slotName)) {
+        slot = created.get();
+        slots.emplace(std::string(slotName), std::move(created));
+    }
+    if (slot == nullptr) {
+        const std::string message =
+            "Slot (" + std::string(slotTypeName) + ")" + std::string(slotName) + " cannot be deserialized";
+        if (throwOnError) {
+            throw std::runtime_error(message);
+        }
+        Engine::PlatformLog::ClassMessage(Engine::LogType::Error, className, message);
+        return;
+    }
+    slotSerializer.Deserialize(slotData, *slot, throwOnError);
+}
+
+bool State::Serialize(Slot& source, std::string& destination) {
+    return slotSerializer.Serialize(source, destination);
+}
+
+void State::Reset(DataPriority priority) {
+    for (auto& [name, slot] : slots) {
+        if (auto* resettable = dynamic_cast<IResettable*>(slot.get())) {
+            resettable->Reset(priority);
+            continue;
+        }
+        std::unique_ptr<Slot> fresh = slotsFactory.Create(slot->GetTypeName(), {});
+        if (fresh == nullptr) {
+            continue;
+        }
+        fresh->SetName(slot->Name());
+        fresh->SetDirty();
+        retiredSlots.push_back(std::move(slot));
+        slot = std::move(fresh);
+    }
+}
+
+void State::SetDirtyNonInitial(int bitIndex) {
+    for (auto& entry : slots) {
+        if (!entry.second->IsInitial()) {
+            entry.second->SetDirty(bitIndex);
+        }
+    }
+}
+
+int State::Version() const {
+    int version = slotsFactory.Version();
+    for (const auto& entry : slots) {
+        version = std::min(version, entry.second->Version());
+    }
+    return version;
+}
+
+} // namespace Vantorix::Persistence

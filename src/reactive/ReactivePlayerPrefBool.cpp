@@ -1,0 +1,20 @@
+#include "reactive/ReactivePlayerPrefBool.h"
+
+#include "engine/platform/PlayerPrefs.h"
+
+#include <utility>
+
+namespace Vantorix::Helpers::Reactive {
+
+ReactivePlayerPrefBool::ReactivePlayerPrefBool(std::string key, bool defaultValue)
+    : ReactivePlayerPref(std::move(key), defaultValue) {}
+
+bool ReactivePlayerPrefBool::Get() const {
+    return Engine::PlayerPrefs::GetInt(Key(), DefaultValue() ? 1 : 0) != 0;
+}
+
+void ReactivePlayerPrefBool::Set(const bool& value) {
+    Engine::PlayerPrefs::SetInt(Key(), value ? 1 : 0);
+}
+
+} // namespace Vantorix::Helpers::Reactive

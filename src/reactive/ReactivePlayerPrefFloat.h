@@ -1,0 +1,22 @@
+#pragma once
+
+#include "reactive/ReactivePlayerPref.h"
+
+#include <string>
+
+namespace Vantorix::Helpers::Reactive {
+
+/// A float kept as the store's floating entry.
+class ReactivePlayerPrefFloat final : public ReactivePlayerPref<float> {
+public:
+    using ReactivePlayerPref<float>::operator=;
+
+    ReactivePlayerPrefFloat(std::string key, float defaultValue);
+
+    float Get() const override;
+
+protected:
+    void Set(const float& value) override;
+};
+
+} // namespace Vantorix::Helpers::Reactive

@@ -1,0 +1,20 @@
+#include "reactive/ReactivePlayerPrefInt.h"
+
+#include "engine/platform/PlayerPrefs.h"
+
+#include <utility>
+
+namespace Vantorix::Helpers::Reactive {
+
+ReactivePlayerPrefInt::ReactivePlayerPrefInt(std::string key, int defaultValue)
+    : ReactivePlayerPref(std::move(key), defaultValue) {}
+
+int ReactivePlayerPrefInt::Get() const {
+    return Engine::PlayerPrefs::GetInt(Key(), DefaultValue());
+}
+
+void ReactivePlayerPrefInt::Set(const int& value) {
+    Engine::PlayerPrefs::SetInt(Key(), value);
+}
+
+} // namespace Vantorix::Helpers::Reactive

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "persistence/Slot.h"
+#include "reactive/ReactiveBase.h"
+#include "reactive/ReactiveDictionary.h"
+#include "reactive/ReactiveList.h"
+#include "reactive/ReactiveValue.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace PersistenceTest {
+
+enum class Colour { Red = 0, Green = 1, Blue = 2 };
+
+/// A stand-in record with plain members only.
+class PlainTestSlot final : public Vantorix::Persistence::SlotBase<PlainTestSlot> {
+public:
+    static constexpr std::string_view TypeName = "PlainTestSlot";
+
+    int count = 7;
+    double ratio = 0.25;
+    std::string title = "default";
+    std::vector<int> list;
+    Colour colour = Colour::Red;
+
+    template <class Visitor>
+    void VisitMembers(Visitor&& visit) {
+        visit("count", count);
+        visit("ratio", ratio);
+        visit("title", title);
+        visit("list", list);
+        visit("colour", colour);
+    }
+};
+
+/// A second record, so that saves and loads deal with more than one file.
+class SecondTestSlot final : public Vantorix::Persistence::SlotBase<SecondTestSlot> {
+public:
+    static constexpr std::string_view TypeName = "SecondTestSlot";
+
+    std::string note;
+
+    template <class Visitor>
+    void VisitMembers(Visitor&& visit) {
+        visit("note", note);
+    }
+};
+
+/// A stand-in record with reactive members.
+class ReactiveTestSlot final : public Vantorix::Persistence::SlotBase<ReactiveTestSlot> {
+public:
+    static constexpr std::string_view TypeName = "ReactiveTestSlot";
+
+    Vantorix::Helpers::Reactive::ReactiveValue<int> level{1};
+    Vantorix::Helpers::Reactive::ReactiveValue<double> amount{0.5};
+    Vantorix::Helpers::Reactive::ReactiveValue<std::string> label{"none"};
+    Vantorix::Helpers::Reactive::ReactiveValue<Colour> colour{Colour::Green};
+    int plainCounter = 0;
+
+    template <class Visitor>
+    void VisitMembers(Visitor&& visit) {
+        visit("level", level);
+        visit("amount", amount);
+        visit("label", label);
+        visit("colour", colour);
+        visit("plainCounter", plainCounter);
+    }
+};
+
+/// A composite member, observable as a whole, like a board unit's state.
+class UnitState final : public Vantorix::Helpers::Reactive::ReactiveBase<UnitState> {
+public:
+    UnitState() { WrapReactiveMembers(); }
+
+    Vantorix::Helpers::Reactive::ReactiveValue<int> level{1};
+    Vantorix::Helpers::Reactive::ReactiveValue<int> cell{0};
+
+    template <class Visitor>
+    void VisitMembers(Visitor&& visit) {
+        visit("level", level);
+        visit("cell", cell);
+    }
+};
+
+/// A stand-in record with reactive collections.
+class CollectionsTestSlot final : public Vantorix::Persistence::SlotBase<CollectionsTestSlot> {
+public:
+    static constexpr std::string_view TypeName = "CollectionsTestSlot";
+    using Amount = Vantorix::Helpers::Reactive::ReactiveValue<double>;
+
+    Vantorix::Helpers::Reactive::ReactiveDictionary<std::string, std::shared_ptr<Amount>> resources;
+    Vantorix::Helpers::Reactive::ReactiveDictionary<
+        Colour, std::shared_ptr<Vantorix::Helpers::Reactive::ReactiveValue<Colour>>>
+        paints;
+    Vantorix::Helpers::Reactive::ReactiveList<std::shared_ptr<UnitState>> units;
+    Vantorix::Helpers::Reactive::ReactiveList<int> cells;
+    std::map<std::string, std::vector<int>> plainMap;
+
+    template <class Visitor>
+    void VisitMembers(Visitor&& visit) {
+        visit("resources", resources);
+        visit("paints", paints);
+        visit("units", units);
+        visit("cells", cells);
+        visit("plainMap", plainMap);
+    }
+};
+
+} // namespace PersistenceTest
