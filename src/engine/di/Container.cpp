@@ -108,9 +108,24 @@ void Container::Dispose() {
     disposeActions_.clear();
     DisposeEntryPoints();
     state_ = State::Disposed;
-    if (callDepth_ == 0) {
+    if (callDepth_ == 0 && objectHolds_ == 0) {
         ReleaseObjects();
-    } // else the entry point that ended the scope is still running: CallEntryPoint releases after it
+    } // else an entry point that ended the scope is still running, or a hold is kept: released after it
+}
+
+std::shared_ptr<void> Container::HoldObjects() {
+    ++objectHolds_;
+    std::weak_ptr<Container> weak = weak_from_this();
+    return std::shared_ptr<void>(nullptr, [weak](void*) {
+        const std::shared_ptr<Container> scope = weak.lock();
+        if (!scope) {
+            return;
+        }
+        --scope->objectHolds_;
+        if (scope->objectHolds_ == 0 && scope->callDepth_ == 0 && scope->state_ == State::Disposed) {
+            scope->ReleaseObjects();
+        }
+    });
 }
 
 void Container::ReleaseObjects() {
@@ -323,7 +338,7 @@ void Container::CallEntryPoint(Registration& registration, void (*call)(void*), 
                                               error.what()));
     }
     --callDepth_;
-    if (callDepth_ == 0 && state_ == State::Disposed) {
+    if (callDepth_ == 0 && objectHolds_ == 0 && state_ == State::Disposed) {
         ReleaseObjects(); // the call ended the scope
     }
 }

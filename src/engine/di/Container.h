@@ -107,6 +107,11 @@ public:
     /// Ends the scope (see the class comment). Further resolutions fail. Safe to call twice.
     void Dispose();
 
+    /// Keeps the scope's services in memory after Dispose until the returned hold is dropped. A scene scope
+    /// disposes while the scene's views still exist and frees its services only after the views' OnDestroy
+    /// ran, so neither side ever reaches an object that is gone.
+    std::shared_ptr<void> HoldObjects();
+
     /// Runs when the scope ends, after its children ended and before its services are disposed.
     void AddDisposeAction(std::function<void()> action);
 
@@ -166,7 +171,8 @@ private:
     Runtime* runtime_ = nullptr;
     FrameHookToken startHook_;
     FrameHookToken tickHook_;
-    int callDepth_ = 0; ///< Entry point calls running; an ended scope releases its objects when it is 0.
+    int callDepth_ = 0;   ///< Entry point calls running; an ended scope releases its objects when it is 0.
+    int objectHolds_ = 0; ///< Holds from HoldObjects(); an ended scope releases its objects when it is 0.
     bool started_ = false;
     State state_ = State::Active;
 };

@@ -32,18 +32,33 @@ std::shared_ptr<Container> SceneScope::Build(Scene& scene, std::shared_ptr<Conta
         throw;
     }
 
-    Event<Scene&>& unloading = scene.runtime().sceneManager().OnSceneUnloadingEvent;
-    auto token = std::make_shared<ListenerToken>();
-    *token = unloading.AddListener([scope, token, &unloading, bound = &scene](const Scene& leaving) {
-        if (&leaving != bound) {
-            return;
-        }
-        if (bound->objectInjector() == scope.get()) {
-            bound->SetObjectInjector(nullptr);
-        }
-        scope->Dispose();
-        unloading.RemoveListener(*token);
-    });
+    // The scope ends when the scene is about to unload (its services' Dispose still sees the views), and
+    // its services are freed once the scene's objects are gone (the views' OnDestroy still sees them).
+    SceneManager& scenes = scene.runtime().sceneManager();
+    auto unloadingToken = std::make_shared<ListenerToken>();
+    auto unloadedToken = std::make_shared<ListenerToken>();
+    // Held from the start, so that a parent ending first (the root at the end of a run) does not free what
+    // the scene's views still use either.
+    auto hold = std::make_shared<std::shared_ptr<void>>(scope->HoldObjects());
+    *unloadingToken = scenes.OnSceneUnloadingEvent.AddListener(
+        [scope, unloadingToken, hold, &scenes, bound = &scene](const Scene& leaving) {
+            if (&leaving != bound) {
+                return;
+            }
+            if (bound->objectInjector() == scope.get()) {
+                bound->SetObjectInjector(nullptr);
+            }
+            scope->Dispose();
+            scenes.OnSceneUnloadingEvent.RemoveListener(*unloadingToken);
+        });
+    *unloadedToken = scenes.OnSceneUnloadedEvent.AddListener(
+        [scope, unloadedToken, hold, &scenes, bound = &scene](const Scene& left) {
+            if (&left != bound) {
+                return;
+            }
+            hold->reset(); // frees the services; `scope` itself goes with this listener
+            scenes.OnSceneUnloadedEvent.RemoveListener(*unloadedToken);
+        });
     return scope;
 }
 

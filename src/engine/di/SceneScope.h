@@ -15,7 +15,8 @@ namespace Engine::DI {
 /// Binds a scope to one scene: a scene builder calls Build after it created the scene's objects.
 /// The scope becomes the scene's object injector (so the scene's own objects and every template copy made
 /// in the scene are injected from it before they wake) and ends when the scene is about to unload, while
-/// the scene's objects still exist. The scene's unload listener owns the scope until then.
+/// the scene's objects still exist; its services are freed once those objects are destroyed. The scene's
+/// unload listeners own the scope until then.
 class SceneScope {
 public:
     using Configure = std::function<void(ContainerBuilder&)>;

@@ -27,6 +27,17 @@ using ::testing::ElementsAre;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+/// A view that talks to a scoped service until its own end, as views that unsubscribe in OnDestroy do.
+class ServiceUsingView : public Engine::Component {
+public:
+    void Inject(Engine::DI::Container& container) override {
+        service = &container.Resolve<StartDisposeService<1>>();
+    }
+    void OnDestroy() override { service->recorder.Write("viewOnDestroy"); }
+
+    StartDisposeService<1>* service = nullptr;
+};
+
 class SceneScopes : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,6 +47,7 @@ protected:
         runtime.sceneManager().RegisterScene("Location", [this](Engine::Scene& scene) {
             Engine::GameObject& view = scene.CreateGameObject("View");
             scene.CreateGameObject("Child", &view.transform()).AddComponent<InjectProbe>();
+            view.AddComponent<ServiceUsingView>();
             locationScope = SceneScope::Build(scene, [](ContainerBuilder& b) {
                 b.Register<Greeter>().As<IGreeter>();
                 b.Register<StartDisposeService<1>>();
@@ -57,8 +69,8 @@ protected:
         runtime.Step(kFrame);
     }
 
+    Journal journal; // outlives the runtime: views write to it while the runtime ends
     Engine::Runtime runtime;
-    Journal journal;
     std::shared_ptr<Container> root;
     std::shared_ptr<Container> locationScope;
 };
@@ -99,7 +111,9 @@ TEST_F(SceneScopes, UnloadingTheSceneEndsItsScopeAndTheRootTakesOverInjection) {
     std::weak_ptr<Container> watch = locationScope;
     locationScope.reset();
     Load("Menu");
-    EXPECT_THAT(journal.lines, ElementsAre("startDispose1.Dispose", "startDispose1.destroy"));
+    // Services are disposed while the views exist, and freed only after the views' OnDestroy ran.
+    EXPECT_THAT(journal.lines,
+                ElementsAre("startDispose1.Dispose", "startDispose1.viewOnDestroy", "startDispose1.destroy"));
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(runtime.sceneManager().activeScene().objectInjector(), nullptr);
 

@@ -148,7 +148,10 @@ struct Quaternion {
         auto wrap = [](float rad) {
             float deg = rad * Mathf::Rad2Deg;
             deg = std::fmod(deg, 360.0f);
-            return deg < 0.0f ? deg + 360.0f : deg;
+            if (deg < 0.0f) {
+                deg += 360.0f;
+            }
+            return deg >= 360.0f ? 0.0f : deg; // -1e-6 + 360 rounds to 360 in a float
         };
         return {wrap(ex), wrap(ey), wrap(ez)};
     }
