@@ -1,10 +1,13 @@
+#include "app/ContentCheck.h"
 #include "app/GameLoop.h"
 #include "app/LaunchOptions.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ContentPath.h"
 #include "scenes/SceneCatalog.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (options.checkContent) {
+        return Game::App::ContentCheck::RunAndPrint(Engine::ContentPath::Root(), std::cout);
+    }
+
     if (options.dataDir) {
         Engine::Application::SetDataPathOverride(*options.dataDir);
     }
@@ -46,15 +53,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine::Application::SetHeadless(options.headless);
-    if (!options.headless) {
-        if (!DisplayAvailable()) {
-            std::fprintf(stderr,
-                         "%s: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                         "Run '%s --headless' to play without a window.\n",
-                         ProgramName, ProgramName);
-            return 1;
-        }
-        std::fprintf(stderr, "%s: the game window is not available in this build yet; run '%s --headless'.\n",
+    if (!options.headless && !options.screenshot && !DisplayAvailable()) {
+        std::fprintf(stderr,
+                     "%s: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                     "Run '%s --headless' to play without a window.\n",
                      ProgramName, ProgramName);
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "app/GameLoop.h"
 
+#include "app/EngineDevices.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -7,8 +8,12 @@
 #include "engine/platform/PlatformLog.h"
 #include "engine/platform/PlayerPrefs.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <thread>
 
 namespace Game::Core {
 namespace {
@@ -39,6 +44,32 @@ private:
     void (*previousTerm_)(int) = SIG_DFL;
 };
 
+/// Frame times of a window run: the real time between frames, clamped so that a stall (a dragged window,
+/// a debugger) does not make the game jump; and a wait that keeps to the target frame rate.
+class FrameClock {
+public:
+    static constexpr float MaxFrameSeconds = 0.1f;
+
+    float NextFrameSeconds() {
+        const auto now = std::chrono::steady_clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last_).count();
+        last_ = now;
+        return std::clamp(elapsed, 0.0f, MaxFrameSeconds);
+    }
+
+    void WaitForFrameRate(int framesPerSecond) const {
+        if (framesPerSecond <= 0) {
+            return;
+        }
+        const auto frame = std::chrono::duration<double>(1.0 / framesPerSecond);
+        const auto due = last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
+        std::this_thread::sleep_until(due);
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 } // namespace
 
 int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
@@ -46,6 +77,13 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
     Engine::Runtime runtime;
     if (options.seed) {
         Engine::Random::InitState(*options.seed);
+    }
+    std::string deviceError;
+    const auto devices = EngineDevices::Open(runtime, options, deviceError);
+    if (!devices) {
+        std::fprintf(stderr, "tilewarden: %s\nRun 'tilewarden --headless' to play without a window.\n",
+                     deviceError.c_str());
+        return 1;
     }
     const auto prefsHook = runtime.AddFrameHook(Engine::FramePhase::LateTick, [] {
         Engine::PlayerPrefs::Update(Engine::Time::unscaledTimeAsDouble());
@@ -59,17 +97,31 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
     }
     sceneManager.LoadScene(scenes.firstScene);
 
+    // A picture is of the last frame run; without a frame count, of the first. -1: no limit.
+    const std::int64_t frameLimit = options.frames.value_or(options.screenshot ? 1 : -1);
+    FrameClock clock;
     std::int64_t frame = 0;
     while (!Engine::Application::IsQuitRequested()) {
-        if (options.frames && frame >= *options.frames) {
+        if (frameLimit >= 0 && frame >= frameLimit) {
             break;
         }
         if (stopSignalled.load()) {
             Engine::PlatformLog::Message("stop requested by a signal");
             break;
         }
-        runtime.Step(HeadlessFrameSeconds);
+        if (devices->hasWindow()) {
+            devices->PumpEvents();
+            clock.WaitForFrameRate(Engine::Application::targetFrameRate());
+            runtime.Step(clock.NextFrameSeconds());
+        } else {
+            runtime.Step(HeadlessFrameSeconds);
+        }
         ++frame;
+    }
+    if (options.screenshot && !devices->SaveScreenshot(*options.screenshot)) {
+        std::fprintf(stderr, "tilewarden: could not write the picture to '%s'\n",
+                     options.screenshot->c_str());
+        Engine::Application::Quit(1);
     }
     // Quit hooks (player prefs, saves) run while the scenes and their services still exist.
     Engine::Application::Quit(Engine::Application::exitCode());

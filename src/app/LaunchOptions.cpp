@@ -45,6 +45,8 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
             options.showVersion = true;
         } else if (name == "--headless" && noValue()) {
             options.headless = true;
+        } else if (name == "--check-content" && noValue()) {
+            options.checkContent = true;
         } else if (name == "--frames") {
             const auto value = takeValue();
             if (!value) {
@@ -72,6 +74,12 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "option '--data-dir' requires a folder"};
             }
             options.dataDir = *value;
+        } else if (name == "--screenshot") {
+            const auto value = takeValue();
+            if (!value || value->empty()) {
+                return {std::nullopt, "option '--screenshot' requires a file name"};
+            }
+            options.screenshot = *value;
         } else if (name.rfind("-", 0) == 0) {
             return {std::nullopt, fmt::format("unrecognized option '{0}'", args[i])};
         } else {
@@ -89,6 +97,10 @@ Tilewarden: a merge board with automatic battles.
   --frames N        run N frames, then quit (exit code 0)
   --seed N          seed the random generator, so that a run can be repeated
   --data-dir DIR    keep saves and settings in DIR instead of the data folder
+  --screenshot FILE draw the last frame offscreen (no display needed) and
+                    write it to FILE as PNG; without --frames, after 1 frame
+  --check-content   check every shipped content file, print each problem with
+                    its file, row and column; exit 0 only when there is none
   -h, --help        show this help and quit
       --version     show the version and quit
 

@@ -12,9 +12,11 @@ struct LaunchOptions {
     bool showHelp = false;
     bool showVersion = false;
     bool headless = false;
-    std::optional<std::int64_t> frames; ///< Run this many frames, then quit with exit code 0.
-    std::optional<std::uint64_t> seed;  ///< Seed of the shared random generator.
-    std::optional<std::string> dataDir; ///< Overrides the data folder.
+    bool checkContent = false;             ///< Check the shipped content, print every problem and quit.
+    std::optional<std::int64_t> frames;    ///< Run this many frames, then quit with exit code 0.
+    std::optional<std::uint64_t> seed;     ///< Seed of the shared random generator.
+    std::optional<std::string> dataDir;    ///< Overrides the data folder.
+    std::optional<std::string> screenshot; ///< Draw the last frame offscreen and write it to this PNG file.
 };
 
 /// The result of parsing: either options or a message for the user (exit code 2).

@@ -7,15 +7,17 @@ namespace {
 using Game::Core::ParseLaunchOptions;
 
 TEST(LaunchOptions, ReadsEveryOptionInBothForms) {
-    const auto spaced =
-        ParseLaunchOptions({"--headless", "--frames", "600", "--seed", "1", "--data-dir", "/tmp/x"});
-    const auto joined = ParseLaunchOptions({"--headless", "--frames=600", "--seed=1", "--data-dir=/tmp/x"});
+    const auto spaced = ParseLaunchOptions(
+        {"--headless", "--frames", "600", "--seed", "1", "--data-dir", "/tmp/x", "--screenshot", "a.png"});
+    const auto joined = ParseLaunchOptions(
+        {"--headless", "--frames=600", "--seed=1", "--data-dir=/tmp/x", "--screenshot=a.png"});
     for (const auto& result : {spaced, joined}) {
         ASSERT_TRUE(result.options) << result.error;
         EXPECT_TRUE(result.options->headless);
         EXPECT_EQ(result.options->frames, 600);
         EXPECT_EQ(result.options->seed, 1u);
         EXPECT_EQ(result.options->dataDir, "/tmp/x");
+        EXPECT_EQ(result.options->screenshot, "a.png");
     }
 }
 
@@ -25,6 +27,8 @@ TEST(LaunchOptions, NoArgumentsMeansAWindowWithoutLimits) {
     EXPECT_FALSE(result.options->headless);
     EXPECT_FALSE(result.options->frames);
     EXPECT_FALSE(result.options->seed);
+    EXPECT_FALSE(result.options->checkContent);
+    EXPECT_TRUE(ParseLaunchOptions({"--check-content"}).options->checkContent);
 }
 
 TEST(LaunchOptions, RefusesBadInputWithAMessage) {
@@ -39,6 +43,7 @@ TEST(LaunchOptions, RefusesBadInputWithAMessage) {
         {{"--frames", "12x"}, "invalid number of frames '12x' (a whole number from 0)"},
         {{"--seed", "-1"}, "invalid seed '-1' (a whole number from 0)"},
         {{"--data-dir="}, "option '--data-dir' requires a folder"},
+        {{"--screenshot"}, "option '--screenshot' requires a file name"},
         {{"--fly"}, "unrecognized option '--fly'"},
         {{"--headless=yes"}, "unrecognized option '--headless=yes'"},
         {{"level1"}, "unexpected argument 'level1'"},

@@ -106,7 +106,8 @@ void WebRequest::CollectResponse(int curlCode) {
     if (bodyTooLarge) {
         Finish(Result::ConnectionError, "Response larger than " + std::to_string(MaxBodyBytes) + " bytes");
     } else if (code != CURLE_OK) {
-        const std::string detail = transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(code);
+        const std::string detail =
+            transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(code);
         Finish(Result::ConnectionError, detail);
     } else if (responseCode >= 400) {
         Finish(Result::ProtocolError,

@@ -1,0 +1,63 @@
+#include "app/EngineDevices.h"
+
+#include "engine/audio/AudioBackendFactory.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderHook.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/UISystem.h"
+
+namespace Game::Core {
+
+std::unique_ptr<EngineDevices> EngineDevices::Open(Engine::Runtime& runtime, const LaunchOptions& options,
+                                                   std::string& error) {
+    std::unique_ptr<EngineDevices> devices(new EngineDevices());
+    devices->events_ = std::make_unique<Engine::EventSystem>(runtime);
+    devices->ui_ = std::make_unique<Engine::UI::UISystem>(runtime, *devices->events_);
+
+    if (options.headless && !options.screenshot) {
+        devices->renderer_ = std::make_unique<Engine::NullRenderer>();
+    } else {
+        Engine::SdlRendererOptions rendererOptions;
+        rendererOptions.offscreen = options.screenshot.has_value();
+        auto sdl = Engine::SdlRenderer::Create(rendererOptions, error);
+        if (!sdl) {
+            return nullptr;
+        }
+        if (!rendererOptions.offscreen) {
+            devices->window_ = sdl.get();
+        }
+        devices->renderer_ = std::move(sdl);
+    }
+    devices->renderHook_ = std::make_unique<Engine::RenderHook>(runtime, *devices->renderer_);
+    // Sound only with a window: headless and screenshot runs stay silent.
+    devices->audio_ = std::make_unique<Engine::AudioSystem>(
+        Engine::AudioBackendFactory::Create(options.headless || options.screenshot.has_value()));
+    return devices;
+}
+
+EngineDevices::~EngineDevices() {
+    // Reverse order of creation: the hook before the renderer, the interface before the input.
+    audio_.reset();
+    renderHook_.reset();
+    renderer_.reset();
+    ui_.reset();
+    events_.reset();
+}
+
+void EngineDevices::PumpEvents() {
+    if (window_ != nullptr) {
+        window_->PumpEvents(events_.get());
+    }
+}
+
+bool EngineDevices::hasWindow() const {
+    return window_ != nullptr;
+}
+
+bool EngineDevices::SaveScreenshot(const std::string& file) {
+    return renderer_->SaveScreenshot(file);
+}
+
+} // namespace Game::Core

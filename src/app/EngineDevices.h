@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+class AudioSystem;
+class EventSystem;
+class IRenderer;
+class RenderHook;
+class Runtime;
+class SdlRenderer;
+namespace UI {
+class UISystem;
+}
+} // namespace Engine
+
+namespace Game::Core {
+
+/// The devices a run uses, chosen from the command line: the input dispatcher and the interface layout
+/// always; a window, an offscreen picture (--screenshot) or no drawing at all (--headless); real sound or
+/// silence. Created after the runtime, destroyed before it.
+class EngineDevices {
+public:
+    /// Opens what `options` ask for; on failure returns nothing and sets `error` to a sentence for the user.
+    static std::unique_ptr<EngineDevices> Open(Engine::Runtime& runtime, const LaunchOptions& options,
+                                               std::string& error);
+    ~EngineDevices();
+    EngineDevices(const EngineDevices&) = delete;
+    EngineDevices& operator=(const EngineDevices&) = delete;
+
+    /// Window mode: hands the window's events to the input. Call once before each frame.
+    void PumpEvents();
+    bool hasWindow() const;
+    Engine::IRenderer& renderer() { return *renderer_; }
+    /// Writes the last drawn frame; false (logged) when it cannot.
+    bool SaveScreenshot(const std::string& file);
+
+private:
+    EngineDevices() = default;
+
+    std::unique_ptr<Engine::EventSystem> events_;
+    std::unique_ptr<Engine::UI::UISystem> ui_;
+    std::unique_ptr<Engine::IRenderer> renderer_;
+    Engine::SdlRenderer* window_ = nullptr; ///< The renderer when it draws into a window.
+    std::unique_ptr<Engine::RenderHook> renderHook_;
+    std::unique_ptr<Engine::AudioSystem> audio_;
+};
+
+} // namespace Game::Core

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "balance/EnumNames.h"
+
+#include <array>
+
+namespace Core::Balance {
+
+/// How an entity attacks.
+enum class BattleAttackType : int { Melee = 0, Range = 1 };
+
+inline constexpr std::array<EnumName<BattleAttackType>, 2> BattleAttackTypeNames{{
+    {BattleAttackType::Melee, "Melee"},
+    {BattleAttackType::Range, "Range"},
+}};
+
+inline std::string ToString(BattleAttackType type) {
+    return EnumToString<BattleAttackType>(BattleAttackTypeNames, type);
+}
+
+} // namespace Core::Balance

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Core::Balance {
+
+/// One thing wrong in a shipped content file: which file, which line (1-based, the header is line 1),
+/// which column (its title, or its 1-based position for tables read by position; empty for a whole row
+/// or file) and what is wrong.
+struct ContentProblem {
+    std::string file;
+    int row = 0;
+    std::string column;
+    std::string message;
+
+    friend bool operator==(const ContentProblem&, const ContentProblem&) = default;
+};
+
+using ContentProblems = std::vector<ContentProblem>;
+
+/// "file:row: column 'Level': message", the form printed for designers.
+std::string ToString(const ContentProblem& problem);
+void PrintProblems(std::ostream& out, const ContentProblems& problems);
+
+} // namespace Core::Balance

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "balance/EnumNames.h"
+
+#include <array>
+
+namespace Core::Balance {
+
+/// The kind of damage an entity deals; decides which resistance reduces it.
+enum class DamageType : int {
+    Unknown = 0,
+    PhysicalNormal = 1,
+    PhysicalLethal = 2,
+    PhysicalPiercing = 3,
+    MagicNormal = 4,
+};
+
+inline constexpr std::array<EnumName<DamageType>, 5> DamageTypeNames{{
+    {DamageType::Unknown, "Unknown"},
+    {DamageType::PhysicalNormal, "PhysicalNormal"},
+    {DamageType::PhysicalLethal, "PhysicalLethal"},
+    {DamageType::PhysicalPiercing, "PhysicalPiercing"},
+    {DamageType::MagicNormal, "MagicNormal"},
+}};
+
+inline std::string ToString(DamageType type) {
+    return EnumToString<DamageType>(DamageTypeNames, type);
+}
+
+} // namespace Core::Balance

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Core::Balance {
+
+/// A designer-edited record set that ships with the game and lives for the whole run: tables, lists of
+/// names and pictures. The name identifies the asset in messages.
+class DataAsset {
+public:
+    explicit DataAsset(std::string name) : name(std::move(name)) {}
+    DataAsset(const DataAsset&) = delete;
+    DataAsset& operator=(const DataAsset&) = delete;
+    virtual ~DataAsset() = default;
+
+    const std::string& Name() const { return name; }
+
+private:
+    std::string name;
+};
+
+} // namespace Core::Balance

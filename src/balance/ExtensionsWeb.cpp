@@ -1,0 +1,19 @@
+#include "balance/ExtensionsWeb.h"
+
+#include "engine/platform/PlatformLog.h"
+#include "engine/platform/WebRequest.h"
+
+#include <fmt/format.h>
+
+namespace Vantorix::Helpers::Utils::ExtensionsWeb {
+
+std::string GetContentType(const Engine::WebRequest& handler) {
+    if (!handler.ContentType()) {
+        Engine::PlatformLog::Error(fmt::format("{0} is not available in {1}", "GetContentType",
+                                               "WebRequest(" + handler.Url() + ")"));
+        return {};
+    }
+    return *handler.ContentType();
+}
+
+} // namespace Vantorix::Helpers::Utils::ExtensionsWeb

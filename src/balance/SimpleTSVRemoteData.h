@@ -1,0 +1,18 @@
+#pragma once
+
+#include "balance/RemoteData.h"
+
+namespace Vantorix::Helpers::Utils {
+
+/// A downloadable table with a second address for development builds (the base of translation tables).
+class SimpleTSVRemoteData : public RemoteData {
+public:
+    using RemoteData::RemoteData;
+
+    std::string debugDataUrl;
+
+    /// `debugDataUrl` in a development build when it is set; `dataUrl` otherwise.
+    std::string DataURL() const override;
+};
+
+} // namespace Vantorix::Helpers::Utils

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "balance/ContentProblem.h"
+#include "balance/RemoteData.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Core::Balance {
+
+/// How one shipped table is set up: its shipped file, its download address, timeout and fetch behaviour.
+struct TableSetting {
+    std::string table; ///< the table type's name, "BattleEntitiesInfo"
+    std::string file;  ///< relative to the content folder, "balance/entities.tsv"
+    std::string dataUrl;
+    int timeout = Vantorix::Helpers::Utils::RemoteData::DefaultTimeout;
+    Vantorix::Helpers::Utils::RemoteData::FetchBehaviour fetchBehaviour =
+        Vantorix::Helpers::Utils::RemoteData::FetchBehaviour::Manual;
+
+    /// Copies address, timeout and fetch behaviour onto the asset.
+    void ApplyTo(Vantorix::Helpers::Utils::RemoteData& data) const;
+};
+
+/// Reads the table settings file (content/settings/tables.json): {"tables": [{"table", "file", "dataUrl",
+/// "timeout", "fetchBehaviour"}, ...]}. Entries that cannot be used are reported and left out; a timeout
+/// outside 1 to 60 is reported and clamped; an unknown fetch behaviour is reported and read as Manual.
+std::vector<TableSetting> ReadTableSettings(const std::filesystem::path& file, const std::string& displayName,
+                                            ContentProblems& problems);
+
+} // namespace Core::Balance

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "balance/ColumnRemoteData.h"
+#include "economy/StatUpgrade.h"
+#include "economy/UpgradeType.h"
+
+#include <vector>
+
+namespace Game::Battle::Data {
+
+/// The unit upgrade table: per upgrade line its levels, level 0 first. Every data row adds one level to
+/// each line whose price and value cells it has.
+class UnitStatUpgradesInfo : public ::Core::Balance::ColumnRemoteData {
+public:
+    class StatUpgradeInfo {
+    public:
+        explicit StatUpgradeInfo(UpgradeType type) : type(type) {}
+        UpgradeType Type() const { return type; }
+        const std::vector<StatUpgrade>& Upgrades() const { return upgrades; }
+
+    private:
+        friend class UnitStatUpgradesInfo;
+
+        UpgradeType type = UpgradeType::None;
+        std::vector<StatUpgrade> upgrades;
+    };
+
+    explicit UnitStatUpgradesInfo(std::string name = "UnitStatUpgradesInfo")
+        : ColumnRemoteData(std::move(name)) {}
+
+    const std::vector<StatUpgradeInfo>& UpgradeInfos() const { return upgradeInfos; }
+
+    /// The levels of that line. A line without an entry gets an empty one, so the call always succeeds.
+    bool TryGetStateUpgradesInfo(UpgradeType type, std::vector<StatUpgrade>& upgrades);
+    /// The levels of that line, or nullptr; changes nothing.
+    const std::vector<StatUpgrade>* FindUpgrades(UpgradeType type) const;
+
+protected:
+    void BeginParse() override;
+    void ParseLine(const ::Core::Balance::TextRow& columns) override;
+
+private:
+    StatUpgradeInfo& Line(UpgradeType type);
+
+    std::vector<StatUpgradeInfo> upgradeInfos;
+};
+
+} // namespace Game::Battle::Data

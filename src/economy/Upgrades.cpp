@@ -1,0 +1,54 @@
+#include "economy/Upgrades.h"
+
+#include <algorithm>
+
+namespace Game::Player::Data {
+
+using Game::Economy::Data::KeyValueItem;
+
+const UpgradeInfo* Upgrades::Find(int id) const {
+    const auto found = std::find_if(upgrades.begin(), upgrades.end(),
+                                    [&](const UpgradeInfo& info) { return info.Id == id; });
+    return found != upgrades.end() ? &*found : nullptr;
+}
+
+void Upgrades::ParseLine(const ::Core::Balance::TextRow& columns) {
+    if (columns.size() <= 2) {
+        if (!IsBlankRow(columns)) {
+            ReportCellProblem("", "too few cells; the row is skipped");
+        }
+        return;
+    }
+    UpgradeInfo info;
+    if (!TryGetColumnValue("id", columns, info.Id)) {
+        ReportCellProblem("id", "a whole number without decimal point is needed; the row is skipped");
+        return;
+    }
+    std::string priceText;
+    if (TryGetColumnStringValue("price", columns, priceText)) {
+        KeyValueItem::TryParse(priceText, info.Price);
+    }
+    if (info.Price.empty()) {
+        ReportCellProblem("price", "no price: the upgrade can never be bought");
+    }
+    if (!TryGetColumnValue("Required Level", columns, info.RequiredPlayerLevel)) {
+        ReportUnreadable("Required Level", columns, "a whole number; 1 is used");
+        info.RequiredPlayerLevel = 1;
+    }
+    info.Health = ReadPercentage("health", columns);
+    info.AttackRate = ReadPercentage("attackrate", columns);
+    info.Attack = ReadPercentage("attack", columns);
+    info.Armor = ReadPercentage("armor", columns);
+    info.AbilityCooldown = ReadPercentage("abilitycooldown", columns);
+    upgrades.push_back(std::move(info));
+}
+
+float Upgrades::ReadPercentage(std::string_view id, const ::Core::Balance::TextRow& row) const {
+    float value = 0;
+    if (!TryGetColumnValue(id, row, value)) {
+        ReportUnreadable(id, row, "a number; 0 is used");
+    }
+    return value;
+}
+
+} // namespace Game::Player::Data

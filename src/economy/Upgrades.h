@@ -1,0 +1,28 @@
+#pragma once
+
+#include "balance/ColumnRemoteData.h"
+#include "economy/UpgradeInfo.h"
+
+#include <vector>
+
+namespace Game::Player::Data {
+
+/// The global upgrade table, in track order (sorted by required level).
+class Upgrades : public ::Core::Balance::ColumnRemoteData {
+public:
+    explicit Upgrades(std::string name = "Upgrades") : ColumnRemoteData(std::move(name)) {}
+
+    const std::vector<UpgradeInfo>& All() const { return upgrades; }
+    const UpgradeInfo* Find(int id) const;
+
+protected:
+    void BeginParse() override { upgrades.clear(); }
+    void ParseLine(const ::Core::Balance::TextRow& columns) override;
+
+private:
+    float ReadPercentage(std::string_view id, const ::Core::Balance::TextRow& row) const;
+
+    std::vector<UpgradeInfo> upgrades;
+};
+
+} // namespace Game::Player::Data
