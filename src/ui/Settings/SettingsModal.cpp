@@ -1,0 +1,76 @@
+#include "ui/Settings/SettingsModal.h"
+
+#include "engine/core/Resources.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <fmt/format.h>
+#include <string_view>
+
+namespace Game::Modal::UI {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+std::string SettingsModal::VersionText() {
+    const std::shared_ptr<const std::string> buildNumber =
+        Engine::Resources::Load<const std::string>(BuildNumberResource);
+    const std::string_view build = buildNumber ? Trimmed(*buildNumber) : std::string_view("?");
+    return fmt::format("{0} ({1})", Engine::Application::version(), build);
+}
+
+void SettingsModal::Start() {
+    if (Engine::UI::Toggle* toggle = musicToggle.Get()) {
+        musicToken = Bind(*toggle, audioSwitches.IsMusicEnabled);
+    }
+    if (Engine::UI::Toggle* toggle = soundToggle.Get()) {
+        soundToken = Bind(*toggle, audioSwitches.IsSoundEnabled);
+    }
+    if (Engine::UI::Text* label = version.Get()) {
+        label->text = VersionText();
+    }
+}
+
+void SettingsModal::OnDestroy() {
+    if (Engine::UI::Toggle* toggle = musicToggle.Get()) {
+        toggle->onValueChanged.RemoveListener(musicToken);
+    }
+    if (Engine::UI::Toggle* toggle = soundToggle.Get()) {
+        toggle->onValueChanged.RemoveListener(soundToken);
+    }
+}
+
+Engine::ListenerToken SettingsModal::Bind(Engine::UI::Toggle& toggle, Switch& value) {
+    toggle.SetIsOnWithoutNotify(value.Get());
+    return toggle.onValueChanged.AddListener([&value](const bool& isOn) { value.SetValue(isOn); });
+}
+
+void SettingsModal::DiscordClick() {
+    OpenLink(discordURL);
+}
+
+void SettingsModal::TelegramClick() {
+    OpenLink(telegramURL);
+}
+
+void SettingsModal::OpenLink(const std::string& url) {
+    const std::string_view address = Trimmed(url);
+    if (address.empty()) {
+        return;
+    }
+    Engine::Application::OpenURL(address);
+}
+
+} // namespace Game::Modal::UI
