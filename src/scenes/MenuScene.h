@@ -8,10 +8,11 @@ class Scene;
 
 namespace Game::Scenes {
 
-/// A small scene that stands in until the game's own scenes exist: one slowly turning object.
-class PlaceholderScene {
+/// The menu between location runs.
+class MenuScene {
 public:
-    static constexpr std::string_view Name = "Placeholder";
+    static constexpr std::string_view Name = "Menu";
+
     static void Build(Engine::Scene& scene);
 };
 

@@ -1,0 +1,142 @@
+#include "app/BalanceContent.h"
+
+#include "app/LocationsInfo.h"
+#include "balance/BattleEntitiesInfo.h"
+#include "balance/BattleUnitsSpawnCountInfo.h"
+#include "balance/BattleWavesInfo.h"
+#include "balance/SpawnMultipliersInfo.h"
+#include "balance/TableSettings.h"
+#include "balance/UnitsOnLocationsInfo.h"
+#include "buffs/BuffsInfo.h"
+#include "buffs/WaveBuffsRewardInfo.h"
+#include "economy/UnitStatUpgradesInfo.h"
+#include "economy/Upgrades.h"
+#include "engine/platform/ContentPath.h"
+#include "engine/platform/Files.h"
+#include "logging/Log.h"
+#include "merge/LocationStartLayoutInfo.h"
+#include "merge/ShapeInfo.h"
+#include "merge/WaveShapesRewardInfo.h"
+
+#include <functional>
+#include <map>
+
+namespace Game::App {
+
+using ::Core::Balance::ContentProblems;
+using ::Core::Balance::DataAsset;
+
+namespace {
+
+using Creator = std::function<std::shared_ptr<DataAsset>()>;
+
+template <class Table>
+std::pair<std::string, Creator> Entry(std::string name) {
+    return {name, [name] { return std::make_shared<Table>(name); }};
+}
+
+const std::vector<std::pair<std::string, Creator>>& Creators() {
+    static const std::vector<std::pair<std::string, Creator>> creators = {
+        Entry<::Core::Balance::BattleEntitiesInfo>("BattleEntitiesInfo"),
+        Entry<::Core::Balance::BattleWavesInfo>("BattleWavesInfo"),
+        Entry<::Core::Balance::UnitsOnLocationsInfo>("UnitsOnLocationsInfo"),
+        Entry<::Core::Balance::BattleUnitsSpawnCountInfo>("BattleUnitsSpawnCountInfo"),
+        Entry<::Core::Balance::SpawnMultipliersInfo>("SpawnMultipliersInfo"),
+        Entry<Merge::Data::ShapeInfo>("ShapeInfo"),
+        Entry<Merge::Data::WaveShapesRewardInfo>("WaveShapesRewardInfo"),
+        Entry<Merge::Data::LocationStartLayoutInfo>("LocationStartLayoutInfo"),
+        Entry<Buffs::Balance::BuffsInfo>("BuffsInfo"),
+        Entry<Buffs::Balance::WaveBuffsRewardInfo>("WaveBuffsRewardInfo"),
+        Entry<Battle::Data::UnitStatUpgradesInfo>("UnitStatUpgradesInfo"),
+        Entry<Player::Data::Upgrades>("Upgrades"),
+        Entry<Data::LocationsInfo>("LocationsInfo"),
+    };
+    return creators;
+}
+
+} // namespace
+
+const std::vector<std::string>& BalanceContent::TableNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> result;
+        for (const auto& [name, creator] : Creators()) {
+            result.push_back(name);
+        }
+        return result;
+    }();
+    return names;
+}
+
+std::shared_ptr<DataAsset> BalanceContent::CreateTable(const std::string& table) {
+    for (const auto& [name, creator] : Creators()) {
+        if (name == table) {
+            return creator();
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<::Core::Balance::BalanceContainer>
+BalanceContent::Load(const std::filesystem::path& contentRoot, ContentProblems& problems) {
+    auto container = std::make_shared<::Core::Balance::BalanceContainer>();
+    const std::vector<::Core::Balance::TableSetting> settings =
+        ::Core::Balance::ReadTableSettings(contentRoot / SettingsFile, SettingsFile, problems);
+
+    std::map<std::string, std::shared_ptr<DataAsset>> built;
+    for (const ::Core::Balance::TableSetting& setting : settings) {
+        if (built.contains(setting.table)) {
+            problems.push_back(
+                {SettingsFile, 0, setting.table, "the table is set up twice; the first entry is used"});
+            continue;
+        }
+        std::shared_ptr<DataAsset> table = CreateTable(setting.table);
+        auto* remote = dynamic_cast<Vantorix::Helpers::Utils::RemoteData*>(table.get());
+        if (remote == nullptr) {
+            problems.push_back({SettingsFile, 0, setting.table, "no such table type"});
+            continue;
+        }
+        setting.ApplyTo(*remote);
+        std::string error;
+        const std::optional<std::string> text = Engine::Files::ReadAllText(contentRoot / setting.file, error);
+        if (!text) {
+            problems.push_back(
+                {setting.file, 0, "", "cannot be read (" + error + "); the table starts empty"});
+        } else {
+            try {
+                remote->LoadStoredRows(*text, setting.file, &problems);
+            } catch (const std::exception& exception) {
+                problems.push_back(
+                    {setting.file, 0, "", std::string("cannot be parsed: ") + exception.what()});
+            }
+        }
+        built.emplace(setting.table, table);
+    }
+    for (const std::string& name : TableNames()) {
+        const auto found = built.find(name);
+        if (found == built.end()) {
+            problems.push_back({SettingsFile, 0, name, "the table is not set up; it starts empty"});
+            container->tables.push_back(CreateTable(name));
+            continue;
+        }
+        container->tables.push_back(found->second);
+    }
+    return container;
+}
+
+std::shared_ptr<::Core::Balance::BalanceContainer> BalanceContent::LoadShipped() {
+    ContentProblems problems;
+    auto container = Load(Engine::ContentPath::Root(), problems);
+    for (const ::Core::Balance::ContentProblem& problem : problems) {
+        ::Core::Logger::Log::TraceWarning(::Core::Logger::LogTag::Balance,
+                                          ::Core::Balance::ToString(problem));
+    }
+    // The assets are loaded now: their activation hook runs (it fetches for the OnEnable behaviour).
+    for (const std::shared_ptr<DataAsset>& table : container->tables) {
+        if (auto* remote = dynamic_cast<Vantorix::Helpers::Utils::RemoteData*>(table.get())) {
+            remote->OnEnable();
+        }
+    }
+    return container;
+}
+
+} // namespace Game::App

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "balance/BalanceContainer.h"
+#include "balance/ContentProblem.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game::App {
+
+/// The balance tables the game ships: every table asset, set up from content/settings/tables.json and
+/// filled from its file in content/balance/ through the same parser a download uses.
+class BalanceContent {
+public:
+    static constexpr const char* SettingsFile = "settings/tables.json";
+
+    /// The names of every table type this game knows, in the container's order.
+    static const std::vector<std::string>& TableNames();
+
+    /// A new, empty table asset of that type; nullptr for an unknown name.
+    static std::shared_ptr<::Core::Balance::DataAsset> CreateTable(const std::string& table);
+
+    /// Builds the container from the content folder `contentRoot`. Every problem (missing or malformed
+    /// file, row or cell the tables cannot use, table type that is unknown or not set up) is added to
+    /// `problems` with file, row and column; the tables keep the rows that are good.
+    static std::shared_ptr<::Core::Balance::BalanceContainer>
+    Load(const std::filesystem::path& contentRoot, ::Core::Balance::ContentProblems& problems);
+
+    /// Load() from the game's content folder, each problem written to the log as a warning; then every
+    /// table's activation hook runs.
+    static std::shared_ptr<::Core::Balance::BalanceContainer> LoadShipped();
+};
+
+} // namespace Game::App

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Game::Switch::Controller {
+
+/// Holds what outlives one battle for the whole process: the stars gained in the last battle, which the
+/// menu's star counter animates up to and then resets.
+class GameController : public Engine::Component {
+public:
+    static inline int RewardsDuringThisBattle = 0;
+};
+
+} // namespace Game::Switch::Controller

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Vantorix::Persistence {
+class Storage;
+}
+
+namespace Game {
+
+/// The transit scene's one job: send the player into the location scene once the progress record exists.
+class SceneLoader : public Engine::Component {
+public:
+    static constexpr const char* LocationScene = "Location_1";
+
+    void Inject(Engine::DI::Container& container) override;
+
+protected:
+    void Start() override;
+
+private:
+    Vantorix::Persistence::Storage* storage = nullptr;
+};
+
+} // namespace Game

@@ -1,0 +1,55 @@
+#include "app/ScopeContext/ProjectRootScopeContext.h"
+
+#include "app/ScopeContext/StorageQuitSave.h"
+#include "engine/core/Scene.h"
+#include "engine/di/RootScope.h"
+#include "logging/Log.h"
+
+#include <stdexcept>
+
+namespace ScopeContext {
+
+void ProjectRootScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
+    for (const InfoReference& info : infos) {
+        if (info.IsEmpty()) {
+            Core::Logger::Log::TraceWarning(Core::Logger::LogTag::DI, "Missing info in root scope context.");
+            continue;
+        }
+        info.RegisterIn(builder);
+    }
+    // To come, in this order:
+    //   RegisterController<Game::Services::AnalyticsController>(builder);
+    //   builder.RegisterComponentFromTemplate<Game::Services::AudioController>(audioController).AsSelf();
+    //   builder.RegisterBuildCallback([](Engine::DI::Container& container) {
+    //       container.Resolve<Game::Services::AudioController>().gameObject().DontDestroyOnLoad();
+    //   });
+    builder.Register<StorageQuitSave>();
+    builder.RegisterBuildCallback(&ProjectRootScopeContext::ResolveNonLazy);
+}
+
+void ProjectRootScopeContext::ResolveNonLazy(Engine::DI::Container& /*container*/) {
+    // To come: container.Resolve<Game::Services::AnalyticsController>();
+}
+
+Engine::DI::Container& ProjectRootScopeContext::Build() {
+    if (scope) {
+        throw std::logic_error("the run-wide scope is built already");
+    }
+    scope =
+        Engine::DI::RootScope::Build(gameObject().scene().runtime(),
+                                     [this](Engine::DI::ContainerBuilder& builder) { Configure(builder); });
+    return *scope;
+}
+
+Engine::DI::Container* ProjectRootScopeContext::Scope() const {
+    return scope && !scope->IsDisposed() ? scope.get() : nullptr;
+}
+
+void ProjectRootScopeContext::OnDestroy() {
+    if (scope) {
+        scope->Dispose();
+        scope.reset();
+    }
+}
+
+} // namespace ScopeContext

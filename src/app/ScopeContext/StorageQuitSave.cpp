@@ -1,0 +1,31 @@
+#include "app/ScopeContext/StorageQuitSave.h"
+
+#include "engine/di/Container.h"
+#include "engine/platform/Application.h"
+#include "persistence/Storage.h"
+
+namespace ScopeContext {
+
+StorageQuitSave::StorageQuitSave(Engine::DI::Container& container)
+    : storage(container.TryResolve<Vantorix::Persistence::Storage>()) {}
+
+StorageQuitSave::~StorageQuitSave() {
+    Dispose();
+}
+
+void StorageQuitSave::Initialize() {
+    if (storage == nullptr || quitHook) {
+        return;
+    }
+    quitHook = Engine::Application::AddQuitHook([this] { storage->SaveAllNow(); });
+}
+
+void StorageQuitSave::Dispose() {
+    if (!quitHook) {
+        return;
+    }
+    Engine::Application::RemoveQuitHook(*quitHook);
+    quitHook.reset();
+}
+
+} // namespace ScopeContext

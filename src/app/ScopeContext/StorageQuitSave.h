@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/di/IDisposable.h"
+#include "engine/di/IInitializable.h"
+
+#include <optional>
+
+namespace Engine::DI {
+class Container;
+}
+
+namespace Vantorix::Persistence {
+class Storage;
+}
+
+namespace ScopeContext {
+
+/// Writes every dirty record when the game quits normally (window closed, Escape, end of a frame limit),
+/// so a normal quit loses nothing that the periodic save has not written yet. Lives in the run-wide
+/// scope, as long as the storage it saves.
+class StorageQuitSave final : public Engine::DI::IInitializable, public Engine::DI::IDisposable {
+public:
+    /// Takes the scope's storage; without one there is nothing to save and it stays idle.
+    explicit StorageQuitSave(Engine::DI::Container& container);
+    ~StorageQuitSave() override;
+    StorageQuitSave(const StorageQuitSave&) = delete;
+    StorageQuitSave& operator=(const StorageQuitSave&) = delete;
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    Vantorix::Persistence::Storage* storage = nullptr;
+    std::optional<int> quitHook;
+};
+
+} // namespace ScopeContext

@@ -1,0 +1,22 @@
+#include "scenes/GameScene.h"
+
+#include "app/DisplayInitializer.h"
+#include "app/GameController.h"
+#include "app/Initializer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "scenes/ProjectRoot.h"
+
+#include <string>
+
+namespace Game::Scenes {
+
+void GameScene::Build(Engine::Scene& scene) {
+    ProjectRoot::EnsureBuilt();
+    Engine::GameObject& startup = scene.CreateGameObject("Initializer");
+    startup.AddComponent<Core::Initializer>().nextScene = std::string(NextScene);
+    startup.AddComponent<Core::Controller::DisplayInitializer>();
+    scene.CreateGameObject("GameController").AddComponent<Switch::Controller::GameController>();
+}
+
+} // namespace Game::Scenes

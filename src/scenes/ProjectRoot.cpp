@@ -1,0 +1,47 @@
+#include "scenes/ProjectRoot.h"
+
+#include "app/BalanceContent.h"
+#include "app/ScopeContext/ProjectRootScopeContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/di/RootScope.h"
+#include "persistence/Storage.h"
+#include "persistence/StorageSettings.h"
+#include "ui/Modals/ModalsInfo.h"
+#include "ui/Modals/ModalsInfo.h"
+
+#include <memory>
+
+namespace Game::Scenes {
+
+using ScopeContext::InfoReference;
+
+std::vector<InfoReference> ProjectRoot::ShippedInfos() {
+    return {
+        InfoReference::Of(std::make_shared<Vantorix::Persistence::Storage>(
+            Vantorix::Persistence::StorageSettings::LoadDefault())),
+        InfoReference::Of(App::BalanceContent::LoadShipped()),
+        // Filled with the modal templates as the screens that use them arrive.
+        InfoReference::Of(std::make_shared<::Core::Modals::ModalsInfo>()),
+        // To come: ResourcesInfo.
+    };
+}
+
+ScopeContext::ProjectRootScopeContext& ProjectRoot::Create(std::vector<InfoReference> infos) {
+    Engine::GameObject& object =
+        Engine::GameObject::Create(ScopeContext::ProjectRootScopeContext::ObjectName);
+    object.DontDestroyOnLoad();
+    auto& context = object.AddComponent<ScopeContext::ProjectRootScopeContext>();
+    context.infos = std::move(infos);
+    context.Build();
+    return context;
+}
+
+void ProjectRoot::EnsureBuilt() {
+    if (Engine::DI::RootScope::Find(Engine::Runtime::Require()) != nullptr) {
+        return;
+    }
+    Create(ShippedInfos());
+}
+
+} // namespace Game::Scenes

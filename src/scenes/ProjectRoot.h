@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/ScopeContext/InfoReference.h"
+
+#include <vector>
+
+namespace ScopeContext {
+class ProjectRootScopeContext;
+}
+
+namespace Game::Scenes {
+
+/// The object that carries the run-wide scope. Every scene builder makes sure it exists before the scene's
+/// own objects are built, so a run may start in any scene.
+class ProjectRoot {
+public:
+    /// The data assets the game ships: the storage with its settings and the balance tables.
+    static std::vector<ScopeContext::InfoReference> ShippedInfos();
+
+    /// A new object that survives scene loads, carrying a root context with `infos`, and its built scope.
+    /// The scope ends when the object is destroyed, at the latest with the runtime.
+    static ScopeContext::ProjectRootScopeContext& Create(std::vector<ScopeContext::InfoReference> infos);
+
+    /// Creates the root with the shipped assets unless the current runtime has a run-wide scope already.
+    static void EnsureBuilt();
+};
+
+} // namespace Game::Scenes

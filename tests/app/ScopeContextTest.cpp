@@ -1,0 +1,147 @@
+#include "StartupFixture.h"
+#include "app/LocationsInfo.h"
+#include "app/ScopeContext/LocationScopeContext.h"
+#include "app/ScopeContext/MenuScopeContext.h"
+#include "app/ScopeContext/ScopeRegistrations.h"
+#include "battle/BattleEntityController.h"
+#include "battle/DamageController.h"
+#include "battle/UnitStatsController.h"
+#include "economy/ResourcesController.h"
+#include "engine/core/Camera.h"
+#include "engine/di/ResolveError.h"
+
+#include <gtest/gtest.h>
+
+namespace StartupTests {
+namespace {
+
+using Engine::DI::Container;
+using Engine::DI::ContainerBuilder;
+using Game::Economy::Controller::ResourcesController;
+using ScopeContext::InfoReference;
+
+// Stand-ins with the shape of the board's cell controllers.
+class IUnlockCellsController {
+public:
+    virtual ~IUnlockCellsController() = default;
+    virtual int UnlockedCount() const = 0;
+};
+
+class UnlockCellsController final : public IUnlockCellsController {
+public:
+    using Interfaces = Engine::DI::Implements<IUnlockCellsController>;
+    int UnlockedCount() const override { return 4; }
+};
+
+TEST(ScopeRegistrationsTest, AnInterfaceOnlyServiceCannotBeResolvedByItsClass) {
+    ContainerBuilder builder;
+    ScopeContext::RegisterInterfacesOnly<UnlockCellsController>(builder);
+    const std::shared_ptr<Container> scope = builder.Build();
+    TestSupport::LogCapture log;
+
+    EXPECT_EQ(scope->Resolve<IUnlockCellsController>().UnlockedCount(), 4);
+    EXPECT_THROW(scope->Resolve<UnlockCellsController>(), Engine::DI::ResolveError);
+    EXPECT_EQ(scope->TryResolve<UnlockCellsController>(), nullptr);
+    scope->Dispose();
+}
+
+TEST(ScopeRegistrationsTest, AControllerIsOneObjectUnderItsInterfacesAndItsClass) {
+    ContainerBuilder builder;
+    ScopeContext::RegisterController<UnlockCellsController>(builder);
+    const std::shared_ptr<Container> scope = builder.Build();
+
+    IUnlockCellsController& byInterface = scope->Resolve<IUnlockCellsController>();
+    UnlockCellsController& byClass = scope->Resolve<UnlockCellsController>();
+    EXPECT_EQ(&byInterface, static_cast<IUnlockCellsController*>(&byClass));
+    scope->Dispose();
+}
+
+using ProjectRootScopeContextTest = StartupFixture;
+
+TEST_F(ProjectRootScopeContextTest, SkipsAnEmptyInfoWithAWarningAndRegistersTheOthers) {
+    auto locations = std::make_shared<Game::Data::LocationsInfo>();
+    auto& root = CreateRoot({InfoReference::Of(storage), InfoReference(),
+                             InfoReference::Of(std::shared_ptr<Core::Balance::BalanceContainer>()),
+                             InfoReference::Of(locations)});
+    Container* scope = root.Scope();
+    ASSERT_NE(scope, nullptr);
+
+    std::size_t warnings = 0;
+    for (const Engine::LogEntry& entry : log.entries) {
+        if (entry.type == Engine::LogType::Warning && entry.tag == "DI" &&
+            entry.message == "Missing info in root scope context.") {
+            ++warnings;
+        }
+    }
+    EXPECT_EQ(warnings, 2u);
+    EXPECT_EQ(&scope->Resolve<Vantorix::Persistence::Storage>(), storage.get());
+    EXPECT_EQ(&scope->Resolve<Game::Data::LocationsInfo>(), locations.get());
+    EXPECT_EQ(&scope->Resolve<Vantorix::Helpers::Utils::RemoteData>(), locations.get());
+    EXPECT_EQ(scope->TryResolve<Core::Balance::BalanceContainer>(), nullptr);
+}
+
+class SceneScopeTest : public StartupFixture {
+protected:
+    SceneScopeTest() : root(CreateRoot()) {
+        Load("Game");
+        Frames(2); // the storage is initialized and the location scene is loaded
+    }
+
+    template <class Context>
+    Container& ScopeOf() {
+        auto* context = runtime.sceneManager().activeScene().FindObjectOfType<Context>();
+        EXPECT_NE(context, nullptr);
+        Container* scope = context != nullptr ? context->Scope() : nullptr;
+        if (scope == nullptr) {
+            throw std::runtime_error("the scene has no scope");
+        }
+        return *scope;
+    }
+
+    ScopeContext::ProjectRootScopeContext& root;
+};
+
+TEST_F(SceneScopeTest, TheLocationScopeIsAChildOfTheRootWithItsControllersReady) {
+    ASSERT_EQ(ActiveScene(), "Location_1");
+    Container& location = ScopeOf<ScopeContext::LocationScopeContext>();
+
+    EXPECT_EQ(location.Parent(), root.Scope());
+    EXPECT_EQ(&location.Resolve<Vantorix::Persistence::Storage>(), storage.get());
+    // Initialized by the scope: it follows the live economy record.
+    EXPECT_EQ(location.Resolve<ResourcesController>().EconomySlot(),
+              storage->Get<Game::Economy::Data::EconomySlot>());
+    auto* camera = runtime.sceneManager().activeScene().FindObjectOfType<Engine::Camera>();
+    EXPECT_EQ(&location.Resolve<Engine::Camera>(), camera);
+    EXPECT_NE(location.TryResolve<Game::Battle::Controller::BattleEntityController>(), nullptr);
+    EXPECT_NE(location.TryResolve<Game::Battle::Controller::DamageController>(), nullptr);
+    // Initialized by the scope: one state per upgrade line.
+    EXPECT_NE(location.Resolve<Game::Battle::Controller::UnitStatsController>().AttackUpgrade(), nullptr);
+}
+
+TEST_F(SceneScopeTest, SceneScopesEndWithTheirSceneAndTheRootCarriesOver) {
+    bool locationEnded = false;
+    ScopeOf<ScopeContext::LocationScopeContext>().AddDisposeAction(
+        [&locationEnded] { locationEnded = true; });
+    Container* rootScope = root.Scope();
+
+    Load("Menu");
+    ASSERT_EQ(ActiveScene(), "Menu");
+    EXPECT_TRUE(locationEnded);
+    Container& menu = ScopeOf<ScopeContext::MenuScopeContext>();
+    EXPECT_EQ(menu.Parent(), rootScope);
+    EXPECT_EQ(menu.Resolve<ResourcesController>().EconomySlot(),
+              storage->Get<Game::Economy::Data::EconomySlot>());
+
+    bool menuEnded = false;
+    menu.AddDisposeAction([&menuEnded] { menuEnded = true; });
+    Load("SceneLoader");
+    Frames(1);
+    ASSERT_EQ(ActiveScene(), "Location_1");
+    EXPECT_TRUE(menuEnded);
+    EXPECT_EQ(root.Scope(), rootScope);
+    EXPECT_EQ(&ScopeOf<ScopeContext::LocationScopeContext>().Resolve<Vantorix::Persistence::Storage>(),
+              storage.get());
+}
+
+} // namespace
+} // namespace StartupTests

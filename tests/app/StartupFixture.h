@@ -1,0 +1,61 @@
+#pragma once
+
+#include "TempDataFolder.h"
+#include "app/ScopeContext/InfoReference.h"
+#include "app/ScopeContext/ProjectRootScopeContext.h"
+#include "balance/BalanceContainer.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "persistence/Storage.h"
+#include "scenes/ProjectRoot.h"
+#include "scenes/SceneCatalog.h"
+#include "support/LogCapture.h"
+#include "ui/Modals/ModalsInfo.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace StartupTests {
+
+/// The game's scenes in a fresh runtime, a run-wide scope over a plain-form storage and an empty balance
+/// container, and a temporary data folder.
+class StartupFixture : public ::testing::Test {
+protected:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    StartupFixture() {
+        Engine::Application::ResetQuitRequest();
+        Game::Scenes::RegisterAllScenes(runtime.sceneManager());
+    }
+    ~StartupFixture() override { Engine::Application::ResetQuitRequest(); }
+
+    ScopeContext::ProjectRootScopeContext& CreateRoot(std::vector<ScopeContext::InfoReference> infos) {
+        return Game::Scenes::ProjectRoot::Create(std::move(infos));
+    }
+    ScopeContext::ProjectRootScopeContext& CreateRoot() {
+        return CreateRoot({ScopeContext::InfoReference::Of(storage), ScopeContext::InfoReference::Of(balance),
+                           ScopeContext::InfoReference::Of(modals)});
+    }
+
+    /// Loads `scene` and runs frames until that load is carried out.
+    void Load(const std::string& scene) {
+        runtime.sceneManager().LoadScene(scene);
+        runtime.Step(FrameSeconds);
+    }
+    void Frames(int count) { runtime.StepFrames(count, FrameSeconds); }
+    std::string ActiveScene() { return runtime.sceneManager().activeScene().name(); }
+
+    TempDataFolder data;
+    TestSupport::LogCapture log;
+    Engine::Runtime runtime;
+    std::shared_ptr<Vantorix::Persistence::Storage> storage =
+        std::make_shared<Vantorix::Persistence::Storage>();
+    std::shared_ptr<Core::Balance::BalanceContainer> balance =
+        std::make_shared<Core::Balance::BalanceContainer>();
+    std::shared_ptr<Core::Modals::ModalsInfo> modals = std::make_shared<Core::Modals::ModalsInfo>();
+};
+
+} // namespace StartupTests
