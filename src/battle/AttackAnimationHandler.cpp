@@ -1,0 +1,12 @@
+#include "battle/AttackAnimationHandler.h"
+
+#include "engine/core/animation/AnimationEventRegistry.h"
+
+namespace Game::Battle::ViewController {
+
+void AttackAnimationHandler::RegisterEventHandler() {
+    Engine::AnimationEventRegistry::Register<AttackAnimationHandler>(
+        EventName, &AttackAnimationHandler::AttackOccurredEventHandle);
+}
+
+} // namespace Game::Battle::ViewController

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "balance/EntityType.h"
+#include "battle/TargetType.h"
+#include "engine/core/Component.h"
+
+namespace Game::Buffs::ViewController {
+class EntityBuffViewController;
+}
+
+namespace Game::Battle::ViewController {
+
+class EntityShape;
+class EntityAttack;
+class EntityDefence;
+class EntityHitPoints;
+class EntityAbility;
+class EntityMovement;
+class EntityStatsModifier;
+class EntityBaseStateMachine;
+class EntityAnimatorViewController;
+
+/// Every fighter, unit or enemy: kind, level and the components of its scene object. The kind of its
+/// state machine makes it a unit or an enemy. A reference is nullptr when the template lacks the part.
+class BattleEntity : public Engine::Component {
+public:
+    BattleEntity() = default;
+    BattleEntity(::Core::Balance::EntityType type, int level) : type(type), level(level) {}
+
+    /// Stores kind and level and collects the sibling components.
+    void Init(::Core::Balance::EntityType entityType, int entityLevel);
+
+    ::Core::Balance::EntityType Type() const { return type; }
+    int Level() const { return level; }
+
+    EntityShape* Shape() const { return shape; }
+    EntityAttack* Attack() const { return attack; }
+    EntityDefence* Defence() const { return defence; }
+    EntityHitPoints* HitPoints() const { return hitPoints; }
+    /// Looked up again when none was collected: the holder may be added after Init.
+    Buffs::ViewController::EntityBuffViewController* Buff() const;
+    EntityAbility* Ability() const { return ability; }
+    EntityMovement* Movement() const { return movement; }
+    EntityStatsModifier* StatsModifier() const { return statsModifier; }
+    EntityBaseStateMachine* StateMachine() const { return stateMachine; }
+    EntityAnimatorViewController* AnimatorViewController() const { return animatorViewController; }
+
+    /// The side its state machine marks; None without one.
+    TargetType Side() const;
+    bool IsOfSide(TargetType side) const { return side != TargetType::None && Side() == side; }
+
+protected:
+    void Awake() override { CollectComponents(); }
+
+private:
+    void CollectComponents();
+
+    ::Core::Balance::EntityType type = ::Core::Balance::EntityType::Unknown;
+    int level = 1;
+    EntityShape* shape = nullptr;
+    EntityAttack* attack = nullptr;
+    EntityDefence* defence = nullptr;
+    EntityHitPoints* hitPoints = nullptr;
+    mutable Buffs::ViewController::EntityBuffViewController* buff = nullptr;
+    EntityAbility* ability = nullptr;
+    EntityMovement* movement = nullptr;
+    EntityStatsModifier* statsModifier = nullptr;
+    EntityBaseStateMachine* stateMachine = nullptr;
+    EntityAnimatorViewController* animatorViewController = nullptr;
+};
+
+} // namespace Game::Battle::ViewController

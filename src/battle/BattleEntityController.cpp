@@ -1,0 +1,160 @@
+#include "battle/BattleEntityController.h"
+
+#include "battle/BattleArea.h"
+#include "battle/BattleEntity.h"
+#include "battle/BattleEntityObjectsContainer.h"
+#include "battle/EntityBalanceInitializer.h"
+#include "battle/EntityHitPoints.h"
+#include "engine/di/Container.h"
+#include "logging/Log.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Game::Battle::Controller {
+
+using ::Core::Logger::Log;
+using ::Core::Logger::LogTag;
+using ViewController::BattleEntity;
+using ViewController::TargetType;
+
+BattleEntityController::BattleEntityController(Engine::DI::Container& container)
+    : container(&container), balance(&container.Resolve<::Core::Balance::BalanceContainer>()) {}
+
+ViewController::BattleArea* BattleEntityController::Area() const {
+    if (!area) {
+        area = container->TryResolve<ViewController::BattleArea>();
+    }
+    return area.Get();
+}
+
+const std::string* BattleEntityController::GetBattleEntityForSpawn(::Core::Balance::EntityType entityType,
+                                                                   int level) const {
+    const auto* objects = balance->Get<::Core::Balance::BattleEntityObjectsContainer>();
+    if (objects == nullptr) {
+        Log::TraceError(LogTag::Battle, "BattleEntityObjectsContainer not found.");
+        return nullptr;
+    }
+    const auto* entry = objects->GetEntity(entityType, level);
+    return entry == nullptr ? nullptr : &entry->templateName;
+}
+
+BattleEntity* BattleEntityController::TrySpawnEntity(::Core::Balance::EntityType entityType, int level,
+                                                     Engine::Vector3 position, Engine::Quaternion rotation) {
+    const std::string typeName = ::Core::Balance::ToString(entityType);
+    const std::string* templateName = GetBattleEntityForSpawn(entityType, level);
+    Engine::GameObject* copy =
+        templateName == nullptr ? nullptr : container->Instantiate(*templateName, position, rotation);
+    BattleEntity* entity = copy == nullptr ? nullptr : copy->GetComponent<BattleEntity>();
+    if (entity == nullptr) {
+        Log::TraceError(LogTag::Battle,
+                        fmt::format("Try spawn entity type = '{0}', level = '{1}', but entity not found.",
+                                    typeName, level));
+        if (copy != nullptr) {
+            Engine::DestroyImmediate(copy);
+        }
+        return nullptr;
+    }
+    copy->SetName(fmt::format("{0}_{1}", typeName, level));
+    if (!EntityBalanceInitializer::TryInitEntityBalance(*balance, entityType, level, *entity)) {
+        Log::TraceError(
+            LogTag::Battle,
+            fmt::format("Can't find balance for entity with type = '{0}', level = '{1}'.", typeName, level));
+        Engine::DestroyImmediate(copy);
+        return nullptr;
+    }
+    entities.Add(std::make_shared<EntityValue>(Engine::Ref<BattleEntity>(entity)));
+    return entity;
+}
+
+void BattleEntityController::DespawnEntity(BattleEntity* entity) {
+    if (entity == nullptr || !entity->IsAlive()) {
+        return;
+    }
+    const int index = entities.FindIndex(
+        [entity](const std::shared_ptr<EntityValue>& item) { return item->Value().Get() == entity; });
+    if (index < 0) {
+        return;
+    }
+    entities.RemoveAt(index);
+    Engine::Destroy(&entity->gameObject());
+}
+
+std::vector<BattleEntity*> BattleEntityController::FindEntitiesOfType(TargetType targetType) const {
+    std::vector<BattleEntity*> result;
+    if (targetType == TargetType::None) {
+        return result;
+    }
+    const ViewController::BattleArea* battleArea = Area();
+    for (const auto& item : entities) {
+        BattleEntity* entity = item->Value().Get();
+        if (entity == nullptr || !entity->IsOfSide(targetType)) {
+            continue;
+        }
+        if (battleArea != nullptr && battleArea->IsEntityInArea(entity)) {
+            result.push_back(entity);
+        }
+    }
+    return result;
+}
+
+BattleEntity* BattleEntityController::FindTarget(const Engine::Transform& currentEntity,
+                                                 TargetType targetType, bool checkMaxHitPointsRequired,
+                                                 float& targetRange, bool revertSearchDistance,
+                                                 float searchMaxRange,
+                                                 const EntityRefs* excludedTargets) const {
+    return FindTarget(currentEntity.position(), &currentEntity.gameObject(), targetType,
+                      checkMaxHitPointsRequired, targetRange, revertSearchDistance, searchMaxRange,
+                      excludedTargets);
+}
+
+BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const Engine::GameObject* self,
+                                                 TargetType targetType, bool checkMaxHitPointsRequired,
+                                                 float& targetRange, bool revertSearchDistance,
+                                                 float searchMaxRange,
+                                                 const EntityRefs* excludedTargets) const {
+    targetRange = revertSearchDistance ? -MaxSearchRange : MaxSearchRange;
+    BattleEntity* result = nullptr;
+    for (BattleEntity* candidate : FindEntitiesOfType(targetType)) {
+        if (&candidate->gameObject() == self) {
+            continue;
+        }
+        if (excludedTargets != nullptr &&
+            std::find(excludedTargets->begin(), excludedTargets->end(),
+                      Engine::Ref<BattleEntity>(candidate)) != excludedTargets->end()) {
+            continue;
+        }
+        const ViewController::EntityHitPoints* hitPoints = candidate->HitPoints();
+        if (checkMaxHitPointsRequired &&
+            (hitPoints == nullptr || !(hitPoints->CurrentHitPoints() < hitPoints->MaxHitPoints()))) {
+            continue;
+        }
+        const float distance = Engine::Vector3::Distance(origin, candidate->transform().position());
+        if (hitPoints != nullptr && hitPoints->IsDead()) {
+            continue;
+        }
+        if (revertSearchDistance ? distance < targetRange : distance > targetRange) {
+            continue;
+        }
+        if (searchMaxRange > 0.0f && distance > searchMaxRange) {
+            continue;
+        }
+        result = candidate;
+        targetRange = distance;
+    }
+    return result;
+}
+
+std::vector<BattleEntity*> BattleEntityController::FindAoeTargets(const BattleEntity& target,
+                                                                  Engine::Vector3 position,
+                                                                  float aoeRadius) const {
+    std::vector<BattleEntity*> result;
+    for (BattleEntity* candidate : FindEntitiesOfType(target.Side())) {
+        if (Engine::Vector3::Distance(position, candidate->transform().position()) < aoeRadius) {
+            result.push_back(candidate);
+        }
+    }
+    return result;
+}
+
+} // namespace Game::Battle::Controller

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "balance/BalanceContainer.h"
+#include "balance/EntityType.h"
+#include "battle/TargetType.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector3.h"
+#include "reactive/ReactiveList.h"
+#include "reactive/ReactiveValue.h"
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class Transform;
+namespace DI {
+class Container;
+}
+} // namespace Engine
+
+namespace Game::Battle::ViewController {
+class BattleArea;
+class BattleEntity;
+} // namespace Game::Battle::ViewController
+
+namespace Game::Battle::Controller {
+
+/// Creates and destroys battle entities, keeps the observable list of the living ones and answers the
+/// battle's spatial questions. Searches are linear over the list.
+class BattleEntityController {
+public:
+    using EntityValue = Vantorix::Helpers::Reactive::ReactiveValue<Engine::Ref<ViewController::BattleEntity>>;
+    using EntityList = Vantorix::Helpers::Reactive::ReactiveList<std::shared_ptr<EntityValue>>;
+    using EntityRefs = std::vector<Engine::Ref<ViewController::BattleEntity>>;
+
+    static constexpr float MaxSearchRange = std::numeric_limits<float>::max();
+
+    explicit BattleEntityController(Engine::DI::Container& container);
+
+    EntityList& Entities() { return entities; }
+    const EntityList& Entities() const { return entities; }
+
+    /// A new listed entity of that kind and level, or nullptr (logged) without template or balance row.
+    ViewController::BattleEntity* TrySpawnEntity(::Core::Balance::EntityType entityType, int level,
+                                                 Engine::Vector3 position, Engine::Quaternion rotation);
+    /// Unlists and destroys a listed entity; an entity that is gone or not listed is left alone.
+    void DespawnEntity(ViewController::BattleEntity* entity);
+
+    /// Every listed entity of that side inside the battle area, in list order.
+    std::vector<ViewController::BattleEntity*>
+    FindEntitiesOfType(ViewController::TargetType targetType) const;
+
+    /// The nearest (or, reverted, the farthest) living candidate of that side; ties go to the later one.
+    /// `targetRange` receives its distance, or ±MaxSearchRange when there is none. A `searchMaxRange` of
+    /// 0 or less means no limit.
+    ViewController::BattleEntity* FindTarget(const Engine::Transform& currentEntity,
+                                             ViewController::TargetType targetType,
+                                             bool checkMaxHitPointsRequired, float& targetRange,
+                                             bool revertSearchDistance = false, float searchMaxRange = 0.0f,
+                                             const EntityRefs* excludedTargets = nullptr) const;
+    /// The same measured from a position (ricochets search from the target just hit).
+    ViewController::BattleEntity* FindTarget(Engine::Vector3 origin, const Engine::GameObject* self,
+                                             ViewController::TargetType targetType,
+                                             bool checkMaxHitPointsRequired, float& targetRange,
+                                             bool revertSearchDistance, float searchMaxRange,
+                                             const EntityRefs* excludedTargets) const;
+
+    /// Every entity of the target's side inside the area strictly closer than `aoeRadius` to `position`.
+    std::vector<ViewController::BattleEntity*> FindAoeTargets(const ViewController::BattleEntity& target,
+                                                              Engine::Vector3 position,
+                                                              float aoeRadius) const;
+
+    ViewController::BattleArea* Area() const;
+
+private:
+    const std::string* GetBattleEntityForSpawn(::Core::Balance::EntityType entityType, int level) const;
+
+    Engine::DI::Container* container;
+    const ::Core::Balance::BalanceContainer* balance;
+    mutable Engine::Ref<ViewController::BattleArea> area;
+    EntityList entities;
+};
+
+} // namespace Game::Battle::Controller

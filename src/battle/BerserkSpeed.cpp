@@ -1,0 +1,13 @@
+#include "battle/BerserkSpeed.h"
+
+#include "battle/BattleEntity.h"
+#include "battle/effects/EntityBerserkViewController.h"
+
+namespace Game::Battle::ViewController {
+
+float BerserkSpeed(const BattleEntity* entity) {
+    const auto* berserk = entity == nullptr ? nullptr : entity->GetComponent<EntityBerserkViewController>();
+    return berserk == nullptr ? 1.0f : berserk->BuffMultiplier();
+}
+
+} // namespace Game::Battle::ViewController

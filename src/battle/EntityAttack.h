@@ -1,0 +1,73 @@
+#pragma once
+
+#include "balance/BattleAttackType.h"
+#include "balance/BattleEntityInfo.h"
+#include "balance/DamageType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace Game::Battle::Controller {
+class DamageController;
+}
+
+namespace Game::Battle::ViewController {
+
+class AttackAnimationHandler;
+class BattleEntity;
+class EntityAnimatorViewController;
+
+/// The regular attack of an entity, melee or ranged: its rhythm and its live stats from the balance
+/// row, the stat percentages and the buffs.
+class EntityAttack : public Engine::Component {
+public:
+    void Inject(Engine::DI::Container& container) override;
+    void Init(const ::Core::Balance::BattleEntityInfo& info);
+
+    ::Core::Balance::BattleAttackType AttackType() const { return attackType; }
+    ::Core::Balance::DamageType DamageType() const { return damageType; }
+    void SetDamageType(::Core::Balance::DamageType value) { damageType = value; }
+    const std::string& SplashAnimPrefab() const { return splashAnimPrefab; }
+    float AttackDistance() const { return attackDistance; }
+    float ChaseDistance() const { return 0.8f * attackDistance; }
+    /// Seconds between attacks: the row's interval over berserk and AttackSpeed, shrunk by upgrades.
+    float AttackRate() const;
+    float AttackDamage() const;
+    float SplashRadius() const;
+    float Power() const { return power; }
+
+    /// Starts an attack unless the interval has not passed; Wizard and Druid never attack this way.
+    void TryAttack(BattleEntity* target);
+    /// The blow lands.
+    void OnAttackOccurred();
+    void MeleeAttack(BattleEntity* target);
+    void RangeAttack(BattleEntity* target);
+
+    ::Core::Balance::BattleAttackType attackType = ::Core::Balance::BattleAttackType::Melee;
+    float attackDistance = 1.0f;
+    float attackRate = 0.15f;
+    float attackPower = 1.0f;
+    float power = 1.0f;
+    float splashRadius = 1.0f;
+    /// Template names; empty for none.
+    std::string splashAnimPrefab;
+    std::string projectileAttackAnimPrefab;
+    Engine::Ref<Engine::Transform> rangeAttackPivot;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    ::Core::Balance::DamageType damageType = ::Core::Balance::DamageType::Unknown;
+    Engine::Ref<BattleEntity> attackTarget;
+    float nextAttackTime = 0.0f;
+    BattleEntity* entity = nullptr;
+    EntityAnimatorViewController* animation = nullptr;
+    Engine::Ref<AttackAnimationHandler> handler;
+    Engine::DI::Container* container = nullptr;
+    Controller::DamageController* damage = nullptr;
+};
+
+} // namespace Game::Battle::ViewController

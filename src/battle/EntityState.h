@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Game::Battle::ViewController {
+
+enum class EntityState : int {
+    Idle = 0,
+    ChaseTarget = 1,
+    AttackTarget = 2,
+    LookAtPosition = 3,
+    GoingToPosition = 4
+};
+
+} // namespace Game::Battle::ViewController

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "merge/TileShape.h"
+
+#include <string_view>
+
+namespace Game::Battle::ViewController {
+
+/// Where entity footprints come from: the board's shape table registers an adapter under this interface.
+/// Kept as an interface because the shape table lives with the board, which builds on the battle.
+class IEntityShapeSource {
+public:
+    virtual ~IEntityShapeSource() = default;
+    /// The footprint named `id`, or nullptr.
+    virtual const Merge::Data::TileShape* FindShape(std::string_view id) const = 0;
+};
+
+} // namespace Game::Battle::ViewController

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The game's sounds by name, synthesized at start-up from the recipes in a content folder
+/// (content/audio/*.json). A recipe that cannot be read is reported with its file and skipped; the others
+/// load.
+class AudioClipLibrary {
+public:
+    /// Reads every *.json file of `folder` in name order. Returns how many clips were made.
+    int LoadFolder(const std::filesystem::path& folder, int sampleRate = 44100);
+
+    /// Reads one recipe file; false (with the problem logged) when it cannot be used.
+    bool LoadFile(const std::filesystem::path& file, int sampleRate = 44100);
+
+    void Add(std::shared_ptr<AudioClip> clip);
+
+    /// The clip of that name, or nullptr.
+    std::shared_ptr<AudioClip> Get(std::string_view name) const;
+
+    const std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& clips() const { return clips_; }
+
+private:
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
+};
+
+} // namespace Engine

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Engine {
+
+/// Voxel and agent settings for building a navigation surface. The defaults suit ground of a few to a few
+/// dozen units across and agents about 1 unit wide and 2 tall.
+struct NavBuildSettings {
+    float cellSize = 0.1f;    ///< Horizontal voxel size, world units.
+    float cellHeight = 0.1f;  ///< Vertical voxel size.
+    float agentHeight = 2.0f; ///< Space needed above walkable ground.
+    float agentRadius = 0.0f; ///< Ground this close to an edge is left out of the surface.
+    float agentMaxClimb = 0.4f;
+    float agentMaxSlope = 45.0f; ///< Degrees.
+    int maxAgents = 256;         ///< Agents the surface's crowd can hold at once.
+    float maxAgentRadius = 2.0f;
+};
+
+} // namespace Engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Camera.h"
+#include "engine/render/IRenderer.h"
+
+#include <SDL_stdinc.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace Engine {
+
+class EventSystem;
+class SpriteTextureCache;
+class TextRasterizer;
+
+struct SdlRendererOptions {
+    /// Draw into a picture in memory with the software renderer: no display needed.
+    bool offscreen = false;
+    int width = Screen::DefaultWidth;
+    int height = Screen::DefaultHeight;
+    std::string title = "Tilewarden";
+    bool vsync = true;
+    /// Where pictures are read from; empty: content/art.
+    std::filesystem::path artFolder;
+    std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+};
+
+/// Draws frames with SDL2: into a resizable window, or offscreen into a surface (software renderer), so a
+/// picture of any frame can be taken with or without a display. While it lives it sets the screen size
+/// and gives the interface its text measure.
+class SdlRenderer final : public IRenderer {
+public:
+    /// Opens the window or the offscreen surface; on failure returns nothing and sets `error` to a
+    /// sentence with SDL's own reason.
+    static std::unique_ptr<SdlRenderer> Create(const SdlRendererOptions& options, std::string& error);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void BeginFrame() override;
+    void DrawScene() override;
+    void EndFrame() override;
+    const RenderList& lastFrame() const override { return frame_; }
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+
+    /// Draws a prepared frame (tests, tools).
+    void Draw(const RenderList& frame);
+
+    /// Window mode: hands the window's pending events to `input` (may be null) and handles quit and
+    /// resizes. Call once before each frame. Offscreen: nothing to do.
+    void PumpEvents(EventSystem* input);
+
+    bool isOffscreen() const { return window_ == nullptr; }
+    /// Drawing size in pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// A copy of the last frame's pixels (RGBA32); the caller frees it with SDL_FreeSurface.
+    SDL_Surface* CapturePixels();
+
+private:
+    SdlRenderer() = default;
+    bool Open(const SdlRendererOptions& options, std::string& error);
+    void UpdateOutputSize();
+    void DrawItem(const RenderItem& item);
+    void DrawText(const RenderItem& item);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr; ///< The offscreen target.
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoStarted_ = false;
+    std::unique_ptr<SpriteTextureCache> textures_;
+    std::unique_ptr<TextRasterizer> text_;
+    int width_ = 0;
+    int height_ = 0;
+    RenderList frame_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+} // namespace Engine
