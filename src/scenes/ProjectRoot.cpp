@@ -8,7 +8,6 @@
 #include "persistence/Storage.h"
 #include "persistence/StorageSettings.h"
 #include "ui/Modals/ModalsInfo.h"
-#include "ui/Modals/ModalsInfo.h"
 
 #include <memory>
 

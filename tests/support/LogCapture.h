@@ -13,7 +13,8 @@ class LogCapture {
 public:
     LogCapture() : echo_(Engine::PlatformLog::Echo()) {
         Engine::PlatformLog::SetEcho(false);
-        token_ = Engine::PlatformLog::AddListener([this](const Engine::LogEntry& e) { entries.push_back(e); });
+        token_ =
+            Engine::PlatformLog::AddListener([this](const Engine::LogEntry& e) { entries.push_back(e); });
     }
     ~LogCapture() {
         Engine::PlatformLog::RemoveListener(token_);
@@ -23,7 +24,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     bool Contains(const std::string& message) const {
-        return std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.message == message; });
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const auto& e) { return e.message == message; });
     }
     bool Contains(Engine::LogType type, const std::string& message) const {
         return std::any_of(entries.begin(), entries.end(),

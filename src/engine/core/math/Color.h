@@ -24,8 +24,9 @@ struct Color {
 
     /// From 8-bit channels, as written in designer data (0xRRGGBB plus alpha).
     static constexpr Color FromRgb(std::uint32_t rgb, std::uint8_t alpha = 255) {
-        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                static_cast<float>(rgb & 0xFF) / 255.0f, static_cast<float>(alpha) / 255.0f};
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+                static_cast<float>(alpha) / 255.0f};
     }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

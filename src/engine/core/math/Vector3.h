@@ -67,6 +67,8 @@ struct Vector3 {
     constexpr Vector3 Flat() const { return {x, 0.0f, z}; }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 } // namespace Engine
