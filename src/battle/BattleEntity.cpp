@@ -30,6 +30,7 @@ void BattleEntity::CollectComponents() {
     statsModifier = GetComponent<EntityStatsModifier>();
     stateMachine = GetComponent<EntityBaseStateMachine>();
     animatorViewController = GetComponent<EntityAnimatorViewController>();
+    cachedSide = stateMachine == nullptr ? TargetType::None : stateMachine->EntityAlliesTargetType();
 }
 
 Buffs::ViewController::EntityBuffViewController* BattleEntity::Buff() const {
@@ -37,10 +38,6 @@ Buffs::ViewController::EntityBuffViewController* BattleEntity::Buff() const {
         buff = GetComponent<Buffs::ViewController::EntityBuffViewController>();
     }
     return buff;
-}
-
-TargetType BattleEntity::Side() const {
-    return stateMachine == nullptr ? TargetType::None : stateMachine->EntityAlliesTargetType();
 }
 
 } // namespace Game::Battle::ViewController

@@ -46,7 +46,7 @@ public:
     EntityAnimatorViewController* AnimatorViewController() const { return animatorViewController; }
 
     /// The side its state machine marks; None without one.
-    TargetType Side() const;
+    TargetType Side() const { return cachedSide; }
     bool IsOfSide(TargetType side) const { return side != TargetType::None && Side() == side; }
 
 protected:
@@ -67,6 +67,8 @@ private:
     EntityStatsModifier* statsModifier = nullptr;
     EntityBaseStateMachine* stateMachine = nullptr;
     EntityAnimatorViewController* animatorViewController = nullptr;
+    /// Read once with the state machine: target searches ask it for every candidate.
+    TargetType cachedSide = TargetType::None;
 };
 
 } // namespace Game::Battle::ViewController

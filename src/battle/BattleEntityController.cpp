@@ -114,9 +114,28 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
                                                  float searchMaxRange,
                                                  const EntityRefs* excludedTargets) const {
     targetRange = revertSearchDistance ? -MaxSearchRange : MaxSearchRange;
+    const ViewController::BattleArea* battleArea = Area();
+    if (targetType == TargetType::None || battleArea == nullptr) {
+        return nullptr;
+    }
+    // Every test is free of side effects, so the cheap distance tests go first: most candidates of a
+    // crowded field fail them and never reach the hit point and exclusion lookups.
     BattleEntity* result = nullptr;
-    for (BattleEntity* candidate : FindEntitiesOfType(targetType)) {
-        if (&candidate->gameObject() == self) {
+    for (const auto& item : entities) {
+        BattleEntity* candidate = item->Value().Get();
+        if (candidate == nullptr || !candidate->IsAlive() || !candidate->IsOfSide(targetType) ||
+            &candidate->gameObject() == self) {
+            continue;
+        }
+        const Engine::Vector3 position = candidate->transform().position();
+        const float distance = Engine::Vector3::Distance(origin, position);
+        if (revertSearchDistance ? distance < targetRange : distance > targetRange) {
+            continue;
+        }
+        if (searchMaxRange > 0.0f && distance > searchMaxRange) {
+            continue;
+        }
+        if (!battleArea->IsPointInArea(position)) {
             continue;
         }
         if (excludedTargets != nullptr &&
@@ -129,14 +148,7 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
             (hitPoints == nullptr || !(hitPoints->CurrentHitPoints() < hitPoints->MaxHitPoints()))) {
             continue;
         }
-        const float distance = Engine::Vector3::Distance(origin, candidate->transform().position());
         if (hitPoints != nullptr && hitPoints->IsDead()) {
-            continue;
-        }
-        if (revertSearchDistance ? distance < targetRange : distance > targetRange) {
-            continue;
-        }
-        if (searchMaxRange > 0.0f && distance > searchMaxRange) {
             continue;
         }
         result = candidate;

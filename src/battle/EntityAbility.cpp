@@ -74,8 +74,9 @@ bool EntityAbility::TryUseExplodeAbility() {
         return false;
     }
     float distance = 0.0f;
-    BattleEntity* target =
-        entities->FindTarget(transform(), machine->EntityEnemiesTargetType(), false, distance);
+    // Only a target inside the cast range is used, so the search can skip everything beyond it.
+    BattleEntity* target = entities->FindTarget(transform(), machine->EntityEnemiesTargetType(), false,
+                                                distance, false, abilityCastRange);
     if (target == nullptr || distance > abilityCastRange) {
         return false;
     }
@@ -96,8 +97,8 @@ bool EntityAbility::TryUseHealAbility() {
         return false;
     }
     float distance = 0.0f;
-    BattleEntity* target =
-        entities->FindTarget(transform(), machine->EntityAlliesTargetType(), true, distance);
+    BattleEntity* target = entities->FindTarget(transform(), machine->EntityAlliesTargetType(), true,
+                                                distance, false, abilityCastRange);
     if (target == nullptr || distance > abilityCastRange) {
         return false;
     }

@@ -55,7 +55,8 @@ TEST_F(InitializerTest, FirstRunGoesFromGameThroughSceneLoaderToTheLocationWithD
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->CurrentLocation, 1);
     EXPECT_EQ(progress->CurrentWave->Value(), 0);
-    EXPECT_TRUE(progress->IsFirstStart->Value());
+    // The location's flow controller reports the first start once the location is up.
+    EXPECT_FALSE(progress->IsFirstStart->Value());
     EXPECT_EQ(log.Count(LogType::Error), 0u);
 }
 

@@ -1,5 +1,7 @@
 #include "app/ScopeContext/LocationScopeContext.h"
 
+#include "app/CheatsController.h"
+#include "app/MainController.h"
 #include "app/ScopeContext/ResourcesControllerEntry.h"
 #include "app/ScopeContext/ScopeRegistrations.h"
 #include "battle/BattleEntityController.h"
@@ -7,6 +9,9 @@
 #include "battle/UnitStatsController.h"
 #include "camera/CameraMoveController.h"
 #include "engine/core/Camera.h"
+#include "merge/MergeGridUnitsController.h"
+#include "merge/MergeGridViewController.h"
+#include "merge/ShapeInfoShapeSource.h"
 #include "ui/Modals/CanvasModal.h"
 #include "ui/Modals/ModalsController.h"
 
@@ -18,7 +23,9 @@ using Game::Battle::Controller::BattleEntityController;
 using Game::Battle::Controller::DamageController;
 using Game::Battle::Controller::UnitStatsController;
 using Game::Camera::Controller::CameraMoveController;
+using Game::Cheats::Controller::CheatsController;
 using Game::Economy::Controller::ResourcesController;
+using Game::Merge::Controller::MergeGridUnitsController;
 
 // The registrations keep one fixed order; rows marked "to come" wait for their service to exist.
 void LocationScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
@@ -30,36 +37,38 @@ void LocationScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
     /* 6 */ RegisterController<ResourcesControllerEntry>(builder);
     /* 7 */ RegisterController<UnitStatsController>(builder);
     //  8 to come: RegisterController<BuffAddingController>(builder); once it is built from a scope.
-    //  9 to come: RegisterController<MergeGridUnitsController>(builder)
-    //                 .WithParameter("mergeSound", mergeSound); (IMergeUnitsController,
-    //                 IMergeUnitsShopController)
+    /* 9 */ RegisterController<MergeGridUnitsController>(builder); // "mergeSound" comes with the sounds
     // 10 to come: RegisterInterfacesOnly<UnlockCellsController>(builder); (IUnlockCellsController)
     // 11 to come: RegisterController<MergeShopAppearanceController>(builder);
     // 12 to come: RegisterInterfacesOnly<ChoosingCellsController>(builder); (IChoosingCellsController)
-    // 13 to come: RegisterController<CheatsController>(builder);
-    // 14 to come: RegisterSceneComponent(builder, mergeGridViewController);
+    /* 13 */ RegisterController<CheatsController>(builder);
+    /* 14 */ RegisterSceneComponent(builder, mergeGridViewController);
     // 15 to come: RegisterSceneComponent(builder, flyingResourcesController);
     /* 16 */ builder.RegisterComponent(locationCamera);
     // 17 to come: builder.RegisterComponent(enemyPositionContainer);
-    // 18 to come: builder.RegisterComponent(mainController);
+    /* 18 */ builder.RegisterComponent(mainController);
     // 19 to come: builder.RegisterComponentInHierarchy<BattleArea>();
     // 20 to come: builder.RegisterComponentInHierarchy<MergeShopViewController>() with its interfaces
     //             (IMergeShopController) and itself.
     // 21 to come: builder.RegisterComponentInHierarchy<MergeShopTileStorageViewController>() with its
     //             interfaces (IMergeShopTileStorageController) and itself.
+    // Footprints of units from the shape table (the battle entities read them through IEntityShapeSource).
+    builder.Register<Game::Merge::Data::ShapeInfoShapeSource>().AsImplementedInterfaces();
     builder.RegisterBuildCallback(&LocationScopeContext::ResolveNonLazy);
 }
 
 void LocationScopeContext::ResolveNonLazy(Engine::DI::Container& container) {
-    // To come at their places: BattleController (before DamageController), BuffAddingController,
-    // MergeGridUnitsController, IUnlockCellsController, MergeShopAppearanceController,
-    // IChoosingCellsController, CheatsController (after UnitStatsController, in this order).
+    // To come at their places: BattleController (before DamageController), BuffAddingController
+    // (before MergeGridUnitsController), IUnlockCellsController, MergeShopAppearanceController,
+    // IChoosingCellsController (after UnitStatsController, in this order), then CheatsController.
     container.Resolve<::Core::Modals::IModalsController>();
     container.Resolve<CameraMoveController>();
     container.Resolve<BattleEntityController>();
     container.Resolve<DamageController>();
     container.Resolve<ResourcesController>();
     container.Resolve<UnitStatsController>();
+    container.Resolve<MergeGridUnitsController>();
+    container.Resolve<CheatsController>();
 }
 
 } // namespace ScopeContext

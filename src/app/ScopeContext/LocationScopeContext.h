@@ -5,6 +5,12 @@
 namespace Engine {
 class Camera;
 }
+namespace Game::Core::Controller {
+class MainController;
+}
+namespace Game::Merge::ViewController {
+class MergeGridViewController;
+}
 
 namespace ScopeContext {
 
@@ -14,10 +20,11 @@ class LocationScopeContext final : public SceneScopeContext {
 public:
     /// Objects of the location scene, set by the scene's builder before Build.
     Engine::Camera* locationCamera = nullptr;
-    // Still to come, with the views they point at:
-    //   mergeGridViewController (MergeGridViewController), flyingResourcesController
-    //   (FlyingResourcesController), enemyPositionContainer (EnemyPositionContainer), mainController
-    //   (MainController), mergeSound (the clip handed to MergeGridUnitsController as "mergeSound").
+    Game::Core::Controller::MainController* mainController = nullptr;
+    Game::Merge::ViewController::MergeGridViewController* mergeGridViewController = nullptr;
+    // Still to come, with the views they point at: flyingResourcesController
+    //   (FlyingResourcesController), enemyPositionContainer (EnemyPositionContainer), mergeSound (the clip
+    //   handed to MergeGridUnitsController as "mergeSound").
 
     /// Creates the services that must exist before the location's first frame, in a fixed order.
     static void ResolveNonLazy(Engine::DI::Container& container);

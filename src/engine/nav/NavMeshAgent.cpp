@@ -90,6 +90,9 @@ void NavMeshAgent::SetHeight(float value) {
 }
 
 void NavMeshAgent::SetObstacleAvoidanceType(ObstacleAvoidanceType value) {
+    if (value == avoidance_) {
+        return;
+    }
     avoidance_ = value;
     PushParameters();
 }
@@ -180,6 +183,12 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
                 name()));
         return false;
     }
+    // Chasers ask for the same point every frame while their target stands still; asking again would
+    // only throw away the path the crowd has already planned for it.
+    if (hasPath_ && requestedTarget_ == target &&
+        surface->crowd()->getAgent(crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID) {
+        return true;
+    }
     const auto point = FindNearest(*surface, target);
     if (!point) {
         return false;
@@ -190,6 +199,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     }
     hasPath_ = true;
     destination_ = point->position;
+    requestedTarget_ = target;
     return true;
 }
 

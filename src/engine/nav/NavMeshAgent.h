@@ -84,6 +84,7 @@ private:
     int crowdIndex_ = -1;
     bool hasPath_ = false;
     std::optional<Vector3> destination_;
+    std::optional<Vector3> requestedTarget_; ///< The point last passed to SetDestination, before snapping.
     Vector3 lastWritten_;
     bool notOnSurfaceReported_ = false;
 };

@@ -264,7 +264,8 @@ void NavSurface::Step(float deltaTime) {
         return;
     }
     // Copy: attaching never changes the list, but an agent's code could enable or disable others.
-    const std::vector<NavMeshAgent*> agents = NavMeshAgent::EnabledAgents();
+    stepAgents_ = NavMeshAgent::EnabledAgents();
+    const std::vector<NavMeshAgent*>& agents = stepAgents_;
     const bool active = Active() == this;
     for (NavMeshAgent* agent : agents) {
         if (agent->crowdIndex_ < 0) {

@@ -70,6 +70,7 @@ private:
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     Runtime* runtime_ = nullptr;
     FrameHookToken hook_;
+    std::vector<NavMeshAgent*> stepAgents_; ///< Kept between steps so a step allocates nothing.
 };
 
 } // namespace Engine

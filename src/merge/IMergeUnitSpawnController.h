@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Game::Merge::Controller {
+
+/// How the board turns the units it creates.
+class IMergeUnitSpawnController {
+public:
+    virtual ~IMergeUnitSpawnController() = default;
+    /// Degrees about the vertical axis.
+    virtual float UnitSpawnRotation() const = 0;
+};
+
+} // namespace Game::Merge::Controller

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Game::Merge::Controller {
+
+/// Restocks the shop with random units of the location.
+class IMergeUnitsShopController {
+public:
+    virtual ~IMergeUnitsShopController() = default;
+    virtual void RerollShop() = 0;
+};
+
+} // namespace Game::Merge::Controller

@@ -1,0 +1,17 @@
+#include "merge/ShapeInfoShapeSource.h"
+
+#include "balance/BalanceContainer.h"
+#include "engine/di/Container.h"
+#include "merge/ShapeInfo.h"
+
+namespace Game::Merge::Data {
+
+ShapeInfoShapeSource::ShapeInfoShapeSource(Engine::DI::Container& container)
+    : balance(&container.Resolve<::Core::Balance::BalanceContainer>()) {}
+
+const TileShape* ShapeInfoShapeSource::FindShape(std::string_view id) const {
+    const auto* shapes = balance->Get<ShapeInfo>();
+    return shapes == nullptr ? nullptr : shapes->FindShape(id);
+}
+
+} // namespace Game::Merge::Data
