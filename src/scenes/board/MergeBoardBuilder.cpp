@@ -32,7 +32,7 @@ Merge::ViewController::MergeGridViewController& BuildMergeBoard(Engine::Scene& s
     quad.size = {settings.cellSize.x * static_cast<float>(settings.width) + margin,
                  settings.cellSize.y * static_cast<float>(settings.height) + margin};
     quad.color = Engine::Color::FromRgb(0x3B5A2C);
-    quad.sortOffset = 0.5f;
+    quad.sortingOrder = -1; // under every cell, wherever the camera looks from
     return board;
 }
 
