@@ -157,6 +157,14 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
     return result;
 }
 
+BattleEntity* BattleEntityController::FindRicochetTarget(const BattleEntity& lastTarget,
+                                                         TargetType targetType, float searchMaxRange,
+                                                         const EntityRefs* excludedTargets) const {
+    float distance = 0.0f;
+    return FindTarget(lastTarget.transform().position(), &lastTarget.gameObject(), targetType, false,
+                      distance, false, searchMaxRange, excludedTargets);
+}
+
 std::vector<BattleEntity*> BattleEntityController::FindAoeTargets(const BattleEntity& target,
                                                                   Engine::Vector3 position,
                                                                   float aoeRadius) const {

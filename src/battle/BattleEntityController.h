@@ -68,6 +68,13 @@ public:
                                              bool revertSearchDistance, float searchMaxRange,
                                              const EntityRefs* excludedTargets) const;
 
+    /// Where a ricochet goes next: the nearest living entity of `targetType` around the target just hit (not
+    /// that target itself, nor any of `excludedTargets`), within `searchMaxRange` (0 or less: no limit).
+    ViewController::BattleEntity* FindRicochetTarget(const ViewController::BattleEntity& lastTarget,
+                                                     ViewController::TargetType targetType,
+                                                     float searchMaxRange,
+                                                     const EntityRefs* excludedTargets) const;
+
     /// Every entity of the target's side inside the area strictly closer than `aoeRadius` to `position`.
     std::vector<ViewController::BattleEntity*> FindAoeTargets(const ViewController::BattleEntity& target,
                                                               Engine::Vector3 position,

@@ -98,10 +98,7 @@ void ChainLightningAttackAnim::TryDealRicochet() {
         return;
     }
     --ricochetsLeft;
-    float distance = 0.0f;
-    BattleEntity* next =
-        entities->FindTarget(target->transform().position(), &target->gameObject(), attackerEnemies, false,
-                             distance, false, 0.0f, &cachedExcludedTargets);
+    BattleEntity* next = entities->FindRicochetTarget(*target, attackerEnemies, 0.0f, &cachedExcludedTargets);
     if (next == nullptr || container == nullptr) {
         return;
     }

@@ -106,10 +106,8 @@ void ProjectileAttackAnim::TryDealRicochet() {
         return;
     }
     --ricochetsLeft;
-    float distance = 0.0f;
     BattleEntity* next =
-        entities->FindTarget(target->transform().position(), &target->gameObject(), attackerEnemies, false,
-                             distance, false, attackerDistance, &cachedExcludedTargets);
+        entities->FindRicochetTarget(*target, attackerEnemies, attackerDistance, &cachedExcludedTargets);
     if (next == nullptr || container == nullptr || selfTemplate.empty()) {
         return;
     }
