@@ -37,14 +37,7 @@ std::unique_ptr<EngineDevices> EngineDevices::Open(Engine::Runtime& runtime, con
     return devices;
 }
 
-EngineDevices::~EngineDevices() {
-    // Reverse order of creation: the hook before the renderer, the interface before the input.
-    audio_.reset();
-    renderHook_.reset();
-    renderer_.reset();
-    ui_.reset();
-    events_.reset();
-}
+EngineDevices::~EngineDevices() = default;
 
 void EngineDevices::PumpEvents() {
     if (window_ != nullptr) {

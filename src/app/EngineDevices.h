@@ -42,6 +42,8 @@ public:
 private:
     EngineDevices() = default;
 
+    // Declared in the order of creation, so they end in reverse: the hook before the renderer, the interface
+    // before the input.
     std::unique_ptr<Engine::EventSystem> events_;
     std::unique_ptr<Engine::UI::UISystem> ui_;
     std::unique_ptr<Engine::IRenderer> renderer_;
