@@ -7,11 +7,21 @@ function(tw_warnings target)
   endif()
 endfunction()
 
-# tw_module(name dir DEPS ...): the library tw_<name> from every .cpp below src/<dir>.
-# A folder without sources yet becomes an interface library, so dependants link either way.
+# Removes from the list `var` every file below one of the folders (relative to `root`).
+function(tw_exclude_folders var root)
+  foreach(folder ${ARGN})
+    list(FILTER ${var} EXCLUDE REGEX "^${root}/${folder}/")
+  endforeach()
+  set(${var} ${${var}} PARENT_SCOPE)
+endfunction()
+
+# tw_module(name dir [EXCLUDE dirs...] DEPS ...): the library tw_<name> from every .cpp below src/<dir>,
+# except those below the EXCLUDE folders (sub-folders that are libraries of their own, built on top of
+# this one). A folder without sources yet becomes an interface library, so dependants link either way.
 function(tw_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+  tw_exclude_folders(sources ${CMAKE_SOURCE_DIR}/src ${M_EXCLUDE})
   if(sources)
     add_library(tw_${name} STATIC ${sources})
     target_link_libraries(tw_${name} PUBLIC tw_common ${M_DEPS})
@@ -22,11 +32,12 @@ function(tw_module name dir)
   endif()
 endfunction()
 
-# tw_test_suite(name dir LIBS ...): the program tests_<name> from every .cpp below tests/<dir>,
-# its cases registered with ctest.
+# tw_test_suite(name dir [EXCLUDE dirs...] LIBS ...): the program tests_<name> from every .cpp below
+# tests/<dir> except the EXCLUDE folders, its cases registered with ctest.
 function(tw_test_suite name dir)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  tw_exclude_folders(sources ${CMAKE_SOURCE_DIR}/tests ${T_EXCLUDE})
   if(NOT sources)
     return()
   endif()

@@ -1,6 +1,6 @@
 #include "app/Initializer.h"
 
-#include "app/ProgressSlot.h"
+#include "app/Progress/ProgressSlot.h"
 #include "battle/BattleSlot.h"
 #include "economy/EconomySlot.h"
 #include "economy/GlobalUpgradesSlot.h"

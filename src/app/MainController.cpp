@@ -1,7 +1,7 @@
 #include "app/MainController.h"
 
 #include "app/ILocationAnalytics.h"
-#include "app/ProgressSlot.h"
+#include "app/Progress/ProgressSlot.h"
 #include "balance/BalanceContainer.h"
 #include "balance/BattleWavesInfo.h"
 #include "battle/BattleSlot.h"

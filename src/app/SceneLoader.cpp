@@ -1,6 +1,6 @@
 #include "app/SceneLoader.h"
 
-#include "app/ProgressSlot.h"
+#include "app/Progress/ProgressSlot.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "logging/Log.h"

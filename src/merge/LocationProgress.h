@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgressSlot.h"
+#include "app/Progress/ProgressSlot.h"
 #include "persistence/Storage.h"
 
 namespace Game::Merge::Data {

@@ -1,4 +1,4 @@
-#include "app/HideablePanel.h"
+#include "app/Progress/HideablePanel.h"
 
 #include "LocationFlowFixture.h"
 

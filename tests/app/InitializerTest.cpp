@@ -1,7 +1,7 @@
 #include "app/Initializer.h"
 
 #include "StartupFixture.h"
-#include "app/ProgressSlot.h"
+#include "app/Progress/ProgressSlot.h"
 #include "battle/BattleSlot.h"
 #include "economy/EconomySlot.h"
 #include "economy/GlobalUpgradesSlot.h"

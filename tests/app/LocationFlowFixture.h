@@ -3,7 +3,7 @@
 #include "TempDataFolder.h"
 #include "app/ILocationAnalytics.h"
 #include "app/MainController.h"
-#include "app/ProgressSlot.h"
+#include "app/Progress/ProgressSlot.h"
 #include "balance/BalanceContainer.h"
 #include "balance/BattleWavesInfo.h"
 #include "battle/BattleSlot.h"

@@ -1,6 +1,6 @@
 #include "app/GameLoop.h"
 #include "app/LaunchOptions.h"
-#include "app/ProgressSlot.h"
+#include "app/Progress/ProgressSlot.h"
 #include "app/TempDataFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"

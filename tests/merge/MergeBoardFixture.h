@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgressSlot.h"
+#include "app/Progress/ProgressSlot.h"
 #include "balance/BalanceContainer.h"
 #include "balance/BattleEntitiesInfo.h"
 #include "battle/BattleEntity.h"

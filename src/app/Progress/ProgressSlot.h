@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LocationState.h"
+#include "app/Progress/LocationState.h"
 #include "persistence/Slot.h"
 #include "reactive/ReactiveValue.h"
 

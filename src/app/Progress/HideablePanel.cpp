@@ -1,6 +1,6 @@
-#include "app/HideablePanel.h"
+#include "app/Progress/HideablePanel.h"
 
-#include "app/ProgressSlot.h"
+#include "app/Progress/ProgressSlot.h"
 #include "engine/di/Container.h"
 #include "logging/Log.h"
 #include "persistence/Storage.h"

@@ -1,4 +1,4 @@
-#include "app/ProgressSlot.h"
+#include "app/Progress/ProgressSlot.h"
 
 #include "persistence/SlotChangeTracking.h"
 

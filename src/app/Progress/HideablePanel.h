@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LocationState.h"
+#include "app/Progress/LocationState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
