@@ -1,0 +1,15 @@
+#pragma once
+
+#include "buffs/EntityBuffType.h"
+#include "merge/TileShape.h"
+
+namespace Game::Merge::Controller {
+
+/// Takes the tile the player chose from the offer and hands it to the storage area.
+class IChoosingCellsController {
+public:
+    virtual ~IChoosingCellsController() = default;
+    virtual void ChooseTile(const Data::TileShape& cellsTile, Buffs::Data::EntityBuffType buffType) = 0;
+};
+
+} // namespace Game::Merge::Controller
