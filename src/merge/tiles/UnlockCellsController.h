@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/di/IStartable.h"
+#include "engine/di/Implements.h"
+#include "merge/IUnlockCellsController.h"
+
+namespace Engine::DI {
+class Container;
+}
+
+namespace Vantorix::Persistence {
+class Storage;
+}
+
+namespace Game::Data {
+class ProgressSlot;
+}
+
+namespace Game::Merge::Data {
+class MergeSlot;
+}
+
+namespace Game::Merge::Controller {
+
+/// Opens the board cells under a dropped tile for good: each one is saved in the board record with the
+/// tile's buff, opened and buffed on the board, and the location moves on to CellsPlaced. A tile that
+/// lies over an open cell opens nothing.
+class UnlockCellsController final : public IUnlockCellsController, public Engine::DI::IStartable {
+public:
+    using Interfaces = Engine::DI::Implements<IUnlockCellsController>;
+
+    explicit UnlockCellsController(Engine::DI::Container& container);
+
+    /// Takes the board and progress records.
+    void Start() override;
+
+    bool TryUnlockCells(const std::vector<ViewController::MergeCell*>& cells,
+                        Buffs::Data::EntityBuffType buffType) override;
+
+private:
+    /// The records, taken now when Start has not run yet; false (logged) when one is missing.
+    bool TakeSlots();
+
+    Vantorix::Persistence::Storage* storage = nullptr;
+    Data::MergeSlot* mergeSlot = nullptr;
+    Game::Data::ProgressSlot* progressSlot = nullptr;
+};
+
+} // namespace Game::Merge::Controller

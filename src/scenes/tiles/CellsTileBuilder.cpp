@@ -1,0 +1,45 @@
+#include "scenes/tiles/CellsTileBuilder.h"
+
+#include "buffs/BuffsInfo.h"
+#include "engine/core/Templates.h"
+#include "engine/di/ContainerBuilder.h"
+#include "merge/tiles/ChoosingCellsController.h"
+#include "merge/tiles/UnlockCellsController.h"
+#include "ui/Modals/ModalsInfo.h"
+
+#include <algorithm>
+
+namespace Game::Scenes::Tiles {
+
+using Merge::Templates::CellsTileTemplates;
+
+void AddChooseCellsTileModal(::Core::Modals::ModalsInfo& modals, const CellsTileTemplates::Looks& looks) {
+    CellsTileTemplates::RegisterAll(looks);
+    // A template registered again is a new object: drop the one of an earlier call, or the window's
+    // content class would sit on two templates and name neither.
+    std::erase_if(modals.modalPrefabs, [](const auto& prefab) {
+        return prefab && prefab->name == CellsTileTemplates::ChooseCellsTileModal;
+    });
+    modals.modalPrefabs.push_back(Engine::Templates::Find(CellsTileTemplates::ChooseCellsTileModal));
+    modals.Enable();
+}
+
+void AddCellsTileBuffSprites(Buffs::Balance::BuffsInfo& buffs) {
+    for (const Buffs::Data::BuffSpriteInfo& sprite : CellsTileTemplates::BuffSprites()) {
+        const bool listed = std::any_of(buffs.buffsSprite.begin(), buffs.buffsSprite.end(),
+                                        [&](const auto& entry) { return entry.Type() == sprite.Type(); });
+        if (!listed) {
+            buffs.buffsSprite.push_back(sprite);
+        }
+    }
+}
+
+void RegisterUnlockCellsController(Engine::DI::ContainerBuilder& builder) {
+    builder.Register<Merge::Controller::UnlockCellsController>().AsImplementedInterfaces();
+}
+
+void RegisterChoosingCellsController(Engine::DI::ContainerBuilder& builder) {
+    builder.Register<Merge::Controller::ChoosingCellsController>().AsImplementedInterfaces();
+}
+
+} // namespace Game::Scenes::Tiles

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "merge/tiles/templates/CellsTileTemplates.h"
+
+namespace Core::Modals {
+class ModalsInfo;
+}
+
+namespace Engine::DI {
+class ContainerBuilder;
+}
+
+namespace Game::Buffs::Balance {
+class BuffsInfo;
+}
+
+namespace Game::Scenes::Tiles {
+
+/// Registers the tile choice window's templates (window, card, cell) with the current runtime and lists
+/// the window in `modals`, replacing an entry of an earlier call, so the choosing controller can open it
+/// by its content class. Needs a running engine; call it when the location scene is built.
+void AddChooseCellsTileModal(::Core::Modals::ModalsInfo& modals,
+                             const Merge::Templates::CellsTileTemplates::Looks& looks = {});
+
+/// Gives every buff kind without a picture entry the pictures under content/art/ui/tiles (the card's
+/// full-colour one and the board's single-colour mark). Entries already set are kept.
+void AddCellsTileBuffSprites(Buffs::Balance::BuffsInfo& buffs);
+
+/// Location scope row 10: the cell unlocking controller, under IUnlockCellsController only.
+void RegisterUnlockCellsController(Engine::DI::ContainerBuilder& builder);
+
+/// Location scope row 12: the tile choice controller, under IChoosingCellsController only. It needs
+/// IWaveController, IModalsController and IMergeShopTileStorageController from the scope.
+void RegisterChoosingCellsController(Engine::DI::ContainerBuilder& builder);
+
+} // namespace Game::Scenes::Tiles
