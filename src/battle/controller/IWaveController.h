@@ -10,7 +10,7 @@ namespace Game::Battle::Controller {
 /// the next wave.
 class IWaveController {
 public:
-    using BattleWaveInfo = Core::Balance::BattleWavesInfo::BattleWaveInfo;
+    using BattleWaveInfo = ::Core::Balance::BattleWavesInfo::BattleWaveInfo;
 
     virtual ~IWaveController() = default;
 
