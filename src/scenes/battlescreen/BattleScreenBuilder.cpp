@@ -1,0 +1,300 @@
+#include "scenes/battlescreen/BattleScreenBuilder.h"
+
+#include "battle/screen/BannerAnimation.h"
+#include "battle/screen/BattleEndPopup.h"
+#include "battle/screen/BattleUIFXController.h"
+#include "battle/screen/EndBattleInfoLabel.h"
+#include "battle/screen/EntityInfoBarsOverlayHolder.h"
+#include "battle/screen/LevelCompletePopup.h"
+#include "battle/screen/PlayerUnitsPanel.h"
+#include "battle/screen/StartBattleButton.h"
+#include "battle/screen/WavePanel.h"
+#include "battle/screen/WavesProgressPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/battlescreen/BattleScreenElements.h"
+#include "ui/Widgets/ButtonView.h"
+
+namespace Game::Scenes::BattleScreen {
+
+using namespace Battle::ViewController;
+using Elements = BattleScreenElements;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+constexpr Vector2 Top{0.5f, 1.0f};
+constexpr Vector2 Bottom{0.5f, 0.0f};
+constexpr Vector2 Centre{0.5f, 0.5f};
+
+const Color Ink = Color::FromRgb(0x2B1D0E);
+const Color Gold = Color::FromRgb(0xFFD54A);
+
+Engine::UI::Image& FilledBar(GameObject& parent, const std::string& sprite, Vector2 inset) {
+    GameObject& object = Elements::Stretched("Fill", parent.transform());
+    Elements::RectOf(object).SetOffsetMin(inset);
+    Elements::RectOf(object).SetOffsetMax({-inset.x, -inset.y});
+    Engine::UI::Image& fill = Elements::Image(object, sprite);
+    fill.type = Engine::UI::Image::Type::Filled;
+    fill.fillMethod = Engine::UI::Image::FillMethod::Horizontal;
+    fill.fillAmount = 0.0f;
+    return fill;
+}
+
+WavePanel& BuildWaveTrack(Engine::Transform& canvas, const BattleScreenSettings& settings) {
+    constexpr float width = 820.0f;
+    constexpr float markSize = 70.0f;
+    GameObject& root = Elements::Rect("WavePanel", canvas, Top, {0, -settings.waveTrackInset}, {width, 110});
+    auto& panel = root.AddComponent<WavePanel>();
+
+    GameObject& track = Elements::Rect("Track", root.transform(), Centre, {0, 0}, {width, 22});
+    Elements::SlicedImage(track, "ui/battle/wave_track", 11, 0.45f);
+    GameObject& line = Elements::Rect("CompleteLine", root.transform(), {0.0f, 0.5f}, {0, 0}, {width, 22});
+    Elements::RectOf(line).SetPivot({0.0f, 0.5f});
+    Elements::RectOf(line).SetAnchoredPosition({0, 0});
+    Elements::SlicedImage(line, "ui/battle/wave_line", 11, 0.45f);
+    panel.completeLine = Elements::RectOf(line);
+
+    // Marks at the start of each of the first N - 1 equal parts of the track.
+    GameObject& marks = Elements::Rect("WaveMarks", root.transform(), Centre, {0, 0}, {width, markSize});
+    auto& layout = marks.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    layout.childAlignment = Engine::UI::TextAnchor::MiddleLeft;
+    layout.childControlWidth = false;
+    layout.childControlHeight = false;
+    layout.childForceExpandWidth = true;
+    layout.childForceExpandHeight = false;
+    layout.padding.left = -markSize / 2.0f;
+    layout.padding.right = markSize / 2.0f;
+    GameObject& mark = Elements::Rect("WaveMark", marks.transform(), Centre, {0, 0}, {markSize, markSize});
+    panel.waveMark = Elements::Image(mark, "ui/battle/wave_mark_empty");
+    panel.waveMarksContainer = marks.transform();
+    panel.waveMarkEmptySprite = "ui/battle/wave_mark_empty";
+    panel.waveMarkSuccessSprite = "ui/battle/wave_mark_success";
+
+    // The last wave of the location closes the track.
+    GameObject& last = Elements::Rect("LastWave", root.transform(), {1.0f, 0.5f}, {0, 0}, {100, 100});
+    Elements::Image(last, "ui/battle/wave_last");
+    return panel;
+}
+
+WavesProgressPanel& BuildWaveCounter(Engine::Transform& canvas, const BattleScreenSettings& settings) {
+    GameObject& root =
+        Elements::Rect("WavesProgressPanel", canvas, Top, {0, -settings.waveTrackInset - 150}, {720, 150});
+    Elements::SlicedImage(root, "ui/battle/hud_panel", 28, 0.3f, Color(1, 1, 1, 0.9f));
+    auto& panel = root.AddComponent<WavesProgressPanel>();
+    panel.showOnLocationState = settings.wavesProgressShownOn;
+
+    GameObject& waves = Elements::Rect("WavesLabel", root.transform(), {0.0f, 1.0f}, {180, -42}, {320, 64});
+    panel.wavesLabel = Elements::Label(waves, "wave 1/1", 50);
+    GameObject& enemies =
+        Elements::Rect("EnemiesLabel", root.transform(), {1.0f, 1.0f}, {-190, -42}, {340, 64});
+    panel.enemiesLabel = Elements::Label(enemies, "enemies 0/0", 44, Color::FromRgb(0xFFC9B8));
+
+    GameObject& bar = Elements::Rect("EnemiesBar", root.transform(), Bottom, {0, 42}, {640, 36});
+    Elements::SlicedImage(bar, "ui/battle/bar_bg", 14, 0.4f);
+    panel.waveProgress = FilledBar(bar, "ui/battle/bar_fill_enemies", {6, 6});
+    return panel;
+}
+
+PlayerUnitsPanel& BuildUnitsHealth(Engine::Transform& canvas, const BattleScreenSettings& settings) {
+    GameObject& root =
+        Elements::Rect("PlayerUnitsPanel", canvas, Bottom, {0, settings.unitsPanelInset}, {820, 130});
+    Elements::SlicedImage(root, "ui/battle/hud_panel", 28, 0.3f, Color(1, 1, 1, 0.9f));
+    auto& panel = root.AddComponent<PlayerUnitsPanel>();
+    panel.showOnLocationState = settings.unitsShownOn;
+
+    GameObject& heart = Elements::Rect("Heart", root.transform(), {0.0f, 0.5f}, {70, 0}, {84, 84});
+    Elements::Image(heart, "ui/battle/heart");
+    GameObject& bar = Elements::Rect("HitPointsBar", root.transform(), Centre, {30, 0}, {620, 56});
+    Elements::SlicedImage(bar, "ui/battle/bar_bg", 18, 0.4f);
+    panel.waveProgress = FilledBar(bar, "ui/battle/bar_fill_units", {7, 7});
+    GameObject& amount = Elements::Rect("HitPointsAmount", root.transform(), Centre, {30, 0}, {620, 56});
+    Engine::UI::Text& label = Elements::Label(amount, "0", 46);
+    panel.hpAmountLabel = label;
+    return panel;
+}
+
+StartBattleButton& BuildStartButton(Engine::Transform& canvas, const BattleScreenSettings& settings) {
+    GameObject& root = Elements::Rect("StartBattleButton", canvas, Bottom, settings.startButtonPosition,
+                                      settings.startButtonSize);
+    GameObject& buttonObject = Elements::Stretched("Button", root.transform());
+    Engine::UI::Image& image = Elements::SlicedImage(buttonObject, "ui/battle/start_button", 40, 0.35f);
+    image.raycastTarget = true;
+    auto& button = buttonObject.AddComponent<Engine::UI::Button>();
+    button.SetTargetGraphic(&image);
+    GameObject& labelObject = Elements::Stretched("HeaderLabel", buttonObject.transform());
+    Engine::UI::Text& header = Elements::Label(labelObject, "Fight!", 74);
+
+    auto& view = root.AddComponent<::Core::UI::ButtonView>();
+    view.button = button;
+    view.image = image;
+    view.headerLabel = header;
+    view.enableColor = Color::White();
+    view.disableColor = Color::FromRgb(0x8A8A8A);
+    auto& start = root.AddComponent<StartBattleButton>();
+    start.startBattleButton = view;
+    return start;
+}
+
+/// A banner in the middle of the screen that pops in when its effect plays.
+GameObject& BuildBanner(Engine::Transform& parent, const std::string& name, const std::string& sprite,
+                        const std::string& text, Color textColor, float y) {
+    GameObject& root = Elements::Rect(name, parent, Centre, {0, y}, {900, 230});
+    root.AddComponent<Engine::UI::CanvasGroup>();
+    root.AddComponent<BannerAnimation>();
+    Elements::Image(root, sprite);
+    if (!text.empty()) {
+        GameObject& label = Elements::Stretched("Label", root.transform());
+        Elements::RectOf(label).SetOffsetMin({0, 20});
+        Elements::Label(label, text, 88, textColor);
+    }
+    return root;
+}
+
+BattleUIFXController& BuildEffects(Engine::Transform& canvas, const BattleScreenSettings& settings) {
+    GameObject& root = Elements::Stretched("BattleUIFX", canvas);
+    auto& effects = root.AddComponent<BattleUIFXController>();
+    const auto place = [](AnimationDurationPair& pair, GameObject& banner, float duration) {
+        pair.animation = banner;
+        pair.Duration = duration;
+    };
+    place(effects.battleStartFX,
+          BuildBanner(root.transform(), "BattleStartFX", "ui/battle/banner_start", "Fight!", Color::White(),
+                      260),
+          settings.startBannerDuration);
+    place(effects.battleWinFX,
+          BuildBanner(root.transform(), "BattleWinFX", "ui/battle/burst_win", "", Gold, 260),
+          settings.winBannerDuration);
+    place(effects.battleDefeatFX,
+          BuildBanner(root.transform(), "BattleDefeatFX", "ui/battle/burst_defeat", "", Color::White(), 260),
+          settings.defeatBannerDuration);
+    return effects;
+}
+
+EndBattleInfoLabel& BuildWaveBanner(Engine::Transform& canvas) {
+    GameObject& root = Elements::Rect("EndBattleInfoLabel", canvas, Centre, {0, 260}, {1000, 160});
+    GameObject& labelObject = Elements::Stretched("InfoLabel", root.transform());
+    Engine::UI::Text& label = Elements::Label(labelObject, "", 68, Color::White());
+    auto& banner = root.AddComponent<EndBattleInfoLabel>();
+    banner.infoLabel = label;
+    return banner;
+}
+
+Engine::UI::Button& PopupButton(GameObject& parent, const std::string& text, float y) {
+    GameObject& object = Elements::Rect("Button", parent.transform(), Bottom, {0, y}, {480, 160});
+    Engine::UI::Image& image = Elements::SlicedImage(object, "ui/battle/popup_button", 40, 0.35f);
+    image.raycastTarget = true;
+    auto& button = object.AddComponent<Engine::UI::Button>();
+    button.SetTargetGraphic(&image);
+    GameObject& label = Elements::Stretched("Label", object.transform());
+    Elements::Label(label, text, 64);
+    return button;
+}
+
+BattleEndPopup& BuildEndPopup(Engine::Transform& popups) {
+    GameObject& root = Elements::Stretched("BattleEndPopup", popups);
+    Engine::UI::Image& dim = Elements::Image(root, "", Color(0.02f, 0.02f, 0.06f, 0.72f));
+    dim.raycastTarget = true; // the board under the popup takes no taps
+    auto& popup = root.AddComponent<BattleEndPopup>();
+    popup.winTopSprite = "ui/battle/popup_top_win";
+    popup.defeatTopSprite = "ui/battle/popup_top_defeat";
+    popup.winCenterSprite = "ui/battle/popup_center_win";
+    popup.defeatCenterSprite = "ui/battle/popup_center_defeat";
+    popup.recordColor = Color::FromRgb(0xD9531A);
+    popup.noRecordColor = Color::FromRgb(0x5B3A12);
+
+    GameObject& center = Elements::Rect("CenterPanel", root.transform(), Centre,
+                                        {0, BattleEndPopup::CenterPanelRestHeight}, {860, 900});
+    popup.centerPanel = Elements::RectOf(center);
+    popup.centerPanelImage = Elements::SlicedImage(center, "ui/battle/popup_center_win", 60, 0.2f);
+
+    GameObject& top = Elements::Rect("TopPanel", center.transform(), Top, {0, -10}, {940, 240});
+    popup.topPanelImage = Elements::Image(top, "ui/battle/popup_top_win");
+    GameObject& headerObject = Elements::Stretched("Header", top.transform());
+    Elements::RectOf(headerObject).SetOffsetMin({0, 40});
+    popup.header = Elements::Label(headerObject, "", 70);
+
+    GameObject& marker = Elements::Rect("WinMarker", center.transform(), Top, {0, 150}, {200, 160});
+    Elements::Image(marker, "ui/battle/win_crown");
+    popup.winMarker = marker;
+
+    GameObject& wavesTitle = Elements::Rect("WavesLabel", center.transform(), Top, {0, -250}, {700, 70});
+    popup.wavesLabel = Elements::Label(wavesTitle, "Waves completed", 54, popup.noRecordColor);
+    GameObject& wavesNumber = Elements::Rect("WavesCount", center.transform(), Top, {0, -350}, {400, 120});
+    popup.wavesCount = Elements::Label(wavesNumber, "0", 110, Ink);
+
+    GameObject& record = Elements::Rect("BestRecordPanel", center.transform(), Top, {250, -330}, {220, 90});
+    Elements::SlicedImage(record, "ui/battle/record_badge", 30, 0.4f);
+    GameObject& recordLabel = Elements::Stretched("Label", record.transform());
+    Elements::Label(recordLabel, "New best!", 38, Ink);
+    popup.bestRecordPanel = record;
+
+    GameObject& starsRow = Elements::Rect("Stars", center.transform(), Top, {0, -500}, {420, 120});
+    GameObject& star = Elements::Rect("StarIcon", starsRow.transform(), {0.0f, 0.5f}, {60, 0}, {110, 110});
+    Elements::Image(star, "ui/battle/star");
+    GameObject& starsLabel = Elements::Rect("StarsAmount", starsRow.transform(), Centre, {60, 0}, {260, 110});
+    popup.starsAmount = Elements::Label(starsLabel, "0", 90, Ink);
+
+    popup.button = PopupButton(center, "Continue", 130);
+    return popup;
+}
+
+LevelCompletePopup& BuildLevelCompletePopup(Engine::Transform& popups) {
+    GameObject& root = Elements::Stretched("LevelCompletePopup", popups);
+    Engine::UI::Image& dim = Elements::Image(root, "", Color(0.02f, 0.02f, 0.06f, 0.72f));
+    dim.raycastTarget = true;
+    auto& popup = root.AddComponent<LevelCompletePopup>();
+    GameObject& center = Elements::Rect("CenterPanel", root.transform(), Centre, {0, 24}, {860, 760});
+    Elements::SlicedImage(center, "ui/battle/popup_center_win", 60, 0.2f);
+    GameObject& title = Elements::Rect("Title", center.transform(), Top, {0, -90}, {760, 100});
+    Elements::Label(title, "Level complete", 72, Ink);
+    GameObject& label = Elements::Rect("NewWarriorLabel", center.transform(), Top, {0, -210}, {760, 80});
+    popup.newWarriorLabel = Elements::Label(label, "New warrior", 54, Ink);
+    GameObject& panel = Elements::Rect("NewWarriorPanel", center.transform(), Centre, {0, 0}, {260, 260});
+    Elements::SlicedImage(panel, "ui/battle/record_badge", 40, 0.4f);
+    GameObject& icon = Elements::Rect("NewWarriorIcon", panel.transform(), Centre, {0, 0}, {200, 200});
+    popup.newWarriorIcon = Elements::Image(icon, "");
+    popup.newWarriorPanel = panel;
+    popup.button = PopupButton(center, "Continue", 130);
+    return popup;
+}
+
+} // namespace
+
+BattleScreenViews BuildBattleScreen(Engine::UI::Canvas& canvas, const BattleScreenSettings& settings) {
+    Engine::Transform& parent = canvas.transform();
+    BattleScreenViews views;
+
+    GameObject& bars = Elements::Stretched("EntityInfoBars", parent);
+    views.infoBars = &bars.AddComponent<EntityInfoBarsOverlayHolder>();
+    views.infoBars->entityInfoBarPrefab = EntityInfoBarTemplate(settings.infoBar);
+
+    views.wavePanel = &BuildWaveTrack(parent, settings);
+    views.wavesProgressPanel = &BuildWaveCounter(parent, settings);
+    views.playerUnitsPanel = &BuildUnitsHealth(parent, settings);
+    views.startBattleButton = &BuildStartButton(parent, settings);
+    views.effects = &BuildEffects(parent, settings);
+    views.endBattleInfoLabel = &BuildWaveBanner(parent);
+
+    Engine::UI::Canvas& popups =
+        Engine::UI::Canvas::Create("BattlePopups", settings.popupSortingOrder, &parent);
+    Engine::Transform& popupParent = popups.transform();
+    auto& popupsRect = Elements::RectOf(popups.gameObject());
+    popupsRect.SetAnchorMin({0.0f, 0.0f});
+    popupsRect.SetAnchorMax({1.0f, 1.0f});
+    popupsRect.SetOffsetMin({0.0f, 0.0f});
+    popupsRect.SetOffsetMax({0.0f, 0.0f});
+    views.levelCompletePopup = &BuildLevelCompletePopup(popupParent);
+    views.battleEndPopup = &BuildEndPopup(popupParent);
+    return views;
+}
+
+} // namespace Game::Scenes::BattleScreen

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/Progress/LocationState.h"
+#include "engine/core/math/Vector2.h"
+#include "scenes/battlescreen/EntityInfoBarTemplate.h"
+
+namespace Engine::UI {
+class Canvas;
+}
+namespace Game::Battle::ViewController {
+class BattleEndPopup;
+class BattleUIFXController;
+class EndBattleInfoLabel;
+class EntityInfoBarsOverlayHolder;
+class LevelCompletePopup;
+class PlayerUnitsPanel;
+class StartBattleButton;
+class WavePanel;
+class WavesProgressPanel;
+} // namespace Game::Battle::ViewController
+
+namespace Game::Scenes::BattleScreen {
+
+/// The designer values of the battle screen (canvas units of a 1080 × 1920 reference canvas).
+struct BattleScreenSettings {
+    /// Centre of the start button above the bottom edge, and its size.
+    Engine::Vector2 startButtonPosition{0.0f, 560.0f};
+    Engine::Vector2 startButtonSize{500.0f, 170.0f};
+    /// Centre of the wave track below the top edge.
+    float waveTrackInset = 110.0f;
+    /// Centre of the units' health bar above the bottom edge.
+    float unitsPanelInset = 230.0f;
+    Data::LocationState wavesProgressShownOn = Data::LocationState::BattleInProgress;
+    Data::LocationState unitsShownOn = Data::LocationState::BattleInProgress;
+    float startBannerDuration = 1.2f;
+    float winBannerDuration = 1.6f;
+    float defeatBannerDuration = 1.6f;
+    /// The end popups draw above every other canvas.
+    int popupSortingOrder = 100;
+    EntityInfoBarSettings infoBar;
+};
+
+/// The views the builder made; all are components of objects under the canvas, injected by the scene's
+/// scope like every scene object.
+struct BattleScreenViews {
+    Battle::ViewController::EntityInfoBarsOverlayHolder* infoBars = nullptr;
+    Battle::ViewController::WavePanel* wavePanel = nullptr;
+    Battle::ViewController::WavesProgressPanel* wavesProgressPanel = nullptr;
+    Battle::ViewController::PlayerUnitsPanel* playerUnitsPanel = nullptr;
+    Battle::ViewController::StartBattleButton* startBattleButton = nullptr;
+    Battle::ViewController::BattleUIFXController* effects = nullptr;
+    Battle::ViewController::EndBattleInfoLabel* endBattleInfoLabel = nullptr;
+    Battle::ViewController::BattleEndPopup* battleEndPopup = nullptr;
+    Battle::ViewController::LevelCompletePopup* levelCompletePopup = nullptr;
+};
+
+/// Builds the battle screen under the location's screen canvas: the info bars over the entities
+/// (first, so the rest draws over them), the wave track and counter at the top, the units' health and
+/// the start button at the bottom, the wave banners in the middle, and the end popups on a canvas of
+/// their own above everything. Call it while building the scene, before its scope: the views resolve
+/// IWaveController, IBattleStartController, Storage, BalanceContainer, DamageController,
+/// BattleEntityController and IBattleScreenController (see RegisterBattleScreenServices), and use
+/// IMergeShopController and IMergeSoundPlayer when the scope has them.
+BattleScreenViews BuildBattleScreen(Engine::UI::Canvas& canvas, const BattleScreenSettings& settings = {});
+
+} // namespace Game::Scenes::BattleScreen

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector2.h"
+
+#include <string>
+
+namespace Engine {
+class GameObject;
+class Transform;
+} // namespace Engine
+namespace Engine::UI {
+class Image;
+class RectTransform;
+class Text;
+} // namespace Engine::UI
+
+namespace Game::Scenes::BattleScreen {
+
+/// Small makers of the battle screen's interface objects, in canvas units.
+class BattleScreenElements {
+public:
+    /// A rectangle of `size` whose pivot sits at `anchor` of the parent, moved by `position`.
+    static Engine::GameObject& Rect(const std::string& name, Engine::Transform& parent,
+                                    Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size);
+    /// A rectangle covering its parent.
+    static Engine::GameObject& Stretched(const std::string& name, Engine::Transform& parent);
+    static Engine::UI::Image& Image(Engine::GameObject& object, const std::string& sprite,
+                                    Engine::Color color = Engine::Color::White());
+    /// A nine-sliced picture whose corners keep `border` canvas units; the sprite is cut at `cut` of its
+    /// size.
+    static Engine::UI::Image& SlicedImage(Engine::GameObject& object, const std::string& sprite, float border,
+                                          float cut, Engine::Color color = Engine::Color::White());
+    static Engine::UI::Text& Label(Engine::GameObject& object, const std::string& text, float fontSize,
+                                   Engine::Color color = Engine::Color::White());
+    static Engine::UI::RectTransform& RectOf(Engine::GameObject& object);
+};
+
+} // namespace Game::Scenes::BattleScreen
