@@ -1,0 +1,344 @@
+#include "scenes/spawn/ArmyScreenBuilder.h"
+
+#include "app/ScopeContext/ScopeRegistrations.h"
+#include "economy/limits/WarriorLimitsPanel.h"
+#include "economy/limits/WarriorsLimitUpgradeButton.h"
+#include "economy/limits/WarriorsLimitsPopup.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/platform/ContentPath.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "merge/spawn/PowerMergePanel.h"
+#include "merge/spawn/SpawnUnitButton.h"
+#include "merge/spawn/SpawnUnitsPanel.h"
+#include "scenes/spawn/ArmyScreenElements.h"
+#include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/TooltipView.h"
+
+#include <memory>
+#include <string>
+
+namespace Game::Scenes::Spawn {
+
+namespace {
+
+using Elements = ArmyScreenElements;
+using Engine::GameObject;
+using Engine::Vector2;
+using Engine::UI::TextAnchor;
+
+constexpr const char* SpawnUnitButtonTemplate = "SpawnUnitButton";
+constexpr const char* WarriorLimitsPanelTemplate = "WarriorLimitsPanel";
+
+constexpr Vector2 Top{0.5f, 1.0f};
+constexpr Vector2 Bottom{0.5f, 0.0f};
+constexpr Vector2 Centre{0.5f, 0.5f};
+constexpr Vector2 Left{0.0f, 0.5f};
+constexpr Vector2 Right{1.0f, 0.5f};
+
+const Engine::Color Gold{1.0f, 0.85f, 0.35f, 1.0f};
+const Engine::Color Dim{0.0f, 0.0f, 0.0f, 0.6f};
+
+constexpr float MinSpawnButtonWidth = 180.0f;
+
+std::string Art(const char* name) {
+    return std::string("ui/spawn/") + name;
+}
+
+/// A strip along the bottom edge of `parent`, `inset` in from its sides, `bottom` above its bottom edge.
+GameObject& BottomStrip(const std::string& name, Engine::Transform& parent, float inset, float bottom,
+                        float height) {
+    GameObject& object = Engine::UI::RectTransform::CreateObject(name, &parent);
+    Engine::UI::RectTransform& rect = Elements::RectOf(object);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 0.0f});
+    rect.SetPivot(Bottom);
+    rect.SetOffsetMin({inset, bottom});
+    rect.SetOffsetMax({-inset, bottom + height});
+    return object;
+}
+
+/// A message bubble that stands on the top edge of `owner`, hidden until it is shown.
+Core::UI::TooltipView& Tooltip(Engine::Transform& owner, Vector2 size, float fontSize) {
+    GameObject& root = Elements::Rect("Tooltip", owner, Top, {0.0f, 12.0f}, size);
+    Elements::RectOf(root).SetPivot(Bottom);
+    Elements::Image(root, Art("tooltip")).raycastTarget = false;
+    auto& tooltip = root.AddComponent<Core::UI::TooltipView>();
+    GameObject& text = Elements::Stretched("Text", root.transform(), 14.0f);
+    tooltip.label = &Elements::Label(text, "", fontSize, TextAnchor::MiddleCenter, Engine::Color::Black());
+    tooltip.time = 2.0f;
+    return tooltip;
+}
+
+/// The two sounds of the spawn buttons, synthesized from their recipes; absent ones stay silent.
+struct SpawnSounds {
+    std::shared_ptr<const Engine::AudioClip> buttonClick;
+    std::shared_ptr<const Engine::AudioClip> spawn;
+};
+
+SpawnSounds LoadSpawnSounds() {
+    Engine::AudioClipLibrary library;
+    library.LoadFile(Engine::ContentPath::Get("audio/button_click.json"));
+    library.LoadFile(Engine::ContentPath::Get("audio/spawn.json"));
+    return {library.Get("button_click"), library.Get("spawn")};
+}
+
+void RegisterSpawnUnitButton(float size, const SpawnSounds& sounds) {
+    Engine::Templates::Register(SpawnUnitButtonTemplate, [size, sounds](GameObject& root) {
+        auto& rect = root.AddComponent<Engine::UI::RectTransform>();
+        rect.SetSizeDelta({size, size});
+        // Five kinds still fit the row: the buttons narrow down to their minimum width.
+        auto& layout = root.AddComponent<Engine::UI::LayoutElement>();
+        layout.minWidth = MinSpawnButtonWidth;
+        layout.preferredWidth = size;
+        layout.preferredHeight = size;
+        auto& back = Elements::Image(root, Art("spawn_button_enabled"));
+        root.AddComponent<Engine::UI::Button>();
+        auto& button = root.AddComponent<Merge::UI::SpawnUnitButton>();
+        button.iconBack = &back;
+        button.enableSpawnSprite = Art("spawn_button_enabled");
+        button.disableSpawnSprite = Art("spawn_button_disabled");
+        button.buttonClickClip = sounds.buttonClick;
+        button.spawnClip = sounds.spawn;
+
+        GameObject& locked = Elements::Stretched("Locked", root.transform());
+        Elements::Image(locked, "", Dim).raycastTarget = false;
+        locked.SetActive(false);
+        button.locked = &locked;
+        GameObject& opened = Elements::Stretched("Opened", root.transform());
+        button.opened = &opened;
+
+        GameObject& icon =
+            Elements::Rect("Icon", opened.transform(), Centre, {0.0f, 26.0f}, {150.0f, 150.0f});
+        button.icon = &Elements::Image(icon, "");
+        button.icon->raycastTarget = false;
+
+        GameObject& counterView = Elements::Stretched("OpenedDefaultView", opened.transform());
+        GameObject& counter = BottomStrip("Counter", counterView.transform(), 0.0f, 10.0f, 64.0f);
+        button.counterLabel = &Elements::Label(counter, "", 50.0f);
+        button.openedDefaultView = &counterView;
+
+        GameObject& priceView = Elements::Stretched("OpenedFirstView", opened.transform());
+        GameObject& plate = BottomStrip("PricePlate", priceView.transform(), 10.0f, 8.0f, 66.0f);
+        Elements::Image(plate, "", Dim).raycastTarget = false;
+        GameObject& lock =
+            Elements::Rect("Lock", priceView.transform(), {1.0f, 1.0f}, {-10.0f, -10.0f}, {60.0f, 60.0f});
+        Elements::Image(lock, Art("lock")).raycastTarget = false;
+        GameObject& price = Elements::Stretched("Price", plate.transform());
+        button.priceLabel = &Elements::Label(price, "", 38.0f, TextAnchor::MiddleCenter, Gold);
+        button.openedFirstView = &priceView;
+
+        // No wider than the narrowest button's share of the row, so that the outer ones stay on screen.
+        button.infoTooltip = &Tooltip(root.transform(), {230.0f, 170.0f}, 28.0f);
+    });
+}
+
+void RegisterWarriorLimitsPanel() {
+    Engine::Templates::Register(WarriorLimitsPanelTemplate, [](GameObject& root) {
+        constexpr Vector2 size{880.0f, 190.0f};
+        auto& rect = root.AddComponent<Engine::UI::RectTransform>();
+        rect.SetSizeDelta(size);
+        auto& layout = root.AddComponent<Engine::UI::LayoutElement>();
+        layout.preferredWidth = size.x;
+        layout.preferredHeight = size.y;
+        Elements::Image(root, Art("row")).raycastTarget = false;
+        auto& panel = root.AddComponent<Battle::UI::WarriorLimitsPanel>();
+
+        GameObject& icon =
+            Elements::Rect("UnitIcon", root.transform(), Left, {20.0f, 0.0f}, {150.0f, 150.0f});
+        panel.unitIcon = &Elements::Image(icon, "");
+
+        GameObject& locked = Elements::Stretched("LockedPanel", root.transform());
+        GameObject& shade =
+            Elements::Rect("Shade", locked.transform(), Left, {20.0f, 0.0f}, {150.0f, 150.0f});
+        Elements::Image(shade, "", Dim).raycastTarget = false;
+        GameObject& lock = Elements::Rect("Lock", locked.transform(), Left, {63.0f, 0.0f}, {64.0f, 64.0f});
+        Elements::Image(lock, Art("lock")).raycastTarget = false;
+        GameObject& closed =
+            Elements::Rect("Caption", locked.transform(), Left, {200.0f, 52.0f}, {360.0f, 50.0f});
+        Elements::Label(closed, "Closed", 34.0f, TextAnchor::MiddleLeft, {0.75f, 0.75f, 0.75f, 1.0f});
+        panel.lockedPanel = &locked;
+
+        GameObject& opened = Elements::Stretched("OpenedPanel", root.transform());
+        GameObject& caption =
+            Elements::Rect("Caption", opened.transform(), Left, {200.0f, 52.0f}, {360.0f, 50.0f});
+        Elements::Label(caption, "Unit limit", 34.0f, TextAnchor::MiddleLeft, Gold);
+        panel.openedPanel = &opened;
+
+        GameObject& progressText =
+            Elements::Rect("Progress", root.transform(), Left, {200.0f, 0.0f}, {360.0f, 60.0f});
+        panel.progressLabel = &Elements::Label(progressText, "", 48.0f, TextAnchor::MiddleLeft);
+        GameObject& bar =
+            Elements::Rect("ProgressBar", root.transform(), Left, {200.0f, -55.0f}, {360.0f, 28.0f});
+        Elements::Image(bar, Art("bar_back")).raycastTarget = false;
+        GameObject& fill = Elements::Stretched("Fill", bar.transform(), 4.0f);
+        auto& fillImage = Elements::Image(fill, Art("bar_fill"));
+        fillImage.type = Engine::UI::Image::Type::Filled;
+        fillImage.fillMethod = Engine::UI::Image::FillMethod::Horizontal;
+        fillImage.raycastTarget = false;
+        panel.progress = &fillImage;
+
+        GameObject& upgrade =
+            Elements::Rect("UpgradeButton", root.transform(), Right, {-20.0f, 0.0f}, {270.0f, 130.0f});
+        auto& view = upgrade.AddComponent<Core::UI::ButtonView>();
+        // A neutral picture: the view tints it green while the level is affordable, grey otherwise.
+        view.image = &Elements::Image(upgrade, Art("button_plain"));
+        view.enableColor = {0.45f, 0.85f, 0.35f, 1.0f};
+        view.disableColor = {0.5f, 0.5f, 0.52f, 1.0f};
+        view.button = &upgrade.AddComponent<Engine::UI::Button>();
+        GameObject& price = Elements::Stretched("Price", upgrade.transform(), 8.0f);
+        view.priceLabel = &Elements::Label(price, "", 40.0f);
+        panel.upgradeButtonView = &view;
+        panel.tooltip = &Tooltip(upgrade.transform(), {420.0f, 150.0f}, 32.0f);
+    });
+}
+
+Merge::UI::SpawnUnitsPanel& BuildSpawnUnitsPanel(Engine::Transform& canvas,
+                                                 const ArmyScreenSettings& settings) {
+    const float rowHeight = settings.spawnButtonSize;
+    GameObject& root = Elements::Rect("SpawnUnitsPanel", canvas, Bottom, {0.0f, 0.0f}, {1080.0f, 460.0f});
+    auto& panel = root.AddComponent<Merge::UI::SpawnUnitsPanel>();
+    panel.spawnUnitButtonPrefab = SpawnUnitButtonTemplate;
+    panel.defaultPartyColor = settings.defaultPartyColor;
+    panel.maxPartyColor = settings.maxPartyColor;
+
+    GameObject& bar = Elements::Rect("PartyLimitBar", root.transform(), Bottom,
+                                     {0.0f, settings.partyBarInset - settings.partyBarSize.y / 2.0f},
+                                     settings.partyBarSize);
+    Elements::Image(bar, Art("bar_back")).raycastTarget = false;
+    GameObject& fill = Elements::Stretched("Fill", bar.transform(), 5.0f);
+    auto& fillImage = Elements::Image(fill, Art("bar_fill"));
+    fillImage.type = Engine::UI::Image::Type::Filled;
+    fillImage.fillMethod = Engine::UI::Image::FillMethod::Horizontal;
+    fillImage.fillAmount = 0.0f;
+    fillImage.raycastTarget = false;
+    panel.partyLimitProgressBar = &fillImage;
+    GameObject& caption =
+        Elements::Rect("PartyLabel", root.transform(), Bottom,
+                       {0.0f, settings.partyBarInset + settings.partyBarSize.y / 2.0f + 6.0f},
+                       {settings.partyBarSize.x, 60.0f});
+    panel.partyLabel = &Elements::Label(caption, Merge::UI::SpawnUnitsPanel::PartyLimitCaption, 42.0f);
+
+    GameObject& buttons = Elements::Rect("Buttons", root.transform(), Bottom,
+                                         {0.0f, settings.spawnButtonsInset}, {1040.0f, rowHeight});
+    auto& row = buttons.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    row.spacing = settings.spawnButtonSpacing;
+    row.childAlignment = TextAnchor::MiddleCenter;
+    row.childControlWidth = true;
+    row.childForceExpandWidth = false;
+    row.childForceExpandHeight = false;
+    panel.butttonsContainer = &buttons.transform();
+
+    // The pointer layer has the geometry of the row, so a button's local position is the pointer's too.
+    GameObject& pointers = Elements::Rect("Pointers", root.transform(), Bottom,
+                                          {0.0f, settings.spawnButtonsInset}, {1040.0f, rowHeight});
+    GameObject& pointer =
+        Elements::Rect("SpawnTooltip", pointers.transform(), Centre, {0.0f, 0.0f}, {0.0f, 0.0f});
+    GameObject& hand = Elements::Rect("Hand", pointer.transform(), Centre, {0.0f, 0.0f}, {120.0f, 120.0f});
+    Elements::RectOf(hand).SetPivot({0.5f, -0.6f});
+    Elements::Image(hand, Art("pointer_hand")).raycastTarget = false;
+    panel.spawnTooltip = &pointer.transform();
+    return panel;
+}
+
+Merge::UI::PowerMergePanel& BuildPowerMergePanel(Engine::Transform& canvas,
+                                                 const ArmyScreenSettings& settings) {
+    GameObject& root = Elements::Rect("PowerMergePanel", canvas, Top,
+                                      {0.0f, -settings.powerLabelInset + 45.0f}, {520.0f, 90.0f});
+    auto& panel = root.AddComponent<Merge::UI::PowerMergePanel>();
+    GameObject& label = Elements::Stretched("PowerLabel", root.transform());
+    panel.powerLabel = &Elements::Label(label, "", 64.0f);
+    return panel;
+}
+
+Battle::UI::WarriorsLimitsPopup& BuildWarriorsLimitsPopup(const ArmyScreenSettings& settings) {
+    auto& popupCanvas = Engine::UI::Canvas::Create("WarriorsLimitsCanvas", settings.popupSortingOrder);
+    GameObject& root = Elements::Stretched("WarriorsLimitsPopup", popupCanvas.transform());
+    Elements::Image(root, "", Dim); // takes the pointer: nothing under the popup reacts
+    auto& popup = root.AddComponent<Battle::UI::WarriorsLimitsPopup>();
+    popup.panelPrefab = WarriorLimitsPanelTemplate;
+
+    GameObject& window = Elements::Rect("Window", root.transform(), Centre, {0.0f, 0.0f}, {960.0f, 1270.0f});
+    Elements::Image(window, Art("window"));
+    GameObject& title = Elements::Rect("Title", window.transform(), Top, {0.0f, -40.0f}, {700.0f, 90.0f});
+    Elements::Label(title, "Unit limits", 62.0f, TextAnchor::MiddleCenter, Gold);
+    GameObject& panels =
+        Elements::Rect("Panels", window.transform(), Top, {0.0f, -170.0f}, {880.0f, 1060.0f});
+    auto& column = panels.AddComponent<Engine::UI::VerticalLayoutGroup>();
+    column.spacing = 24.0f;
+    column.childAlignment = TextAnchor::UpperCenter;
+    column.childForceExpandWidth = false;
+    column.childForceExpandHeight = false;
+    popup.panelsParent = &panels.transform();
+
+    GameObject& close =
+        Elements::Rect("CloseButton", window.transform(), {1.0f, 1.0f}, {-24.0f, -24.0f}, {110.0f, 110.0f});
+    Elements::Image(close, Art("button_close"));
+    auto& closeButton = close.AddComponent<Engine::UI::Button>();
+    Engine::Ref<Battle::UI::WarriorsLimitsPopup> target = popup;
+    closeButton.onClick.AddListener([target] {
+        if (Battle::UI::WarriorsLimitsPopup* live = target.Get()) {
+            live->OnCloseClick();
+        }
+    });
+    root.SetActive(false);
+    return popup;
+}
+
+Battle::UI::WarriorsLimitUpgradeButton&
+BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Battle::UI::WarriorsLimitsPopup& popup,
+                                Merge::UI::SpawnUnitsPanel& spawnPanel, const ArmyScreenSettings& settings) {
+    GameObject& root = Elements::Rect("WarriorsLimitButton", canvas, {0.0f, 0.0f},
+                                      settings.limitsButtonPosition, settings.limitsButtonSize);
+    Elements::Image(root, Art("limits_button"));
+    root.AddComponent<Engine::UI::Button>();
+    auto& button = root.AddComponent<Battle::UI::WarriorsLimitUpgradeButton>();
+    button.popup = popup;
+    GameObject& caption = Elements::Stretched("Caption", root.transform(), 10.0f);
+    Elements::Label(caption, "Limits", 44.0f);
+    GameObject& marker =
+        Elements::Rect("UpgradeMarker", root.transform(), {1.0f, 1.0f}, {14.0f, 14.0f}, {60.0f, 60.0f});
+    Elements::Image(marker, Art("marker")).raycastTarget = false;
+    marker.SetActive(false);
+    button.upgradeMarker = &marker;
+
+    GameObject& pointer =
+        Elements::Rect("UpgradeTooltip", root.transform(), Centre, {0.0f, 0.0f}, {120.0f, 120.0f});
+    Elements::RectOf(pointer).SetPivot({0.5f, -0.5f});
+    Elements::Image(pointer, Art("pointer_hand")).raycastTarget = false;
+    spawnPanel.upgradeTooltip = &pointer.transform();
+    return button;
+}
+
+} // namespace
+
+ArmyScreenViews BuildArmyScreen(Engine::UI::Canvas& canvas, const ArmyScreenSettings& settings) {
+    RegisterSpawnUnitButton(settings.spawnButtonSize, LoadSpawnSounds());
+    RegisterWarriorLimitsPanel();
+    ArmyScreenViews views;
+    views.powerMergePanel = &BuildPowerMergePanel(canvas.transform(), settings);
+    views.spawnUnitsPanel = &BuildSpawnUnitsPanel(canvas.transform(), settings);
+    views.warriorsLimitsPopup = &BuildWarriorsLimitsPopup(settings);
+    views.warriorsLimitUpgradeButton = &BuildWarriorsLimitUpgradeButton(
+        canvas.transform(), *views.warriorsLimitsPopup, *views.spawnUnitsPanel, settings);
+    return views;
+}
+
+void RegisterArmyScreenViews(Engine::DI::ContainerBuilder& builder, const ArmyScreenViews& views) {
+    if (views.spawnUnitsPanel != nullptr) {
+        ScopeContext::RegisterSceneComponent(builder, views.spawnUnitsPanel);
+    }
+    if (views.warriorsLimitsPopup != nullptr) {
+        ScopeContext::RegisterSceneComponent(builder, views.warriorsLimitsPopup);
+    }
+}
+
+} // namespace Game::Scenes::Spawn
