@@ -19,7 +19,9 @@ using ViewController::BattleEntity;
 using ViewController::TargetType;
 
 BattleEntityController::BattleEntityController(Engine::DI::Container& container)
-    : container(&container), balance(&container.Resolve<::Core::Balance::BalanceContainer>()) {}
+    : container(&container), balance(&container.Resolve<::Core::Balance::BalanceContainer>()) {
+    entities.OnChanged().AddBaseListener(Engine::Action([this] { searchEntriesStale = true; }));
+}
 
 ViewController::BattleArea* BattleEntityController::Area() const {
     if (!area) {
@@ -121,13 +123,15 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
     // Every test is free of side effects, so the cheap distance tests go first: most candidates of a
     // crowded field fail them and never reach the hit point and exclusion lookups.
     BattleEntity* result = nullptr;
-    for (const auto& item : entities) {
-        BattleEntity* candidate = item->Value().Get();
-        if (candidate == nullptr || !candidate->IsAlive() || !candidate->IsOfSide(targetType) ||
-            &candidate->gameObject() == self) {
+    for (const SearchEntry& entry : SearchEntries()) {
+        if (entry.side != targetType || entry.gameObject == self) {
             continue;
         }
-        const Engine::Vector3 position = candidate->transform().position();
+        BattleEntity* candidate = entry.entity.Get();
+        if (candidate == nullptr) {
+            continue;
+        }
+        const Engine::Vector3 position = entry.transform->position();
         const float distance = Engine::Vector3::Distance(origin, position);
         if (revertSearchDistance ? distance < targetRange : distance > targetRange) {
             continue;
@@ -138,9 +142,8 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
         if (!battleArea->IsPointInArea(position)) {
             continue;
         }
-        if (excludedTargets != nullptr &&
-            std::find(excludedTargets->begin(), excludedTargets->end(),
-                      Engine::Ref<BattleEntity>(candidate)) != excludedTargets->end()) {
+        if (excludedTargets != nullptr && std::find(excludedTargets->begin(), excludedTargets->end(),
+                                                    entry.entity) != excludedTargets->end()) {
             continue;
         }
         const ViewController::EntityHitPoints* hitPoints = candidate->HitPoints();
@@ -155,6 +158,31 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
         targetRange = distance;
     }
     return result;
+}
+
+const std::vector<BattleEntityController::SearchEntry>& BattleEntityController::SearchEntries() const {
+    const auto& items = entities.Value();
+    // Every change of the list is announced, except a replacement without events, which the count or
+    // the first item nearly always gives away.
+    if (!searchEntriesStale && searchEntries.size() == items.size() &&
+        (items.empty() || items.front().get() == searchEntries.front().item)) {
+        return searchEntries;
+    }
+    searchEntriesStale = false;
+    searchEntries.clear();
+    searchEntries.reserve(items.size());
+    for (const auto& item : items) {
+        SearchEntry entry;
+        entry.item = item.get();
+        entry.entity = item->Value();
+        if (const BattleEntity* entity = entry.entity.Get()) {
+            entry.gameObject = &entity->gameObject();
+            entry.transform = &entity->transform();
+            entry.side = entity->Side();
+        }
+        searchEntries.push_back(std::move(entry));
+    }
+    return searchEntries;
 }
 
 BattleEntity* BattleEntityController::FindRicochetTarget(const BattleEntity& lastTarget,

@@ -29,7 +29,7 @@ class BattleEntity;
 namespace Game::Battle::Controller {
 
 /// Creates and destroys battle entities, keeps the observable list of the living ones and answers the
-/// battle's spatial questions. Searches are linear over the list.
+/// battle's spatial questions. Searches are linear over the list, in list order.
 class BattleEntityController {
 public:
     using EntityValue = Vantorix::Helpers::Reactive::ReactiveValue<Engine::Ref<ViewController::BattleEntity>>;
@@ -39,6 +39,9 @@ public:
     static constexpr float MaxSearchRange = std::numeric_limits<float>::max();
 
     explicit BattleEntityController(Engine::DI::Container& container);
+    /// The list's change listener refers to this controller, so it stays where it was made.
+    BattleEntityController(const BattleEntityController&) = delete;
+    BattleEntityController& operator=(const BattleEntityController&) = delete;
 
     EntityList& Entities() { return entities; }
     const EntityList& Entities() const { return entities; }
@@ -83,12 +86,28 @@ public:
     ViewController::BattleArea* Area() const;
 
 private:
+    /// What a search reads of one listed entity, in list order next to the others, so that a search
+    /// walks one array instead of following every entity's objects. The side is fixed once an entity is
+    /// initialized; aliveness and the position are read from the objects at every search.
+    struct SearchEntry {
+        const EntityValue* item = nullptr;
+        Engine::Ref<ViewController::BattleEntity> entity;
+        const Engine::GameObject* gameObject = nullptr;
+        const Engine::Transform* transform = nullptr;
+        ViewController::TargetType side = ViewController::TargetType::None;
+    };
+
+    /// The entries of the listed entities, rebuilt when the list no longer holds the same items in the
+    /// same order.
+    const std::vector<SearchEntry>& SearchEntries() const;
     const std::string* GetBattleEntityForSpawn(::Core::Balance::EntityType entityType, int level) const;
 
     Engine::DI::Container* container;
     const ::Core::Balance::BalanceContainer* balance;
     mutable Engine::Ref<ViewController::BattleArea> area;
     EntityList entities;
+    mutable std::vector<SearchEntry> searchEntries;
+    mutable bool searchEntriesStale = true;
 };
 
 } // namespace Game::Battle::Controller

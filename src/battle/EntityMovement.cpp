@@ -15,6 +15,11 @@ namespace Game::Battle::ViewController {
 
 namespace {
 
+/// A chase point closer than this to the one the path leads to is not planned for again.
+constexpr float MinReplanDistance = 0.15f;
+/// ... nor one that moved less than this share of the distance still to go.
+constexpr float ReplanShareOfDistance = 0.1f;
+
 /// `current` (unit length) turned towards `target` by at most `maxRadians`, keeping unit length.
 Engine::Vector3 RotateTowards(Engine::Vector3 current, Engine::Vector3 target, float maxRadians) {
     const Engine::Vector3 goal = target.Normalized();
@@ -70,13 +75,21 @@ void EntityMovement::MoveTo(Engine::Vector3 targetPosition) {
     }
     SetAgentEnabled(true);
     navMeshAgent->SetObstacleAvoidanceType(cachedObstacleAvoidanceType);
+    const float distance = Engine::Vector3::Distance(transform().position().Flat(), targetPosition.Flat());
     // Standing at the point already: asking again every frame would only restart an empty path.
-    if (!navMeshAgent->hasPath() &&
-        Engine::Vector3::Distance(transform().position().Flat(), targetPosition.Flat()) <=
-            navMeshAgent->stoppingDistance() + 0.05f) {
+    if (!navMeshAgent->hasPath() && distance <= navMeshAgent->stoppingDistance() + 0.05f) {
         return;
     }
-    navMeshAgent->SetDestination(targetPosition);
+    // A chased target moves a little every frame. The path already heads almost the same way while the
+    // point has moved less than a tenth of the way left, so planning anew would change nothing visible.
+    if (navMeshAgent->hasPath() && requestedPosition &&
+        Engine::Vector3::Distance(requestedPosition->Flat(), targetPosition.Flat()) <=
+            std::max(MinReplanDistance, distance * ReplanShareOfDistance)) {
+        return;
+    }
+    if (navMeshAgent->SetDestination(targetPosition)) {
+        requestedPosition = targetPosition;
+    }
 }
 
 void EntityMovement::StopMoving() {

@@ -48,6 +48,7 @@ private:
 
     Engine::NavMeshAgent* navMeshAgent = nullptr;
     std::optional<Engine::Vector3> lookToDirection;
+    std::optional<Engine::Vector3> requestedPosition; ///< The point the agent's current path was asked for.
     Engine::ObstacleAvoidanceType cachedObstacleAvoidanceType =
         Engine::ObstacleAvoidanceType::NoObstacleAvoidance;
     BattleEntity* entity = nullptr;

@@ -119,8 +119,8 @@ std::string BattleTemplates::EntityTemplateName(EntityType type, int level) {
     return fmt::format("{0}_{1}", ::Core::Balance::ToString(type), level);
 }
 
-void BattleTemplates::BuildEntity(Engine::GameObject& root, const EntityTemplateSettings& settings,
-                                  int level) {
+void BattleTemplates::BuildEntity(Engine::GameObject& root, const EntityTemplateSettings& settings, int level,
+                                  const UnitDecorator& decorateUnit) {
     const bool isUnit = ::Core::Balance::IsUnitType(settings.type);
 
     Engine::GameObject& model = Engine::GameObject::Create("Model", &root.transform());
@@ -162,14 +162,18 @@ void BattleTemplates::BuildEntity(Engine::GameObject& root, const EntityTemplate
         root.AddComponent<EnemyStateMachine>();
     }
     root.AddComponent<EntityAnimatorViewController>().animator = animator;
+    if (isUnit && decorateUnit) {
+        decorateUnit(root, model.transform());
+    }
 }
 
-void BattleTemplates::RegisterAll() {
+void BattleTemplates::RegisterAll(UnitDecorator decorateUnit) {
     for (const EntityTemplateSettings& settings : EntityTemplates) {
         for (int level = 1; level <= settings.maxLevel; ++level) {
-            Engine::Templates::Register(
-                EntityTemplateName(settings.type, level),
-                [&settings, level](Engine::GameObject& root) { BuildEntity(root, settings, level); });
+            Engine::Templates::Register(EntityTemplateName(settings.type, level),
+                                        [&settings, level, decorateUnit](Engine::GameObject& root) {
+                                            BuildEntity(root, settings, level, decorateUnit);
+                                        });
         }
     }
     Engine::Templates::Register(std::string(ArrowProjectileTemplate), [](Engine::GameObject& root) {

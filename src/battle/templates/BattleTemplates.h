@@ -3,12 +3,14 @@
 #include "battle/BattleEntityObjectsContainer.h"
 #include "battle/templates/EntityTemplateSettings.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace Engine {
 class GameObject;
-}
+class Transform;
+} // namespace Engine
 
 namespace Game::Battle::Templates {
 
@@ -23,14 +25,20 @@ public:
     static constexpr const char* DodgeEffect = "DodgeEffect";
     static constexpr const char* SplashEffect = "SplashEffect";
 
-    /// Registers every template with the current runtime.
-    static void RegisterAll();
+    /// Called on every unit copy as its template is built, with the root and the "Model" child that
+    /// carries the picture. Layers above the battle add their own unit components through it (the board
+    /// adds the tilt of units towards its camera), since the battle cannot know them.
+    using UnitDecorator = std::function<void(Engine::GameObject& root, Engine::Transform& model)>;
+
+    /// Registers every template with the current runtime; `decorateUnit` (may be empty) finishes units.
+    static void RegisterAll(UnitDecorator decorateUnit = {});
     /// The catalogue of the entity templates that RegisterAll registers.
     static std::shared_ptr<::Core::Balance::BattleEntityObjectsContainer> CreateObjectsContainer();
 
     static std::string EntityTemplateName(::Core::Balance::EntityType type, int level);
     /// Builds one entity of that kind and level onto `root`.
-    static void BuildEntity(Engine::GameObject& root, const EntityTemplateSettings& settings, int level);
+    static void BuildEntity(Engine::GameObject& root, const EntityTemplateSettings& settings, int level,
+                            const UnitDecorator& decorateUnit = {});
 };
 
 } // namespace Game::Battle::Templates

@@ -25,17 +25,6 @@ void ComponentRegistry::Remove(Component& component) {
     ++holes_;
 }
 
-void ComponentRegistry::ForEach(const std::function<void(Component&)>& visit) {
-    const std::size_t count = components_.size();
-    ++walking_;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = components_[i]) {
-            visit(*component);
-        }
-    }
-    --walking_;
-}
-
 void ComponentRegistry::Compact() {
     if (walking_ > 0 || holes_ == 0) {
         return;

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -15,8 +14,19 @@ class ComponentRegistry {
 public:
     void Add(Component& component);
     void Remove(Component& component);
-    /// Calls `visit` on each component present when the walk began and still registered.
-    void ForEach(const std::function<void(Component&)>& visit);
+    /// Calls `visit` on each component present when the walk began and still registered. A template, so
+    /// that the frame loop's walks over every component call their hook without an indirection each.
+    template <class Visit>
+    void ForEach(Visit&& visit) {
+        const std::size_t count = components_.size();
+        ++walking_;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (Component* component = components_[i]) {
+                visit(*component);
+            }
+        }
+        --walking_;
+    }
     void Compact();
     std::size_t size() const { return components_.size() - holes_; }
 

@@ -12,7 +12,11 @@ struct NavBuildSettings {
     float agentMaxClimb = 0.4f;
     float agentMaxSlope = 45.0f; ///< Degrees.
     int maxAgents = 256;         ///< Agents the surface's crowd can hold at once.
+    /// Sets how far from a point the surface is searched for its nearest spot (twice this sideways).
     float maxAgentRadius = 2.0f;
+    /// Side of the cells in which the crowd looks up an agent's neighbours. About the neighbour search
+    /// range of a typical agent: much larger cells make every lookup walk through far-away agents.
+    float neighbourCellSize = 2.4f;
 };
 
 } // namespace Engine

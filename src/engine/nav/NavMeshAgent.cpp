@@ -7,6 +7,7 @@
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace Engine {
@@ -16,6 +17,13 @@ namespace {
 /// goal and would otherwise creep towards it for a long time.
 constexpr float ArrivalTolerance = 0.02f;
 constexpr float MovedEpsilonSqr = 1e-6f;
+/// Half width of the first, narrow search for the surface under a point.
+constexpr float NarrowSearchHalfWidth = 0.25f;
+/// Neighbour search range of a walking agent, in its radii. The crowd keeps only the few nearest
+/// neighbours anyway; a wider range costs time in crowded fights and finds no nearer one.
+constexpr float WalkingQueryRangeInRadii = 6.0f;
+/// A standing agent looks only for agents that can overlap it (up to twice its own radius).
+constexpr float StandingQueryRangeInRadii = 3.0f;
 
 std::vector<NavMeshAgent*>& MutableEnabledAgents() {
     static std::vector<NavMeshAgent*> agents;
@@ -35,9 +43,22 @@ std::optional<SurfacePoint> FindNearest(const NavSurface& surface, Vector3 posit
     const float point[3] = {position.x, position.y, position.z};
     float nearest[3];
     SurfacePoint result;
+    const Vector3 extents = surface.PlacementExtents();
     const dtQueryFilter* filter = surface.crowd()->getFilter(0);
-    if (dtStatusFailed(surface.query()->findNearestPoly(point, surface.crowd()->getQueryHalfExtents(), filter,
-                                                        &result.ref, nearest)) ||
+    // Most points asked for stand on the surface already (other agents, places on the ground). A polygon
+    // right under the point within climbing height is as near as any can be, and a narrow box finds it
+    // without visiting every polygon of the wide one.
+    const float narrowExtents[3] = {NarrowSearchHalfWidth, extents.y, NarrowSearchHalfWidth};
+    bool overPolygon = false;
+    if (dtStatusSucceed(surface.query()->findNearestPoly(point, narrowExtents, filter, &result.ref, nearest,
+                                                         &overPolygon)) &&
+        result.ref != 0 && overPolygon &&
+        std::abs(nearest[1] - point[1]) <= surface.settings().agentMaxClimb) {
+        result.position = ToVector(nearest);
+        return result;
+    }
+    const float halfExtents[3] = {extents.x, extents.y, extents.z};
+    if (dtStatusFailed(surface.query()->findNearestPoly(point, halfExtents, filter, &result.ref, nearest)) ||
         result.ref == 0) {
         return std::nullopt;
     }
@@ -108,15 +129,21 @@ void NavMeshAgent::PushParameters() {
     params.height = height_;
     params.maxAcceleration = acceleration_;
     params.maxSpeed = speed_;
-    // An agent that avoids nothing also has no neighbours to push against.
-    params.collisionQueryRange = avoids ? radius_ * 12.0f : 0.0f;
     params.pathOptimizationRange = std::max(radius_ * 30.0f, 1.0f);
-    params.separationWeight = avoids ? 2.0f : 0.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (avoids) {
+    params.obstacleAvoidanceType = 0;
+    if (avoids && hasPath_) {
+        // A walking agent looks ahead for the agents it may meet within a couple of its own strides.
+        params.collisionQueryRange = radius_ * WalkingQueryRangeInRadii;
+        params.separationWeight = 2.0f;
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
         params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(avoidance_) - 1);
+    } else if (avoids) {
+        // A standing agent plans no velocity; it only needs the agents close enough to overlap it, so
+        // that it is pushed aside rather than walked through.
+        params.collisionQueryRange = radius_ * StandingQueryRangeInRadii;
     }
+    // An agent that avoids nothing also has no neighbours to push against (query range 0).
     params.queryFilterType = 0;
     params.userData = this;
     surface->crowd()->updateAgentParameters(crowdIndex_, &params);
@@ -197,9 +224,9 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     if (!surface->crowd()->requestMoveTarget(crowdIndex_, point->ref, position)) {
         return false;
     }
-    hasPath_ = true;
     destination_ = point->position;
     requestedTarget_ = target;
+    SetHasPath(true);
     return true;
 }
 
@@ -207,8 +234,16 @@ void NavMeshAgent::ResetPath() {
     if (NavSurface* surface = surface_.Get(); surface != nullptr && crowdIndex_ >= 0) {
         surface->crowd()->resetMoveTarget(crowdIndex_);
     }
-    hasPath_ = false;
     destination_.reset();
+    SetHasPath(false);
+}
+
+void NavMeshAgent::SetHasPath(bool value) {
+    if (hasPath_ == value) {
+        return;
+    }
+    hasPath_ = value;
+    PushParameters();
 }
 
 float NavMeshAgent::remainingDistance() const {

@@ -70,6 +70,8 @@ private:
     /// Writes the crowd's position back and ends the path on arrival.
     void AfterCrowdStep();
     void PushParameters();
+    /// Walking and standing agents search their neighbours differently, so the crowd hears of the change.
+    void SetHasPath(bool value);
     void Unregister();
 
     float speed_ = 3.5f;

@@ -53,7 +53,20 @@ void ConfigureAvoidance(dtCrowd& crowd) {
     }
 }
 
+/// The crowd derives its neighbour cells (three times the radius it is given) and nothing else this
+/// surface relies on from the radius passed at start; the search extents come from `PlacementExtents`.
+float CrowdRadiusForCellSize(const NavBuildSettings& settings) {
+    const float cell =
+        settings.neighbourCellSize > 0.0f ? settings.neighbourCellSize : 3.0f * settings.maxAgentRadius;
+    return cell / 3.0f;
+}
+
 } // namespace
+
+Vector3 NavSurface::PlacementExtents() const {
+    const float radius = settings_.maxAgentRadius;
+    return {radius * 2.0f, radius * 1.5f, radius * 2.0f};
+}
 
 void NavSurface::NavMeshDeleter::operator()(dtNavMesh* mesh) const {
     dtFreeNavMesh(mesh);
@@ -229,7 +242,7 @@ bool NavSurface::BuildRectangle(Vector3 centre, Vector2 size, const NavBuildSett
     query_.reset(dtAllocNavMeshQuery());
     crowd_.reset(dtAllocCrowd());
     if (!query_ || dtStatusFailed(query_->init(mesh_.get(), 2048)) || !crowd_ ||
-        !crowd_->init(settings.maxAgents, settings.maxAgentRadius, mesh_.get())) {
+        !crowd_->init(settings.maxAgents, CrowdRadiusForCellSize(settings), mesh_.get())) {
         crowd_.reset();
         query_.reset();
         mesh_.reset();

@@ -42,6 +42,10 @@ public:
     /// Moves the crowd by `deltaTime` seconds and writes the agents back. The fixed-step hook calls it.
     void Step(float deltaTime);
 
+    /// Half size of the box searched around a point for the nearest surface spot (agents joining,
+    /// destinations).
+    Vector3 PlacementExtents() const;
+
     dtCrowd* crowd() const { return crowd_.get(); }
     dtNavMeshQuery* query() const { return query_.get(); }
     const NavBuildSettings& settings() const { return settings_; }
