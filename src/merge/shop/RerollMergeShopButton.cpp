@@ -1,0 +1,82 @@
+#include "merge/shop/RerollMergeShopButton.h"
+
+#include "app/Progress/ProgressSlot.h"
+#include "economy/ResourcesController.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
+#include "merge/IMergeUnitsShopController.h"
+#include "persistence/Storage.h"
+#include "ui/Widgets/ButtonView.h"
+
+#include <fmt/format.h>
+
+namespace Game::Merge::UI {
+
+using Data::LocationState;
+
+void RerollMergeShopButton::Inject(Engine::DI::Container& container) {
+    storage = container.TryResolve<Vantorix::Persistence::Storage>();
+    resources = container.TryResolve<Economy::Controller::ResourcesController>();
+    unitsShop = container.TryResolve<Controller::IMergeUnitsShopController>();
+}
+
+void RerollMergeShopButton::Awake() {
+    auto* progress = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>();
+    buttonView = GetComponent<::Core::UI::ButtonView>();
+    if (buttonView != nullptr) {
+        buttonView->SetPriceLabel(fmt::format("<sprite name=coin>{0}", RerollPrice));
+        buttonView->SetButtonClickAction(Engine::Action(this, &RerollMergeShopButton::Reroll));
+    }
+    if (progress != nullptr) {
+        locationState = progress->LocationState;
+        locationState->OnChanged().AddListener(this, &RerollMergeShopButton::OnLocationStateChanged);
+        OnLocationStateChanged(locationState->Value());
+    }
+    if (resources != nullptr) {
+        resources->OnResourceAdded.AddListener(this, &RerollMergeShopButton::OnResourceChanged);
+        resources->OnResourceChanged.AddListener(this, &RerollMergeShopButton::OnResourceChanged);
+    }
+    Refresh();
+}
+
+void RerollMergeShopButton::OnDestroy() {
+    if (buttonView != nullptr) {
+        buttonView->RemoveButtonClickAction(Engine::Action(this, &RerollMergeShopButton::Reroll));
+    }
+    if (locationState) {
+        locationState->OnChanged().RemoveListener(this, &RerollMergeShopButton::OnLocationStateChanged);
+        locationState.reset();
+    }
+    if (resources != nullptr) {
+        resources->OnResourceAdded.RemoveListener(this, &RerollMergeShopButton::OnResourceChanged);
+        resources->OnResourceChanged.RemoveListener(this, &RerollMergeShopButton::OnResourceChanged);
+    }
+}
+
+void RerollMergeShopButton::OnLocationStateChanged(const LocationState& state) {
+    if (buttonView != nullptr) {
+        buttonView->SetActive(state == LocationState::WaitingBattle);
+    }
+}
+
+void RerollMergeShopButton::OnResourceChanged(const std::string& /*id*/, const double& /*amount*/) {
+    Refresh();
+}
+
+void RerollMergeShopButton::Refresh() {
+    const bool canPay = resources != nullptr && resources->HasEnoughResource(PriceResource, RerollPrice);
+    if (buttonView != nullptr) {
+        buttonView->SetButtonInteractableColor(canPay, true, false);
+    }
+}
+
+void RerollMergeShopButton::Reroll() {
+    if (resources == nullptr || unitsShop == nullptr) {
+        return;
+    }
+    if (resources->TryAddResource(PriceResource, -RerollPrice)) {
+        unitsShop->RerollShop();
+    }
+}
+
+} // namespace Game::Merge::UI
