@@ -434,4 +434,10 @@ void MergeGridUnitsController::ResetUnitsCount() {
     onResetUnitsCountEvent.Invoke();
 }
 
+void MergeGridUnitsController::OnShopUnitRemoved() {
+    // A battle start zeroes the counters while stocked units may still be on their places; never below 0.
+    unitsCount.SetValue(std::max(0, unitsCount.Value() - 1));
+    spawnedUnitsCount.SetValue(std::max(0, spawnedUnitsCount.Value() - 1));
+}
+
 } // namespace Game::Merge::Controller

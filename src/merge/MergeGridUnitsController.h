@@ -9,6 +9,7 @@
 #include "merge/IMergeUnitsController.h"
 #include "merge/IMergeUnitsShopController.h"
 #include "merge/TileShape.h"
+#include "merge/shop/IMergeShopUnitsCounter.h"
 #include "reactive/ReactiveValue.h"
 
 #include <memory>
@@ -65,9 +66,11 @@ class IMergeUnitSpawnController;
 /// party limit.
 class MergeGridUnitsController final : public IMergeUnitsController,
                                        public IMergeUnitsShopController,
+                                       public IMergeShopUnitsCounter,
                                        public Engine::DI::IStartable {
 public:
-    using Interfaces = Engine::DI::Implements<IMergeUnitsController, IMergeUnitsShopController>;
+    using Interfaces =
+        Engine::DI::Implements<IMergeUnitsController, IMergeUnitsShopController, IMergeShopUnitsCounter>;
     using BattleEntity = Battle::ViewController::BattleEntity;
     using MergeCell = ViewController::MergeCell;
     using IntValue = Vantorix::Helpers::Reactive::ReactiveValue<int>;
@@ -104,6 +107,8 @@ public:
     /// Takes every unit off the board (shop places stay), for the battle.
     std::vector<BattleEntity*> GetUnits();
     void ResetUnitsCount();
+    /// A stocked shop unit was thrown away with its record: both counters lose it again.
+    void OnShopUnitRemoved() override;
 
     bool IsUpgradeMax() const;
     bool HasEnoughResourcesForUpgrade() const;
