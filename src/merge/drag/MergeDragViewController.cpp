@@ -16,6 +16,7 @@
 #include "merge/IMergeShopTileStorageController.h"
 #include "merge/IUnlockCellsController.h"
 #include "merge/MergeCell.h"
+#include "merge/MergeCellView.h"
 #include "merge/MergeGridUnitsController.h"
 #include "merge/MergeHighlightViewController.h"
 
@@ -211,9 +212,20 @@ bool MergeDragViewController::AllCellsInShapeIsPlaceable(const MergeCell& rootCe
     if (footprint.size() < offsets->size()) {
         return false; // part of the footprint lies off the board
     }
-    // The held unit was taken off its former cells, so they count as free.
-    return std::all_of(footprint.begin(), footprint.end(),
-                       [](const MergeCell* cell) { return cell->IsPlaceable(); });
+    // The held unit was taken off its former cells, so they count as free. A shop place is a drop target
+    // only while the shop shows it: a unit left on a hidden place would be thrown away, record and all, by
+    // the next restock.
+    return std::all_of(footprint.begin(), footprint.end(), [](const MergeCell* cell) {
+        return cell->IsPlaceable() && !IsHiddenShopPlace(*cell);
+    });
+}
+
+bool MergeDragViewController::IsHiddenShopPlace(const MergeCell& cell) {
+    if (!cell.IsShop()) {
+        return false;
+    }
+    const View::MergeCellView* view = cell.CellViewObject();
+    return view == nullptr || !view->gameObject().activeInHierarchy();
 }
 
 void MergeDragViewController::TrySetUnitToCell(MergeCell* cell) {

@@ -100,6 +100,7 @@ private:
     /// A single cell at a shop place, else the held unit's footprint; none without a held footprint.
     std::optional<Offsets> PlacementOffsets(const MergeCell& rootCell) const;
     bool AllCellsInShapeIsPlaceable(const MergeCell& rootCell) const;
+    static bool IsHiddenShopPlace(const MergeCell& cell);
     void TrySetUnitToCell(MergeCell* cell);
     void MergeUnitOrReturnUnitToCell(MergeCell* cell);
     void PlaceDraggedUnitAtPointer();

@@ -190,6 +190,26 @@ TEST_F(MergeDragTest, AShopUnitDroppedOnTheBoardKeepsItsRecordAtItsNewRoot) {
     EXPECT_EQ(Slot().Entities.Count(), 4);
 }
 
+TEST_F(MergeDragTest, AUnitDroppedOnAHiddenShopPlaceGoesBackToTheBoard) {
+    Save("Spider", 1, 1, 1);
+    SetShopKinds("1\tSpider\n");
+    OpenAreas();
+    units->RerollShop();
+    shop->ClearShopArea(); // the tile choice: the places are hidden and empty
+    BattleEntity* spider = UnitAt(1, 1);
+    ASSERT_NE(spider, nullptr);
+
+    DragAndDrop(CellCentre(1, 1), CellCentre(-1, 1));
+
+    EXPECT_EQ(UnitAt(1, 1), spider);
+    EXPECT_TRUE(board->GetCell(-1, 1)->IsFree());
+    EXPECT_TRUE(HasRecord("Spider", 1, 1, 1));
+
+    units->RerollShop(); // the restock after the tile keeps the board unit
+    EXPECT_EQ(UnitAt(1, 1), spider);
+    EXPECT_TRUE(HasRecord("Spider", 1, 1, 1));
+}
+
 struct TileDropCase {
     const char* name;
     std::pair<int, int> dropCell;
