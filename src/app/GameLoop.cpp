@@ -1,5 +1,6 @@
 #include "app/GameLoop.h"
 
+#include "app/Autoplay/PlayerBot.h"
 #include "app/EngineDevices.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <thread>
 
 namespace Game::Core {
@@ -70,6 +73,64 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
+/// The devices a run needs: pictures of the bot's moments are drawn offscreen like --screenshot.
+LaunchOptions DeviceOptions(const LaunchOptions& options) {
+    LaunchOptions devices = options;
+    if (options.autoplayShots && !devices.screenshot) {
+        devices.screenshot = (std::filesystem::path(*options.autoplayShots) / "last.png").string();
+    }
+    return devices;
+}
+
+std::unique_ptr<Autoplay::PlayerBot> StartBot(Engine::Runtime& runtime, const LaunchOptions& options,
+                                              EngineDevices& devices) {
+    if (!options.autoplay) {
+        return nullptr;
+    }
+    Autoplay::PlayerBotOptions bot;
+    bot.locations = options.locations.value_or(1);
+    bot.print = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    if (options.autoplayShots) {
+        const std::filesystem::path folder(*options.autoplayShots);
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        bot.moment = [&devices, folder](const std::string& moment) {
+            const std::string file = (folder / (moment + ".png")).string();
+            if (!devices.SaveScreenshot(file)) {
+                std::fprintf(stderr, "tilewarden: could not write the picture to '%s'\n", file.c_str());
+            }
+        };
+    }
+    return std::make_unique<Autoplay::PlayerBot>(runtime, std::move(bot));
+}
+
+/// Ends the run once the bot is done (exit code 0) or has stalled (exit code 1, with the reason).
+bool BotFinished(const Autoplay::PlayerBot* bot) {
+    if (bot == nullptr || bot->outcome() == Autoplay::PlayerBot::Outcome::Playing) {
+        return false;
+    }
+    std::printf("autoplay: %d location(s) played, %d wave(s) fought\n", bot->report().LocationsPlayed(),
+                bot->report().WavesFought());
+    std::fflush(stdout);
+    switch (bot->outcome()) {
+    case Autoplay::PlayerBot::Outcome::Stalled:
+        std::fprintf(stderr, "tilewarden: autoplay stopped: %s\n", bot->stallReason().c_str());
+        Engine::Application::Quit(1);
+        break;
+    case Autoplay::PlayerBot::Outcome::DeadEnd:
+        std::fprintf(stderr, "tilewarden: autoplay reached a dead end: %s\n", bot->stallReason().c_str());
+        Engine::Application::Quit(GameLoop::AutoplayDeadEndExitCode);
+        break;
+    default:
+        Engine::Application::Quit(0);
+        break;
+    }
+    return true;
+}
+
 } // namespace
 
 int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
@@ -79,7 +140,7 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
         Engine::Random::InitState(*options.seed);
     }
     std::string deviceError;
-    const auto devices = EngineDevices::Open(runtime, options, deviceError);
+    const auto devices = EngineDevices::Open(runtime, DeviceOptions(options), deviceError);
     if (!devices) {
         std::fprintf(stderr, "tilewarden: %s\nRun 'tilewarden --headless' to play without a window.\n",
                      deviceError.c_str());
@@ -96,6 +157,7 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
         return 1;
     }
     sceneManager.LoadScene(scenes.firstScene);
+    const std::unique_ptr<Autoplay::PlayerBot> bot = StartBot(runtime, options, *devices);
 
     // A picture is of the last frame run; without a frame count, of the first. -1: no limit.
     const std::int64_t frameLimit = options.frames.value_or(options.screenshot ? 1 : -1);
@@ -117,6 +179,9 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
             runtime.Step(HeadlessFrameSeconds);
         }
         ++frame;
+        if (BotFinished(bot.get())) {
+            break;
+        }
     }
     if (options.screenshot && !devices->SaveScreenshot(*options.screenshot)) {
         std::fprintf(stderr, "tilewarden: could not write the picture to '%s'\n",

@@ -23,6 +23,8 @@ struct GameScenes {
 class GameLoop {
 public:
     static constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
+    /// Exit code of an autoplay run stuck with a tile that fits nowhere on the board.
+    static constexpr int AutoplayDeadEndExitCode = 3;
 
     int Run(const LaunchOptions& options, const GameScenes& scenes);
 };

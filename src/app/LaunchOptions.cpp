@@ -80,11 +80,33 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "option '--screenshot' requires a file name"};
             }
             options.screenshot = *value;
+        } else if (name == "--autoplay" && noValue()) {
+            options.autoplay = true;
+        } else if (name == "--locations") {
+            const auto value = takeValue();
+            if (!value) {
+                return {std::nullopt, "option '--locations' requires a number of locations"};
+            }
+            const auto locations = ParseInteger<int>(*value);
+            if (!locations || *locations < 1) {
+                return {std::nullopt,
+                        fmt::format("invalid number of locations '{0}' (a whole number from 1)", *value)};
+            }
+            options.locations = locations;
+        } else if (name == "--autoplay-shots") {
+            const auto value = takeValue();
+            if (!value || value->empty()) {
+                return {std::nullopt, "option '--autoplay-shots' requires a folder"};
+            }
+            options.autoplayShots = *value;
         } else if (name.rfind("-", 0) == 0) {
             return {std::nullopt, fmt::format("unrecognized option '{0}'", args[i])};
         } else {
             return {std::nullopt, fmt::format("unexpected argument '{0}'", args[i])};
         }
+    }
+    if ((options.locations || options.autoplayShots) && !options.autoplay) {
+        return {std::nullopt, "options '--locations' and '--autoplay-shots' need '--autoplay'"};
     }
     return {options, {}};
 }
@@ -101,6 +123,14 @@ Tilewarden: a merge board with automatic battles.
                     write it to FILE as PNG; without --frames, after 1 frame
   --check-content   check every shipped content file, print each problem with
                     its file, row and column; exit 0 only when there is none
+  --autoplay        let the player bot play through the pointer, printing one
+                    line per wave; exit 0 once the locations are played, 1
+                    when the game stops making progress (3 when the tile to
+                    place fits nowhere)
+  --locations N     with --autoplay: the number of locations to play (default 1)
+  --autoplay-shots DIR
+                    with --autoplay: write a picture (drawn offscreen) of the
+                    first battle, tile choice, end popup and menu into DIR
   -h, --help        show this help and quit
       --version     show the version and quit
 

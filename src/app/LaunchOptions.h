@@ -17,6 +17,10 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;     ///< Seed of the shared random generator.
     std::optional<std::string> dataDir;    ///< Overrides the data folder.
     std::optional<std::string> screenshot; ///< Draw the last frame offscreen and write it to this PNG file.
+    bool autoplay = false;                 ///< The player bot plays through the pointer, like a player.
+    std::optional<int> locations;          ///< With --autoplay: quit once this many locations are played.
+    /// With --autoplay: also write a picture (offscreen) at each of the bot's moments, into this folder.
+    std::optional<std::string> autoplayShots;
 };
 
 /// The result of parsing: either options or a message for the user (exit code 2).

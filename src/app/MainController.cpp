@@ -35,6 +35,7 @@ void MainController::Inject(Engine::DI::Container& container) {
     storage = &container.Resolve<Vantorix::Persistence::Storage>();
     balance = container.TryResolve<::Core::Balance::BalanceContainer>();
     analyticsController = container.TryResolve<ILocationAnalytics>();
+    battleController = App::LocationEndEvents::Of(container);
 }
 
 void MainController::Awake() {
@@ -54,7 +55,11 @@ void MainController::Awake() {
     if (progressSlot->LocationState->Value() == LocationState::BattleInProgress) {
         progressSlot->LocationState->SetValue(LocationState::WaitingBattle);
     }
-    listensToDoneAndFail = true;
+    ListenToLocationEnd();
+}
+
+void MainController::OnDestroy() {
+    StopListening();
 }
 
 void MainController::OnLocationDoneHandler() {
@@ -65,7 +70,7 @@ void MainController::OnLocationDoneHandler() {
     ChangeLocation(LocationStep::Next);
     ResetLocationRecords();
     progressSlot->SetStateToMoveToNewLocation();
-    listensToExit = true;
+    ListenToLocationExit();
 }
 
 void MainController::OnLocationFailHandler() {
@@ -75,7 +80,7 @@ void MainController::OnLocationFailHandler() {
     StopListening();
     progressSlot->ResetData(false);
     ResetLocationRecords();
-    listensToExit = true;
+    ListenToLocationExit();
 }
 
 void MainController::OnLocationExitHandler(bool /*isBattleWin*/) {
@@ -119,9 +124,29 @@ void MainController::LoadMenu() {
     LoadScene(MenuScene);
 }
 
+void MainController::ListenToLocationEnd() {
+    listensToDoneAndFail = true;
+    if (battleController.onLocationDone != nullptr) {
+        battleController.onLocationDone->AddListener(this, &MainController::OnLocationDoneHandler);
+        battleController.onLocationFail->AddListener(this, &MainController::OnLocationFailHandler);
+    }
+}
+
+void MainController::ListenToLocationExit() {
+    listensToExit = true;
+    if (battleController.onLocationExit != nullptr) {
+        battleController.onLocationExit->AddListener(this, &MainController::OnLocationExitHandler);
+    }
+}
+
 void MainController::StopListening() {
     listensToDoneAndFail = false;
     listensToExit = false;
+    if (battleController.onLocationDone != nullptr) {
+        battleController.onLocationDone->RemoveListener(this, &MainController::OnLocationDoneHandler);
+        battleController.onLocationFail->RemoveListener(this, &MainController::OnLocationFailHandler);
+        battleController.onLocationExit->RemoveListener(this, &MainController::OnLocationExitHandler);
+    }
 }
 
 void MainController::ChangeLocation(LocationStep step) {

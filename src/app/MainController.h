@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LocationEndEvents.h"
 #include "engine/core/Component.h"
 
 #include <string_view>
@@ -25,8 +26,9 @@ class ILocationAnalytics;
 /// (coins and the other resources except "star", the board, the battle record), and when the player leaves
 /// the end popup it returns to the menu. Also the next/previous location buttons.
 ///
-/// The end popup reaches the three handlers through the battle controller's location events; a handler
-/// called while its event is not listened to does nothing.
+/// The end popup reaches the three handlers through the battle controller's location events (listened to
+/// from the scene start, or from a done or fail on for the exit); a handler called while its event is not
+/// listened to does nothing.
 class MainController : public Engine::Component {
 public:
     static constexpr std::string_view MenuScene = "Menu";
@@ -53,10 +55,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     enum class LocationStep { Next, Previous };
 
+    void ListenToLocationEnd();
+    void ListenToLocationExit();
     void StopListening();
     /// Reports the location left and the one entered, and moves the record by one location.
     void ChangeLocation(LocationStep step);
@@ -67,6 +72,9 @@ private:
     Vantorix::Persistence::Storage* storage = nullptr;
     ::Core::Balance::BalanceContainer* balance = nullptr;
     ILocationAnalytics* analyticsController = nullptr;
+    /// The battle controller's location events; absent in a scope without a battle, where the handlers
+    /// are reached only by direct calls.
+    App::LocationEndEvents battleController;
     Data::ProgressSlot* progressSlot = nullptr;
     int locationCount = 0;
     bool listensToDoneAndFail = false;

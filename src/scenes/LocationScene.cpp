@@ -2,29 +2,83 @@
 
 #include "app/MainController.h"
 #include "app/ScopeContext/LocationScopeContext.h"
+#include "balance/BalanceContainer.h"
+#include "battle/templates/BattleTemplates.h"
+#include "buffs/BuffsInfo.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
+#include "engine/di/Container.h"
+#include "engine/di/RootScope.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/LocationArena.h"
+#include "scenes/LocationCameraAreas.h"
 #include "scenes/ProjectRoot.h"
+#include "scenes/battlescreen/BattleScreenBuilder.h"
+#include "scenes/battlescreen/BattleScreenRegistrations.h"
 #include "scenes/board/MergeBoardBuilder.h"
+#include "scenes/board/MergeShopRegistrations.h"
+#include "scenes/board/RerollShopButtonBuilder.h"
+#include "scenes/spawn/ArmyScreenBuilder.h"
+#include "scenes/tiles/CellsTileBuilder.h"
+#include "ui/Modals/ModalsInfo.h"
+
+#include <string>
 
 namespace Game::Scenes {
+namespace {
+
+/// The run-wide assets the location's screens add their entries to: the modal list and the buff pictures.
+void AddLocationAssets(Engine::Runtime& runtime) {
+    Engine::DI::Container* root = Engine::DI::RootScope::Find(runtime);
+    if (root == nullptr) {
+        return;
+    }
+    if (auto* modals = root->TryResolve<::Core::Modals::ModalsInfo>()) {
+        Tiles::AddChooseCellsTileModal(*modals);
+    }
+    if (const auto* balance = root->TryResolve<::Core::Balance::BalanceContainer>()) {
+        if (auto* buffs = balance->Get<Buffs::Balance::BuffsInfo>()) {
+            Tiles::AddCellsTileBuffSprites(*buffs);
+        }
+    }
+}
+
+} // namespace
 
 void LocationScene::Build(Engine::Scene& scene) {
     ProjectRoot::EnsureBuilt();
+    Battle::Templates::BattleTemplates::RegisterAll();
+    AddLocationAssets(scene.runtime());
+
     auto& camera = scene.CreateGameObject("Main Camera").AddComponent<Engine::Camera>();
     camera.tag = Engine::Camera::MainCameraTag;
-    // The merge view until the camera areas arrive: the whole board in view from above and in front.
-    camera.transform().SetPosition({0.0f, 17.0f, -11.0f});
-    camera.transform().LookAt(Engine::Vector3{0.0f, 0.0f, 0.5f});
+    camera.farClipPlane = 200.0f;
+    BuildLocationCameraAreas(scene);
+    const LocationArena arena = BuildLocationArena(scene);
+
+    Engine::UI::Canvas& canvas = Engine::UI::Canvas::Create(std::string(CanvasName));
+    canvas.referenceResolution = {1080.0f, 1920.0f};
+    canvas.matchWidthOrHeight = 1.0f;
+    BattleScreen::BuildBattleScreen(canvas);
+    Board::BuildRerollShopButton(canvas.transform());
+    const Spawn::ArmyScreenViews army = Spawn::BuildArmyScreen(canvas);
 
     auto& context =
         scene.CreateGameObject("LocationScopeContext").AddComponent<ScopeContext::LocationScopeContext>();
     context.locationCamera = &camera;
+    context.enemyPositionContainer = arena.enemyPositionContainer;
     context.mergeGridViewController = &Board::BuildMergeBoard(scene);
     context.mainController =
         &scene.CreateGameObject("MainController").AddComponent<Game::Core::Controller::MainController>();
+    context.areas = {
+        &BattleScreen::RegisterBattleScreenServices,
+        &Tiles::RegisterUnlockCellsController,
+        &Board::RegisterMergeShopAppearance,
+        &Tiles::RegisterChoosingCellsController,
+        &Board::RegisterMergeShopAreas,
+        [army](Engine::DI::ContainerBuilder& builder) { Spawn::RegisterArmyScreenViews(builder, army); }};
     context.Build();
 }
 

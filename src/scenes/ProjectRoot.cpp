@@ -2,6 +2,9 @@
 
 #include "app/BalanceContent.h"
 #include "app/ScopeContext/ProjectRootScopeContext.h"
+#include "balance/BalanceContainer.h"
+#include "battle/BattleEntityObjectsContainer.h"
+#include "battle/templates/BattleTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/RootScope.h"
@@ -16,10 +19,13 @@ namespace Game::Scenes {
 using ScopeContext::InfoReference;
 
 std::vector<InfoReference> ProjectRoot::ShippedInfos() {
+    std::shared_ptr<::Core::Balance::BalanceContainer> balance = App::BalanceContent::LoadShipped();
+    // The catalogue of the entity templates the location scene registers.
+    balance->tables.push_back(Battle::Templates::BattleTemplates::CreateObjectsContainer());
     return {
         InfoReference::Of(std::make_shared<Vantorix::Persistence::Storage>(
             Vantorix::Persistence::StorageSettings::LoadDefault())),
-        InfoReference::Of(App::BalanceContent::LoadShipped()),
+        InfoReference::Of(std::move(balance)),
         // Filled with the modal templates as the screens that use them arrive.
         InfoReference::Of(std::make_shared<::Core::Modals::ModalsInfo>()),
         // To come: ResourcesInfo.

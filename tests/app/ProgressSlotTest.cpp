@@ -54,6 +54,22 @@ TEST(ProgressSlotTest, ResetReplacesTheValuesAndKeepsTrackingChanges) {
     EXPECT_TRUE(slot.IsFirstStart->Value());
 }
 
+// A view of the running scene holds the value by reference and unsubscribes only when the scene goes,
+// after the location flow has reset the record.
+TEST(ProgressSlotTest, AReplacedValueOutlivesTheResetForThoseStillSubscribed) {
+    ProgressSlot slot;
+    Vantorix::Helpers::Reactive::ReactiveValue<int>& heldWave = *slot.CurrentWave;
+    auto& heldState = *slot.LocationState;
+    const Engine::ListenerToken waveToken = heldWave.OnChanged().AddListener([](const int&) {});
+    const Engine::ListenerToken stateToken = heldState.OnChanged().AddListener([](const LocationState&) {});
+
+    slot.ResetData(true);
+
+    EXPECT_TRUE(heldWave.OnChanged().RemoveListener(waveToken));
+    EXPECT_TRUE(heldState.OnChanged().RemoveListener(stateToken));
+    EXPECT_EQ(heldWave.Value(), 0);
+}
+
 TEST(ProgressSlotTest, DocumentHoldsThePlainValues) {
     ProgressSlot slot;
     slot.IncCurrentWave();

@@ -1,14 +1,23 @@
 #include "StartupFixture.h"
 #include "app/LocationsInfo.h"
+#include "app/Progress/ProgressSlot.h"
 #include "app/ScopeContext/LocationScopeContext.h"
 #include "app/ScopeContext/MenuScopeContext.h"
 #include "app/ScopeContext/ScopeRegistrations.h"
+#include "battle/BattleArea.h"
 #include "battle/BattleEntityController.h"
 #include "battle/DamageController.h"
+#include "battle/EnemyPositionContainer.h"
 #include "battle/UnitStatsController.h"
+#include "battle/controller/BattleController.h"
+#include "buffs/BuffAddingController.h"
 #include "economy/ResourcesController.h"
 #include "engine/core/Camera.h"
 #include "engine/di/ResolveError.h"
+#include "merge/IChoosingCellsController.h"
+#include "merge/IUnlockCellsController.h"
+#include "merge/tiles/ChoosingCellsController.h"
+#include "merge/tiles/UnlockCellsController.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +125,45 @@ TEST_F(SceneScopeTest, TheLocationScopeIsAChildOfTheRootWithItsControllersReady)
     EXPECT_NE(location.TryResolve<Game::Battle::Controller::DamageController>(), nullptr);
     // Initialized by the scope: one state per upgrade line.
     EXPECT_NE(location.Resolve<Game::Battle::Controller::UnitStatsController>().AttackUpgrade(), nullptr);
+
+    // The battle: one controller under its two interfaces and its class, and the field it fights on.
+    auto& battle = location.Resolve<Game::Battle::Controller::BattleController>();
+    EXPECT_EQ(&location.Resolve<Game::Battle::Controller::IWaveController>(),
+              static_cast<Game::Battle::Controller::IWaveController*>(&battle));
+    EXPECT_EQ(&location.Resolve<Game::Battle::Controller::IBattleStartController>(),
+              static_cast<Game::Battle::Controller::IBattleStartController*>(&battle));
+    EXPECT_NE(location.TryResolve<Game::Buffs::Controller::BuffAddingController>(), nullptr);
+    auto& scene = runtime.sceneManager().activeScene();
+    EXPECT_EQ(&location.Resolve<Game::Battle::ViewController::EnemyPositionContainer>(),
+              scene.FindObjectOfType<Game::Battle::ViewController::EnemyPositionContainer>());
+    EXPECT_EQ(&location.Resolve<Game::Battle::ViewController::BattleArea>(),
+              scene.FindObjectOfType<Game::Battle::ViewController::BattleArea>());
+
+    // The cell controllers are reached through their interfaces only.
+    EXPECT_NE(location.TryResolve<Game::Merge::Controller::IUnlockCellsController>(), nullptr);
+    EXPECT_NE(location.TryResolve<Game::Merge::Controller::IChoosingCellsController>(), nullptr);
+    EXPECT_EQ(location.TryResolve<Game::Merge::Controller::UnlockCellsController>(), nullptr);
+    EXPECT_EQ(location.TryResolve<Game::Merge::Controller::ChoosingCellsController>(), nullptr);
+}
+
+TEST_F(SceneScopeTest, TheLocationFlowFollowsTheBattlesLocationEvents) {
+    ASSERT_EQ(ActiveScene(), "Location_1");
+    auto& battle =
+        ScopeOf<ScopeContext::LocationScopeContext>().Resolve<Game::Battle::Controller::BattleController>();
+    auto& progress = *storage->Get<Game::Data::ProgressSlot>();
+    progress.SetLocation(2);
+    progress.CurrentWave->SetValue(3);
+
+    battle.OnExitBattleHandler(false); // not listened to before the run's end
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "Location_1");
+
+    battle.OnLevelDefeatHandler();
+    EXPECT_EQ(progress.CurrentLocation, 2) << "a failed location is played again";
+    EXPECT_EQ(progress.CurrentWave->Value(), 0);
+    battle.OnExitBattleHandler(false);
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "Menu");
 }
 
 TEST_F(SceneScopeTest, SceneScopesEndWithTheirSceneAndTheRootCarriesOver) {

@@ -4,6 +4,7 @@
 #include "app/ScopeContext/InfoReference.h"
 #include "app/ScopeContext/ProjectRootScopeContext.h"
 #include "balance/BalanceContainer.h"
+#include "balance/BattleWavesInfo.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
@@ -28,6 +29,11 @@ protected:
 
     StartupFixture() {
         Engine::Application::ResetQuitRequest();
+        // One location of one wave, so the location's battle finds its waves.
+        auto waves = std::make_shared<Core::Balance::BattleWavesInfo>();
+        waves->LoadStoredRows("Location\tWave\tCollection\tLevel\tCount\n1\t1\tSpider\t1\t1\n", "waves.tsv",
+                              nullptr);
+        balance->tables = {waves};
         Game::Scenes::RegisterAllScenes(runtime.sceneManager());
     }
     ~StartupFixture() override { Engine::Application::ResetQuitRequest(); }

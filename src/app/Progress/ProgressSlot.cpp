@@ -65,6 +65,10 @@ void ProgressSlot::ResetStarBuffer() {
 
 void ProgressSlot::ResetData(bool isFullReset) {
     Vantorix::Persistence::ListenReactiveMembers(*this, *this, false);
+    Retire(LocationState, CurrentWave, WaveAttemptsCount, StarsBuffer);
+    if (isFullReset) {
+        Retire(IsFirstStart, MaxLocation, MaxWave);
+    }
     LocationState = Fresh(LocationState::LocationStarted);
     CurrentWave = Fresh(0);
     WaveAttemptsCount = Fresh(0);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Game::Data {
 
@@ -13,7 +14,7 @@ namespace Game::Data {
 /// the best result and the stars earned in this run but not yet paid out.
 ///
 /// The reactive members are held by pointer because ResetData replaces them with fresh values: listeners
-/// on the replaced values stay there and hear nothing more.
+/// on the replaced values stay there and hear nothing more (the replaced values stay alive with the record).
 class ProgressSlot final : public Vantorix::Persistence::SlotBase<ProgressSlot> {
 public:
     static constexpr std::string_view TypeName = "ProgressSlot";
@@ -65,6 +66,14 @@ private:
         return std::make_shared<Vantorix::Helpers::Reactive::ReactiveValue<T>>(value);
     }
     void MoveToLocation(int location);
+    /// Views of the running scene still hold the values ResetData replaces and unsubscribe from them when
+    /// the scene goes; the record keeps the replaced values alive for as long as it lives.
+    template <class... Values>
+    void Retire(const Values&... values) {
+        (retiredValues.push_back(values), ...);
+    }
+
+    std::vector<std::shared_ptr<void>> retiredValues;
 };
 
 } // namespace Game::Data

@@ -2,8 +2,13 @@
 
 #include "app/ScopeContext/SceneScopeContext.h"
 
+#include <functional>
+
 namespace Engine {
 class Camera;
+}
+namespace Game::Battle::ViewController {
+class EnemyPositionContainer;
 }
 namespace Game::Core::Controller {
 class MainController;
@@ -22,9 +27,23 @@ public:
     Engine::Camera* locationCamera = nullptr;
     Game::Core::Controller::MainController* mainController = nullptr;
     Game::Merge::ViewController::MergeGridViewController* mergeGridViewController = nullptr;
+    Game::Battle::ViewController::EnemyPositionContainer* enemyPositionContainer = nullptr;
     // Still to come, with the views they point at: flyingResourcesController
-    //   (FlyingResourcesController), enemyPositionContainer (EnemyPositionContainer), mergeSound (the clip
-    //   handed to MergeGridUnitsController as "mergeSound").
+    //   (FlyingResourcesController), mergeSound (the clip handed to MergeGridUnitsController as
+    //   "mergeSound").
+
+    /// Registrations of the scene's areas (board, battle screen, tiles), made at their places in the
+    /// scope's order; the scene's builder sets them, an empty one is skipped.
+    using Registration = std::function<void(Engine::DI::ContainerBuilder&)>;
+    struct AreaRegistrations {
+        Registration battleScreen;   ///< right after the battle controller
+        Registration unlockCells;    ///< row 10, IUnlockCellsController
+        Registration shopAppearance; ///< row 11, MergeShopAppearanceController
+        Registration choosingCells;  ///< row 12, IChoosingCellsController
+        Registration shopAreas;      ///< rows 20 and 21, the shop and the tile storage area
+        Registration sceneViews;     ///< after row 21: views that others (the tutorial) watch
+    };
+    AreaRegistrations areas;
 
     /// Creates the services that must exist before the location's first frame, in a fixed order.
     static void ResolveNonLazy(Engine::DI::Container& container);

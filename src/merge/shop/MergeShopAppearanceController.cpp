@@ -9,7 +9,7 @@
 
 namespace Game::Merge::Controller {
 
-using Data::LocationState;
+using ::Game::Data::LocationState;
 
 MergeShopAppearanceController::MergeShopAppearanceController(Engine::DI::Container& container)
     : storage(container.TryResolve<Vantorix::Persistence::Storage>()),

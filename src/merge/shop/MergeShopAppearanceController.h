@@ -35,9 +35,9 @@ public:
     void Dispose() override;
 
 private:
-    using PhaseValue = Vantorix::Helpers::Reactive::ReactiveValue<Data::LocationState>;
+    using PhaseValue = Vantorix::Helpers::Reactive::ReactiveValue<::Game::Data::LocationState>;
 
-    void OnLocationStateChanged(const Data::LocationState& state);
+    void OnLocationStateChanged(const ::Game::Data::LocationState& state);
 
     Vantorix::Persistence::Storage* storage = nullptr;
     IMergeShopController& shop;

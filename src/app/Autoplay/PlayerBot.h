@@ -1,0 +1,136 @@
+#pragma once
+
+#include "app/Autoplay/AutoplayReport.h"
+#include "app/Autoplay/PointerGestures.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector3.h"
+#include "merge/TileShape.h"
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace Engine {
+class Runtime;
+class Scene;
+namespace DI {
+class Container;
+}
+namespace UI {
+class Button;
+}
+} // namespace Engine
+
+namespace Game::Merge::UI {
+class CellsTileCard;
+}
+
+namespace Game::Autoplay {
+
+/// What the bot is asked to do and how it reports.
+struct PlayerBotOptions {
+    int locations = 1;           ///< Location runs to play to their end.
+    double stallSeconds = 180.0; ///< Game time without any change after which the run has stalled.
+    std::function<void(const std::string&)> print; ///< One line per fought wave.
+    /// Called at the moments worth a picture: "battle", "tile-choice", "end-popup", "menu".
+    std::function<void(const std::string&)> moment;
+};
+
+/// A player made of code: it looks at the screen (buttons, cards, the board's cells and units through the
+/// camera) and plays only through pointer presses, drags and releases fed to the input entry the window
+/// uses. While the location waits for a battle it produces units on the spawn panel, merges equal units
+/// by dragging one onto the other, drags units from the shop onto free cells and presses start; during a
+/// battle it waits; at the tile choice it taps a card and drags the tile onto locked cells next to open ones;
+/// it taps the end popup's button and the menu's play button.
+///
+/// It acts only once the screen has been still for a moment (no glide, no count running), then waits for
+/// the answer; a move that changed nothing is not tried again on the same screen. The run is done once
+/// `locations` runs are played and the next location has been entered from the menu; it has stalled when
+/// nothing changed for `stallSeconds` of game time.
+class PlayerBot {
+public:
+    /// DeadEnd: stalled at the tile choice with a tile that fits nowhere on the board, which no move can
+    /// get past.
+    enum class Outcome { Playing, Done, Stalled, DeadEnd };
+
+    /// Frames the screen must stay unchanged before the bot acts, and frames it gives a move to answer.
+    static constexpr int StillFrames = 12;
+    static constexpr int AnswerFrames = 20;
+    /// Game seconds into a battle at which its picture is taken.
+    static constexpr double BattleMomentSeconds = 4.0;
+
+    PlayerBot(Engine::Runtime& runtime, PlayerBotOptions options);
+    ~PlayerBot();
+    PlayerBot(const PlayerBot&) = delete;
+    PlayerBot& operator=(const PlayerBot&) = delete;
+
+    Outcome outcome() const { return outcome_; }
+    /// Why the run stalled or reached a dead end; empty otherwise.
+    const std::string& stallReason() const { return stallReason_; }
+    const AutoplayReport& report() const { return report_; }
+
+private:
+    using ActionKey = std::pair<std::string, std::string>; ///< (move, screen it was tried on)
+
+    void OnFrame();
+    void OnSceneLoaded(Engine::Scene& scene);
+    void AttachToLocation();
+    /// Everything the bot looks at, as text: equal texts mean an unchanged screen.
+    std::string Screen() const;
+    void CheckProgress(const std::string& screen);
+    void TakeMoments();
+
+    void Decide(const std::string& screen);
+    bool PlayMenu(const std::string& screen);
+    bool PlayLocation(const std::string& screen);
+    bool TapCard(const std::string& screen);
+    /// The tile a card draws, read back from its drawn cells.
+    static std::optional<Merge::Data::TileShape> CardTile(const Merge::UI::CellsTileCard& card);
+    bool TapEndPopup(const std::string& screen);
+    bool ProduceUnit(const std::string& screen);
+    bool MergeUnits(const std::string& screen);
+    bool StartWave(const std::string& screen);
+    bool PlaceTile(const std::string& screen);
+
+    /// Starts a move unless it already failed on this screen.
+    bool TryTap(const std::string& move, const std::string& screen, Engine::UI::Button* button);
+    bool TryDrag(const std::string& move, const std::string& screen, Engine::Vector2 from,
+                 Engine::Vector2 to);
+    void Begin(const std::string& move, const std::string& screen);
+    /// The screen point over which the pointer hits the board at `world` (the board's collider is above
+    /// the ground, so the point is corrected by one probe ray).
+    std::optional<Engine::Vector2> BoardPoint(Engine::Vector3 world) const;
+    Engine::DI::Container* LocationScope() const;
+    bool InScene(const char* name) const;
+
+    Engine::Runtime& runtime;
+    PlayerBotOptions options;
+    AutoplayReport report_;
+    PointerGestures gestures;
+    Engine::FrameHookToken frameHook;
+    Engine::ListenerToken sceneLoadedToken;
+    Engine::ListenerToken unloadingToken;
+
+    Outcome outcome_ = Outcome::Playing;
+    std::string stallReason_;
+
+    std::string lastScreen;
+    int stillFrames = 0;
+    int answerFrames = 0;
+    std::optional<ActionKey> pendingMove;
+    std::set<ActionKey> failedMoves;
+    bool blockedTile = false; ///< The tile to place fits nowhere on the board.
+
+    std::string progressScreen;
+    double lastProgressTime = 0.0;
+
+    bool attachPending = false;
+    bool replayStarted = false; ///< The next location was entered after the last run counted.
+    std::optional<double> battleStartedAt;
+    std::set<std::string> momentsTaken;
+};
+
+} // namespace Game::Autoplay

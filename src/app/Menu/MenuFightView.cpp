@@ -1,0 +1,39 @@
+#include "app/Menu/MenuFightView.h"
+
+#include "app/LocationsInfo.h"
+#include "app/Progress/ProgressSlot.h"
+#include "balance/BalanceContainer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "logging/Log.h"
+#include "persistence/Storage.h"
+
+#include <fmt/format.h>
+
+namespace Core::Ui {
+
+void MenuFightView::Init() {
+    const auto* progress = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>();
+    if (progress == nullptr) {
+        Logger::Log::TraceError(Logger::LogTag::Common, this, "ProgressSlot not found!");
+        return;
+    }
+    const int location = progress->CurrentLocation;
+    if (auto* label = locationIndexLabel.Get()) {
+        label->text = fmt::format(fmt::runtime(LocationIndexFormat), location);
+    }
+    const auto* locations =
+        balanceContainer == nullptr ? nullptr : balanceContainer->Get<Game::Data::LocationsInfo>();
+    Game::Data::LocationInfo info;
+    if (locations == nullptr || !locations->TryGetLocationInfo(location, info)) {
+        return; // the name and the picture stay as they were
+    }
+    if (auto* label = locationNameLabel.Get()) {
+        label->text = info.name;
+    }
+    if (auto* image = locationImage.Get()) {
+        image->sprite = info.icon;
+    }
+}
+
+} // namespace Core::Ui

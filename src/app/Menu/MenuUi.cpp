@@ -1,0 +1,48 @@
+#include "app/Menu/MenuUi.h"
+
+#include "app/Menu/MenuTabView.h"
+#include "economy/ResourcesController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Button.h"
+
+namespace Core::Ui {
+
+void MenuUi::Inject(Engine::DI::Container& container) {
+    resourcesController = container.TryResolve<Game::Economy::Controller::ResourcesController>();
+}
+
+void MenuUi::Awake() {
+    if (Engine::UI::Button* button = playButton.Get()) {
+        button->onClick.AddListener(this, &MenuUi::OnPlayClick);
+    }
+}
+
+void MenuUi::OnDestroy() {
+    if (Engine::UI::Button* button = playButton.Get()) {
+        button->onClick.RemoveListener(this, &MenuUi::OnPlayClick);
+    }
+}
+
+void MenuUi::Start() {
+    for (const Engine::Ref<MenuTabView>& tab : tabs) {
+        if (MenuTabView* view = tab.Get()) {
+            view->Init();
+        }
+    }
+}
+
+void MenuUi::OnPlayClick() {
+    gameObject().scene().runtime().sceneManager().LoadScene(SceneLoaderScene);
+}
+
+void MenuUi::AddMenuResource() {
+    if (resourcesController != nullptr) {
+        resourcesController->TryAddResource("star", TestStarsAmount);
+    }
+}
+
+} // namespace Core::Ui

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/Autoplay/PlayerBot.h"
+#include "app/Progress/ProgressSlot.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/RootScope.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/UISystem.h"
+#include "persistence/Storage.h"
+#include "scenes/SceneCatalog.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace EndToEnd {
+
+/// One run of the whole game in this process, headless: the real scenes from "Game" on, the real input
+/// entry and interface layout, the real storage over the current data folder, and a fixed frame time.
+/// Destroying the session drops the run without the normal quit, as a killed process would: only what
+/// the storage has written by then survives.
+class GameSession {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    explicit GameSession(std::uint64_t seed) {
+        Engine::Application::ResetQuitRequest();
+        Engine::Random::InitState(seed);
+        runtime.sceneManager().OnSceneLoadedEvent.AddListener(
+            [this](Engine::Scene& scene) { loadedScenes.push_back(scene.name()); });
+        Game::Scenes::RegisterAllScenes(runtime.sceneManager());
+        runtime.sceneManager().LoadScene(Game::Scenes::FirstSceneName());
+    }
+    ~GameSession() {
+        bot.reset();
+        Engine::Application::ResetQuitRequest();
+    }
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// The player bot from now on.
+    Game::Autoplay::PlayerBot& StartBot(int locations) {
+        Game::Autoplay::PlayerBotOptions options;
+        options.locations = locations;
+        bot = std::make_unique<Game::Autoplay::PlayerBot>(runtime, std::move(options));
+        return *bot;
+    }
+    void StopBot() { bot.reset(); }
+
+    void Frame() {
+        runtime.Step(FrameSeconds);
+        if (afterFrame) {
+            afterFrame();
+        }
+    }
+    /// Runs frames until `done` holds (true) or `seconds` of game time have passed (false).
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const auto frames = static_cast<std::int64_t>(seconds / FrameSeconds);
+        for (std::int64_t i = 0; i < frames; ++i) {
+            Frame();
+            if (done()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string ActiveScene() { return runtime.sceneManager().activeScene().name(); }
+    Vantorix::Persistence::Storage& Storage() {
+        return Engine::DI::RootScope::Find(runtime)->Resolve<Vantorix::Persistence::Storage>();
+    }
+    Game::Data::ProgressSlot& Progress() { return *Storage().Get<Game::Data::ProgressSlot>(); }
+    bool InLocation() { return ActiveScene() == "Location_1"; }
+
+    template <class T>
+    std::vector<T*> Visible() {
+        return runtime.sceneManager().FindObjectsOfType<T>();
+    }
+
+    Engine::Runtime runtime;
+    Engine::EventSystem input{runtime};
+    Engine::UI::UISystem interfaceLayout{runtime, input};
+    std::vector<std::string> loadedScenes;
+    /// Called after every frame, for the test to watch the game.
+    std::function<void()> afterFrame;
+
+private:
+    std::unique_ptr<Game::Autoplay::PlayerBot> bot;
+};
+
+} // namespace EndToEnd

@@ -1,0 +1,100 @@
+#include "GameSession.h"
+#include "app/Menu/MenuFightView.h"
+#include "app/TempDataFolder.h"
+#include "battle/screen/BattleEndPopup.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "support/LogCapture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace EndToEnd {
+namespace {
+
+using Game::Autoplay::PlayerBot;
+using Game::Data::LocationState;
+
+/// What the test saw of one played location: the phases it went through (each change once) and
+/// whether the end popup came up.
+struct Watched {
+    std::vector<LocationState> phases;
+    bool endPopupShown = false;
+    std::string menuLocationLabel;
+};
+
+/// The tile offer does not ask whether a tile fits the locked cells left, so a run can end stuck with a
+/// tile that fits nowhere; such a run is played again with the next seed.
+constexpr std::uint64_t Seeds[] = {1, 2, 3, 4, 5, 6};
+
+TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMenu) {
+    for (const std::uint64_t seed : Seeds) {
+        SCOPED_TRACE(seed);
+        StartupTests::TempDataFolder data;
+        TestSupport::LogCapture log;
+        GameSession game(seed);
+        PlayerBot& bot = game.StartBot(1);
+        Watched watched;
+        game.afterFrame = [&] {
+            if (game.ActiveScene() == "Menu") {
+                for (const auto* fight : game.Visible<Core::Ui::MenuFightView>()) {
+                    watched.menuLocationLabel = fight->locationIndexLabel->text;
+                }
+            }
+            if (!game.InLocation()) {
+                return;
+            }
+            const LocationState phase = game.Progress().LocationState->Value();
+            if (watched.phases.empty() || watched.phases.back() != phase) {
+                watched.phases.push_back(phase);
+            }
+            for (const auto* popup : game.Visible<Game::Battle::ViewController::BattleEndPopup>()) {
+                watched.endPopupShown |=
+                    popup->button.Get() != nullptr && popup->button->gameObject().activeInHierarchy();
+            }
+        };
+
+        ASSERT_TRUE(game.RunUntil([&] { return bot.outcome() != PlayerBot::Outcome::Playing; }, 1200.0))
+            << "the bot did not finish the location in 20 minutes of game time";
+        if (bot.outcome() == PlayerBot::Outcome::DeadEnd) {
+            continue;
+        }
+        ASSERT_EQ(bot.outcome(), PlayerBot::Outcome::Done) << bot.stallReason();
+
+        // Every wave of location 1 fought and won, in order.
+        const std::vector<std::string> expected = {"location 1 wave 1/5: won", "location 1 wave 2/5: won",
+                                                   "location 1 wave 3/5: won", "location 1 wave 4/5: won",
+                                                   "location 1 wave 5/5: won"};
+        const auto& lines = bot.report().Lines();
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(lines[i].rfind(expected[i], 0), 0u) << lines[i];
+        }
+        // A tile was placed after every won wave but the last: each placement (CellsPlaced, passed within
+        // the drop) takes the location from the tile choice back to the wait for a battle.
+        int tilesPlaced = 0;
+        for (std::size_t i = 1; i < watched.phases.size(); ++i) {
+            tilesPlaced += watched.phases[i - 1] == LocationState::WaitingChoosingCells &&
+                           watched.phases[i] == LocationState::WaitingBattle;
+        }
+        EXPECT_EQ(tilesPlaced, 4);
+        EXPECT_EQ(std::count(watched.phases.begin(), watched.phases.end(), LocationState::BattleInProgress),
+                  5);
+        EXPECT_TRUE(watched.endPopupShown);
+
+        // Back in the menu, and from there into location 2 at its first wave.
+        const std::vector<std::string> road = {"Game", "SceneLoader", "Location_1",
+                                               "Menu", "SceneLoader", "Location_1"};
+        EXPECT_EQ(game.loadedScenes, road);
+        EXPECT_EQ(watched.menuLocationLabel, "Location 2");
+        EXPECT_EQ(game.Progress().CurrentLocation, 2);
+        EXPECT_EQ(game.Progress().CurrentWave->Value(), 0);
+        EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
+        return;
+    }
+    FAIL() << "every seeded run ended stuck with a tile that fits nowhere";
+}
+
+} // namespace
+} // namespace EndToEnd
