@@ -12,6 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/RootScope.h"
 #include "engine/ui/Canvas.h"
+#include "merge/CreatureEntityBehaviour.h"
 #include "scenes/LocationArena.h"
 #include "scenes/LocationCameraAreas.h"
 #include "scenes/ProjectRoot.h"
@@ -49,7 +50,10 @@ void AddLocationAssets(Engine::Runtime& runtime) {
 
 void LocationScene::Build(Engine::Scene& scene) {
     ProjectRoot::EnsureBuilt();
-    Battle::Templates::BattleTemplates::RegisterAll();
+    // Units on the board lean their model towards the camera while the merge view is shown.
+    Battle::Templates::BattleTemplates::RegisterAll([](Engine::GameObject& root, Engine::Transform& model) {
+        root.AddComponent<Merge::View::CreatureEntityBehaviour>().rotatableTransform = &model;
+    });
     AddLocationAssets(scene.runtime());
 
     auto& camera = scene.CreateGameObject("Main Camera").AddComponent<Engine::Camera>();
