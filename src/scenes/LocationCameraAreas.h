@@ -21,8 +21,8 @@ struct CameraViewpoint {
 struct LocationCameraSettings {
     /// The whole board, the shop row and the tile storage below it, above the spawn panel at the bottom.
     CameraViewpoint merge{{0.0f, 19.0f, -16.0f}, {0.0f, 0.0f, -4.4f}, 0.8f, Engine::Ease::InOutSine};
-    /// The whole battle field with the enemies' spawn ring.
-    CameraViewpoint battle{{0.0f, 30.0f, -19.0f}, {0.0f, 0.0f, -0.5f}, 1.0f, Engine::Ease::InOutQuad};
+    /// The fight around the board; enemies walk in from the spawn ring at the sides.
+    CameraViewpoint battle{{0.0f, 18.0f, -11.0f}, {0.0f, 0.0f, 1.0f}, 1.0f, Engine::Ease::InOutQuad};
 };
 
 /// Builds the camera areas "MergeCameraArea" (the starting one) and "BattleCameraArea", each with its

@@ -38,6 +38,10 @@ using ::Core::Balance::EntityType;
 
 namespace {
 
+/// The pictures stand larger than the bodies the agents give the fighters, so that a unit fills its 2 m cell
+/// on the board and fighters read well from the battle camera.
+constexpr float BodyPictureScale = 1.5f;
+
 Engine::SpriteRenderer& AddSprite(Engine::GameObject& object, std::string sprite, Engine::Vector2 size) {
     auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
     renderer.sprite = std::move(sprite);
@@ -124,8 +128,8 @@ void BattleTemplates::BuildEntity(Engine::GameObject& root, const EntityTemplate
     const bool isUnit = ::Core::Balance::IsUnitType(settings.type);
 
     Engine::GameObject& model = Engine::GameObject::Create("Model", &root.transform());
-    auto& body = AddSprite(model, fmt::format("{0}_{1}", settings.art, level),
-                           {settings.bodyHeight * 0.8f, settings.bodyHeight});
+    const float height = settings.bodyHeight * BodyPictureScale;
+    auto& body = AddSprite(model, fmt::format("{0}_{1}", settings.art, level), {height * 0.8f, height});
     auto& animator = model.AddComponent<Engine::Animator>();
     animator.SetController(
         EntityAnimatorControllers::Create(settings.attackClipLength, settings.hitFrameTime));

@@ -8,7 +8,7 @@ namespace Game::Scenes::BattleScreen {
 /// The designer values of the info bar over every battle entity.
 struct EntityInfoBarSettings {
     /// Where the bar sits over the entity, in the entity's own space (its picture is 1.2 units tall).
-    Engine::Vector3 anchorOffset{0.0f, 1.7f, 0.0f};
+    Engine::Vector3 anchorOffset{0.0f, 2.5f, 0.0f};
     /// The camera distance at which the bar keeps its laid-out size; nearer it grows, farther it shrinks.
     float scaleDistance = 20.0f;
 };
