@@ -14,8 +14,9 @@ struct NavBuildSettings {
     int maxAgents = 256;         ///< Agents the surface's crowd can hold at once.
     /// Sets how far from a point the surface is searched for its nearest spot (twice this sideways).
     float maxAgentRadius = 2.0f;
-    /// Side of the cells in which the crowd looks up an agent's neighbours. About the neighbour search
-    /// range of a typical agent: much larger cells make every lookup walk through far-away agents.
+    /// Side of the cells in which the crowd looks up an agent's neighbours for steering. About the
+    /// neighbour search range of a typical agent: much larger cells make every lookup walk through
+    /// far-away agents. Overlaps are kept away whatever the size (CrowdOverlapResolver).
     float neighbourCellSize = 2.4f;
 };
 

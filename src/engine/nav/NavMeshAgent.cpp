@@ -19,8 +19,9 @@ constexpr float ArrivalTolerance = 0.02f;
 constexpr float MovedEpsilonSqr = 1e-6f;
 /// Half width of the first, narrow search for the surface under a point.
 constexpr float NarrowSearchHalfWidth = 0.25f;
-/// Neighbour search range of a walking agent, in its radii. The crowd keeps only the few nearest
-/// neighbours anyway; a wider range costs time in crowded fights and finds no nearer one.
+/// Neighbour search range of a walking agent, in its radii: the agents it steers around. The crowd keeps
+/// only a few neighbours anyway, and a wider range costs time in crowded fights. Agents the search misses
+/// in a dense pack are still kept from overlapping after each step (CrowdOverlapResolver).
 constexpr float WalkingQueryRangeInRadii = 6.0f;
 /// A standing agent looks only for agents that can overlap it (up to twice its own radius).
 constexpr float StandingQueryRangeInRadii = 3.0f;

@@ -290,6 +290,8 @@ void NavSurface::Step(float deltaTime) {
         }
     }
     crowd_->update(deltaTime, nullptr);
+    // The crowd keeps apart only the neighbours it found; this catches every overlap it left behind.
+    overlaps_.Resolve(*crowd_, *query_);
     for (NavMeshAgent* agent : agents) {
         if (agent->crowdIndex_ >= 0 && agent->surface_.Get() == this) {
             agent->AfterCrowdStep();

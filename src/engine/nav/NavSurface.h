@@ -4,6 +4,7 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/nav/CrowdOverlapResolver.h"
 #include "engine/nav/NavBuildSettings.h"
 
 #include <memory>
@@ -21,7 +22,8 @@ class Runtime;
 
 /// The walkable ground that agents move on, built with Recast, and the crowd of agents on it (DetourCrowd).
 /// While enabled and built it is the active surface: enabled agents join its crowd, and every fixed step
-/// it moves the crowd and writes the agents' positions back to their transforms.
+/// it moves the crowd, pushes apart agents that ended up overlapping, and writes the agents' positions
+/// back to their transforms.
 class NavSurface : public Component {
 public:
     NavSurface();
@@ -75,6 +77,7 @@ private:
     Runtime* runtime_ = nullptr;
     FrameHookToken hook_;
     std::vector<NavMeshAgent*> stepAgents_; ///< Kept between steps so a step allocates nothing.
+    CrowdOverlapResolver overlaps_;
 };
 
 } // namespace Engine

@@ -135,18 +135,67 @@ INSTANTIATE_TEST_SUITE_P(Crowds, DenseCrowdTest,
                                            CrowdCase{"fortyFineCells", 40, 0.4f, 1.2f}),
                          CaseName);
 
-// Switched off until the crowd finds the nearest neighbours of an agent in a big pack: the crowd looks
-// at no more than 32 agents of the grid cells around an agent, in cell order, and keeps the nearest of
-// those only. With 2.4 m cells a walker's query box touches up to 3 x 3 cells, so in any pack denser than
-// about 0.6 agents per square metre agents right next to each other can miss one another and stack up;
-// finer cells make it rarer but do not end it.
-INSTANTIATE_TEST_SUITE_P(DISABLED_PackedCrowds, DenseCrowdTest,
+// Packs denser than the crowd's own neighbour search can see through: it looks at no more than 32 agents
+// of the grid cells around an agent, in cell order, and keeps the nearest of those only. With 2.4 m cells
+// a walker's query box touches up to 3 x 3 cells, so in any pack denser than about 0.6 agents per square
+// metre agents right next to each other can miss one another; finer cells make it rarer but do not end it.
+INSTANTIATE_TEST_SUITE_P(PackedCrowds, DenseCrowdTest,
                          ::testing::Values(CrowdCase{"forty", 40, 0.4f, 2.4f},
                                            CrowdCase{"hundred", 100, 0.4f, 2.4f},
                                            CrowdCase{"hundredWide", 100, 0.6f, 2.4f},
                                            CrowdCase{"hundredTwentyFineCells", 120, 0.4f, 0.8f},
                                            CrowdCase{"hundredTwentyFallbackCells", 120, 0.4f, 0.0f}),
                          CaseName);
+
+// The battle's kinds differ in size, and a pack pressed into a corner is held by the edges of the ground
+// as well: nobody ends up inside another agent or off the ground.
+TEST_F(CrowdFixture, MixedSizesPressedTogetherStayApartAndOnTheGround) {
+    const struct {
+        const char* name;
+        Vector3 target;
+    } cases[] = {
+        {"middle", {0.0f, 0.0f, 0.0f}},
+        {"corner", {9.5f, 0.0f, 9.5f}},
+    };
+    const float radii[] = {0.35f, 0.4f, 0.5f, 0.7f, 0.4f, 0.35f};
+    constexpr float HalfSide = 10.0f;
+    BuildArena(2.0f * HalfSide);
+    for (const auto& c : cases) {
+        std::vector<NavMeshAgent*> agents;
+        for (int i = 0; i < 80; ++i) {
+            const float x = -8.5f + 1.7f * static_cast<float>(i % 10);
+            const float z = -8.5f + 2.1f * static_cast<float>(i / 10);
+            agents.push_back(&NewAgent("agent" + std::to_string(i), {x, 0.0f, z}, radii[i % 6]));
+        }
+        runtime.StepFrames(2, Frame);
+        for (NavMeshAgent* agent : agents) {
+            ASSERT_TRUE(agent->SetDestination(c.target)) << c.name;
+        }
+
+        int worst = 0;
+        float farthestOut = 0.0f;
+        for (int frame = 0; frame < 480; ++frame) {
+            runtime.Step(Frame);
+            worst = std::max(worst, DeepOverlaps(agents));
+            for (NavMeshAgent* agent : agents) {
+                const Vector3 p = agent->transform().position();
+                farthestOut = std::max({farthestOut, std::abs(p.x) - HalfSide, std::abs(p.z) - HalfSide});
+            }
+        }
+        EXPECT_EQ(worst, 0) << c.name;
+        EXPECT_LE(farthestOut, 0.01f) << c.name;
+        int near = 0;
+        for (NavMeshAgent* agent : agents) {
+            if (Vector3::Distance(agent->transform().position(), c.target) < 5.0f) {
+                ++near;
+            }
+        }
+        EXPECT_GT(near, 20) << c.name; // the pack really formed
+        for (NavMeshAgent* agent : agents) {
+            DestroyImmediate(agent->gameObject());
+        }
+    }
+}
 
 // A standing agent computes no velocity of its own, but a walker that comes close must not pass
 // through it, and once the walker is gone it stays where it ended up.
