@@ -6,6 +6,7 @@
 #include "merge/ShapeInfo.h"
 #include "merge/WaveShapesRewardInfo.h"
 
+#include <iterator>
 #include <string>
 
 namespace Game::Merge::Controller {
@@ -17,21 +18,53 @@ Buffs::Data::EntityBuffType CellsTileRewardDraw::GetRandomBuffType(std::string_v
     return buffRewards.DrawBuffType(rewardId, buffs);
 }
 
-TileShape CellsTileRewardDraw::GetRandomTileShape(std::string_view rewardId) const {
+const TileShape& CellsTileRewardDraw::DefaultTileShape() const {
+    return shapes.DefaultTileShape();
+}
+
+CellsTileRewardDraw::TileDraw CellsTileRewardDraw::DrawTile(std::string_view rewardId) const {
     const ShapesRewardInfo* reward = shapeRewards.TryGetRewardInfo(rewardId);
     if (reward == nullptr || reward->Shapes().empty()) {
-        return shapes.DefaultTileShape();
+        return {shapes.DefaultTileShape(), std::nullopt};
     }
     const float r = Engine::Random::Range(0.0f, TotalWeight(reward->Shapes()));
     const ShapesRewardInfo::Shape* entry = PickShape(reward->Shapes(), r);
     if (entry == nullptr) {
-        return shapes.DefaultTileShape();
+        return {shapes.DefaultTileShape(), std::nullopt};
     }
     const TileShape& shape = shapes.GetShape(entry->Id());
     if (shape.CellsCount() == 0) {
-        return shapes.DefaultTileShape();
+        return {shapes.DefaultTileShape(), *entry};
     }
-    return entry->Mirroring() ? TryGetMirrorTileShape(shape) : shape;
+    return {entry->Mirroring() ? TryGetMirrorTileShape(shape) : shape, *entry};
+}
+
+std::vector<TileShape> CellsTileRewardDraw::TileShapesOf(const ShapesRewardInfo::Shape& entry) const {
+    const TileShape* shape = shapes.FindShape(entry.Id());
+    if (shape == nullptr || shape->CellsCount() == 0) {
+        return {};
+    }
+    if (!entry.Mirroring()) {
+        return {*shape};
+    }
+    return {*shape, MirrorTileShape(*shape, true, false), MirrorTileShape(*shape, false, true),
+            MirrorTileShape(*shape, true, true)};
+}
+
+std::vector<TileShape> CellsTileRewardDraw::TileShapesOf(std::string_view rewardId) const {
+    std::vector<TileShape> result;
+    const ShapesRewardInfo* reward = shapeRewards.TryGetRewardInfo(rewardId);
+    if (reward == nullptr) {
+        return result;
+    }
+    for (const ShapesRewardInfo::Shape& entry : reward->Shapes()) {
+        if (entry.Weight() <= 0.0f) {
+            continue;
+        }
+        std::vector<TileShape> own = TileShapesOf(entry);
+        result.insert(result.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    }
+    return result;
 }
 
 TileShape CellsTileRewardDraw::TryGetMirrorTileShape(const TileShape& shape) {

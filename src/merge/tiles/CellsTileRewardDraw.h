@@ -4,6 +4,7 @@
 #include "merge/ShapesRewardInfo.h"
 #include "merge/TileShape.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +35,24 @@ public:
     /// A footprint of the group `rewardId`, mirrored at random where the entry allows it; the default
     /// 1×1 tile for an unknown or empty group, when no entry wins, for an unknown shape id and for a
     /// shape without cells (which could never be placed).
-    Data::TileShape GetRandomTileShape(std::string_view rewardId) const;
+    Data::TileShape GetRandomTileShape(std::string_view rewardId) const { return DrawTile(rewardId).tile; }
+
+    /// What one tile draw gave: the footprint, and the entry that won (none when no entry did).
+    struct TileDraw {
+        Data::TileShape tile;
+        std::optional<Data::ShapesRewardInfo::Shape> entry;
+    };
+    /// The single-cell tile of the shape table.
+    const Data::TileShape& DefaultTileShape() const;
+    /// The draw of GetRandomTileShape, telling which entry it came from.
+    TileDraw DrawTile(std::string_view rewardId) const;
+
+    /// Every footprint `entry` can give: its shape, then, where it may be mirrored, the shape mirrored
+    /// along x, along y and along both. Empty for an unknown shape id and for a shape without cells.
+    std::vector<Data::TileShape> TileShapesOf(const Data::ShapesRewardInfo::Shape& entry) const;
+    /// Every footprint the group `rewardId` can give, entry by entry; entries of weight 0 never win and
+    /// give none.
+    std::vector<Data::TileShape> TileShapesOf(std::string_view rewardId) const;
     /// `shape` mirrored along x and/or y by two coin flips; the same shape when neither comes up.
     static Data::TileShape TryGetMirrorTileShape(const Data::TileShape& shape);
 

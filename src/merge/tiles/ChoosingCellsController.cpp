@@ -7,9 +7,11 @@
 #include "buffs/WaveBuffsRewardInfo.h"
 #include "engine/di/Container.h"
 #include "logging/Log.h"
+#include "merge/IMergeCellsController.h"
 #include "merge/IMergeShopTileStorageController.h"
 #include "merge/ShapeInfo.h"
 #include "merge/WaveShapesRewardInfo.h"
+#include "merge/tiles/CellsTilePlacement.h"
 #include "merge/tiles/CellsTileRewardDraw.h"
 #include "merge/tiles/ChooseCellsTileModal.h"
 #include "persistence/Storage.h"
@@ -50,7 +52,8 @@ ChoosingCellsController::ChoosingCellsController(Engine::DI::Container& containe
       storage(container.TryResolve<Vantorix::Persistence::Storage>()),
       waves(container.Resolve<Battle::Controller::IWaveController>()),
       modals(container.Resolve<::Core::Modals::IModalsController>()),
-      tileStorage(container.Resolve<IMergeShopTileStorageController>()) {}
+      tileStorage(container.Resolve<IMergeShopTileStorageController>()),
+      board(container.TryResolve<IMergeCellsController>()) {}
 
 ChoosingCellsController::~ChoosingCellsController() {
     StopListening();
@@ -69,7 +72,18 @@ void ChoosingCellsController::Start() {
                                                         &ChoosingCellsController::OnLocationStateHandler);
 }
 
+void ChoosingCellsController::Tick() {
+    if (!moveOnPending) {
+        return;
+    }
+    moveOnPending = false;
+    if (locationState && locationState->Value() == LocationState::WaitingChoosingCells) {
+        locationState->SetValue(LocationState::CellsPlaced);
+    }
+}
+
 void ChoosingCellsController::Dispose() {
+    moveOnPending = false;
     StopListening();
 }
 
@@ -94,6 +108,7 @@ void ChoosingCellsController::OnLocationStateHandler(const LocationState& state)
     if (state == LocationState::WaitingPlacingCells) {
         return;
     }
+    moveOnPending = false;
     tileStorage.DespawnStorageArea();
     if (state == LocationState::WaitingChoosingCells) {
         ShowOffer();
@@ -101,14 +116,23 @@ void ChoosingCellsController::OnLocationStateHandler(const LocationState& state)
 }
 
 void ChoosingCellsController::ShowOffer() {
+    const std::optional<CellsTilePlacement> placement = Placement();
+    if (placement && !placement->HasLockedCell()) {
+        Log::Trace(LogTag::Merge,
+                   "Every board cell is open: there is no tile to place, the location moves on.");
+        moveOnPending = true;
+        return;
+    }
     const Battle::Controller::IWaveController::BattleWaveInfo* wave = waves.GetPreviousWave();
     if (wave == nullptr) {
         Log::TraceError(LogTag::Merge, "No wave was won before: there is no tile to offer.");
+        moveOnPending = true;
         return;
     }
     std::vector<Data::CellsTileOfferEntry> offer = BuildOffer(wave->WaveRewards());
     if (offer.empty()) {
         Log::TraceError(LogTag::Merge, "The won wave has no tile rewards: there is no tile to offer.");
+        moveOnPending = true;
         return;
     }
     UI::ChooseCellsTileModal* modal =
@@ -125,14 +149,48 @@ ChoosingCellsController::BuildOffer(const std::vector<WaveRewardInfo>& rewards) 
     if (!draw) {
         return offer;
     }
+    const std::optional<CellsTilePlacement> placement = Placement();
     const std::size_t count = std::min(rewards.size(), static_cast<std::size_t>(MaxRewardCount));
     for (std::size_t i = 0; i < count; ++i) {
         const Buffs::Data::EntityBuffType buff = draw->GetRandomBuffType(rewards[i].BuffRewardId());
-        Data::TileShape tile = draw->GetRandomTileShape(rewards[i].ShapeRewardId());
+        CellsTileRewardDraw::TileDraw drawn = draw->DrawTile(rewards[i].ShapeRewardId());
+        Data::TileShape tile = placement
+                                   ? FitToBoard(std::move(drawn), rewards[i].ShapeRewardId(), *placement)
+                                   : std::move(drawn.tile);
         std::string desc = buffs->GetBuff(Buffs::Data::ToString(buff)).DescText();
         offer.push_back({std::move(tile), buff, std::move(desc)});
     }
     return offer;
+}
+
+std::optional<CellsTilePlacement> ChoosingCellsController::Placement() const {
+    if (board == nullptr || !CellsTilePlacement(*board).IsBoardBuilt()) {
+        return std::nullopt;
+    }
+    return std::optional<CellsTilePlacement>(std::in_place, *board);
+}
+
+Data::TileShape ChoosingCellsController::FitToBoard(CellsTileRewardDraw::TileDraw drawn,
+                                                    std::string_view rewardId,
+                                                    const CellsTilePlacement& placement) const {
+    if (placement.CanPlace(drawn.tile)) {
+        return std::move(drawn.tile);
+    }
+    if (drawn.entry && drawn.entry->Mirroring()) {
+        for (Data::TileShape& mirror : draw->TileShapesOf(*drawn.entry)) {
+            if (placement.CanPlace(mirror)) {
+                return std::move(mirror);
+            }
+        }
+    }
+    const std::vector<Data::TileShape> group = draw->TileShapesOf(rewardId);
+    const Data::TileShape* largest = placement.LargestPlaceable(group);
+    Data::TileShape replacement = largest != nullptr ? *largest : draw->DefaultTileShape();
+    Log::TraceWarning(LogTag::Merge,
+                      fmt::format("The tile '{0}' fits nowhere on the locked cells of the board: '{1}' is "
+                                  "offered instead.",
+                                  drawn.tile.Id(), replacement.Id()));
+    return replacement;
 }
 
 void ChoosingCellsController::ChooseTile(const Data::TileShape& cellsTile,

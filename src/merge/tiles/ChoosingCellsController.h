@@ -4,12 +4,16 @@
 #include "balance/BattleWavesInfo.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IStartable.h"
+#include "engine/di/ITickable.h"
 #include "engine/di/Implements.h"
 #include "merge/IChoosingCellsController.h"
 #include "merge/tiles/CellsTileOfferEntry.h"
+#include "merge/tiles/CellsTilePlacement.h"
+#include "merge/tiles/CellsTileRewardDraw.h"
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Core::Balance {
@@ -49,14 +53,21 @@ class WaveShapesRewardInfo;
 
 namespace Game::Merge::Controller {
 
-class CellsTileRewardDraw;
+class IMergeCellsController;
 class IMergeShopTileStorageController;
 
 /// The tile offer after a won wave: whenever the location enters WaitingChoosingCells it draws up to three
 /// cards from the wave's rewards and shows them in the choice modal; the chosen tile goes to the storage
 /// area below the board. Every other phase except WaitingPlacingCells clears the storage area.
+///
+/// Only tiles that can be dropped somewhere are offered, because the location waits for the tile to be
+/// placed: a drawn tile that fits nowhere gives way to one of its mirror images (where its entry may be
+/// mirrored), else to the largest tile of the same reward group that fits, else to the 1×1 tile. When
+/// there is nothing to offer (no locked cell left, no reward) the location moves on to CellsPlaced as if a
+/// tile had been placed, in the next tick rather than inside the phase change that is still being raised.
 class ChoosingCellsController final : public IChoosingCellsController,
                                       public Engine::DI::IStartable,
+                                      public Engine::DI::ITickable,
                                       public Engine::DI::IDisposable {
 public:
     using Interfaces = Engine::DI::Implements<IChoosingCellsController>;
@@ -72,18 +83,25 @@ public:
     /// Takes the tables and the progress record and follows the location phase, reacting to the current
     /// one at once.
     void Start() override;
+    /// Moves the location on when the last phase change found nothing to offer.
+    void Tick() override;
     void Dispose() override;
 
     void ChooseTile(const Data::TileShape& cellsTile, Buffs::Data::EntityBuffType buffType) override;
 
     /// One entry per reward, at most MaxRewardCount, in reward order; for each the buff is drawn before
-    /// the tile. Valid once started.
+    /// the tile, and the tile is one that fits the board (when the scope has a board). Valid once started.
     std::vector<Data::CellsTileOfferEntry> BuildOffer(const std::vector<WaveRewardInfo>& rewards) const;
 
 private:
     void TakeTables();
     void OnLocationStateHandler(const Game::Data::LocationState& state);
     void ShowOffer();
+    /// The board's placements; none without a board, or before the board has cells.
+    std::optional<CellsTilePlacement> Placement() const;
+    /// The drawn tile when it fits the board, else the placeable tile that replaces it.
+    Data::TileShape FitToBoard(CellsTileRewardDraw::TileDraw drawn, std::string_view rewardId,
+                               const CellsTilePlacement& placement) const;
     void StopListening();
 
     ::Core::Balance::BalanceContainer* balance = nullptr;
@@ -91,6 +109,8 @@ private:
     Battle::Controller::IWaveController& waves;
     ::Core::Modals::IModalsController& modals;
     IMergeShopTileStorageController& tileStorage;
+    /// Absent in a scope without a board; tiles are then offered as drawn.
+    const IMergeCellsController* board = nullptr;
 
     /// The value listened to: the progress record may replace its member, this keeps the one listened to.
     std::shared_ptr<Vantorix::Helpers::Reactive::ReactiveValue<Game::Data::LocationState>> locationState;
@@ -101,6 +121,8 @@ private:
     std::unique_ptr<Buffs::Balance::BuffsInfo> ownBuffs;
     std::unique_ptr<Buffs::Balance::WaveBuffsRewardInfo> ownBuffRewards;
     const Buffs::Balance::BuffsInfo* buffs = nullptr;
+    /// Set when the phase change found nothing to offer; the next tick moves the location on.
+    bool moveOnPending = false;
 };
 
 } // namespace Game::Merge::Controller

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeBoard.h"
 #include "app/Progress/ProgressSlot.h"
 #include "balance/BalanceContainer.h"
 #include "balance/BattleWavesInfo.h"
@@ -161,8 +162,9 @@ public:
 };
 
 /// The location scope as far as tile choosing and unlocking go: the modals controller over canvas modals
-/// with the tile choice window, both controllers under their interfaces, a fake wave controller and a
-/// fake storage area, the test tables and a storage holding the board and progress records.
+/// with the tile choice window, both controllers under their interfaces, a fake wave controller, a
+/// fake storage area, a fake board when the test sets one, the test tables and a storage holding the board
+/// and progress records.
 class CellsTileFixture : public ::testing::Test {
 protected:
     using CanvasModalsController = Core::Modals::Controller::ModalsController<Core::Modals::UI::CanvasModal>;
@@ -216,6 +218,9 @@ protected:
             builder.RegisterInstance(modalsInfo);
             builder.RegisterInstance(waves).AsImplementedInterfaces();
             builder.RegisterInstance(tileStorage).AsImplementedInterfaces();
+            if (board) {
+                builder.RegisterInstance(board).AsImplementedInterfaces();
+            }
             builder.Register<CanvasModalsController>().AsImplementedInterfaces().AsSelf();
             builder.Register<Game::Merge::Controller::UnlockCellsController>().AsImplementedInterfaces();
             builder.Register<Game::Merge::Controller::ChoosingCellsController>().AsImplementedInterfaces();
@@ -266,6 +271,8 @@ protected:
     std::shared_ptr<Core::Modals::ModalsInfo> modalsInfo = std::make_shared<Core::Modals::ModalsInfo>();
     std::shared_ptr<FakeWaveController> waves = std::make_shared<FakeWaveController>();
     std::shared_ptr<FakeTileStorage> tileStorage = std::make_shared<FakeTileStorage>();
+    /// Registered when set before Open; without it tiles are offered as drawn.
+    std::shared_ptr<FakeBoard> board;
     Vantorix::Persistence::Storage storage;
     std::shared_ptr<Engine::DI::Container> scope;
 };

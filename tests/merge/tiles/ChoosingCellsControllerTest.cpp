@@ -2,7 +2,10 @@
 #include "merge/IChoosingCellsController.h"
 #include "ui/Widgets/ButtonView.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace TilesTest {
 namespace {
@@ -140,12 +143,14 @@ TEST_F(ChoosingCellsControllerTest, EveryEntryIntoTheChoosingPhaseDrawsANewOffer
     EXPECT_FALSE(tileStorage->tile.has_value()) << "a tile chosen before is cleared from the storage area";
 }
 
-TEST_F(ChoosingCellsControllerTest, NoWaveWonMeansNoOfferAndAClearError) {
+TEST_F(ChoosingCellsControllerTest, NoWaveWonMeansNoOfferAClearErrorAndTheLocationMovesOn) {
     TestSupport::LogCapture log;
     Open(LocationState::WaitingChoosingCells);
     Step();
     EXPECT_TRUE(OpenModals().empty());
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_EQ(Progress().LocationState->Value(), LocationState::CellsPlaced)
+        << "with nothing to place the location must not wait for a tile";
 }
 
 TEST_F(ChoosingCellsControllerTest, DisposedControllerNoLongerFollowsThePhase) {
@@ -155,6 +160,141 @@ TEST_F(ChoosingCellsControllerTest, DisposedControllerNoLongerFollowsThePhase) {
     tileStorage->calls.clear();
     Progress().LocationState->SetValue(LocationState::CellsPlaced);
     EXPECT_TRUE(tileStorage->calls.empty());
+}
+
+// ---- offers on a board -----------------------------------------------------------------------------
+
+/// The warning for a drawn tile that fits nowhere and the tile offered in its place.
+std::string ReplacedWarning(const std::string& drawn, const std::string& offered) {
+    return fmt::format("The tile '{0}' fits nowhere on the locked cells of the board: '{1}' is offered "
+                       "instead.",
+                       drawn, offered);
+}
+
+/// The controller over a board drawn from text (row z = 0 first; '#' open, '.' locked).
+class OfferOnABoard : public ChoosingCellsControllerTest {
+protected:
+    void OpenOn(const std::vector<std::string>& rows, LocationState state = LocationState::WaitingBattle) {
+        board = std::make_shared<FakeBoard>(rows);
+        Open(state);
+    }
+
+    std::vector<std::string> Warnings(const TestSupport::LogCapture& log) const {
+        std::vector<std::string> warnings;
+        for (const auto& entry : log.entries) {
+            if (entry.type == Engine::LogType::Warning) {
+                warnings.push_back(entry.message);
+            }
+        }
+        return warnings;
+    }
+};
+
+struct FitCase {
+    const char* name;
+    std::vector<std::string> board;
+    const char* shapeReward;
+    const char* offeredId;
+    std::vector<CellOffset> offeredShape;
+    const char* replacedId; ///< the drawn tile a warning names; nullptr when none is expected
+};
+
+class OfferedTiles : public OfferOnABoard, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(OfferedTiles, EveryOfferedTileFitsTheLockedCells) {
+    OpenOn(GetParam().board);
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        Engine::Random::InitState(seed);
+        TestSupport::LogCapture log;
+        const auto offer = Controller().BuildOffer({{GetParam().shapeReward, "attack"}});
+        ASSERT_EQ(offer.size(), 1u);
+        EXPECT_EQ(offer[0].tile.Id(), GetParam().offeredId) << "seed " << seed;
+        EXPECT_EQ(offer[0].tile.Shape(), GetParam().offeredShape) << "seed " << seed;
+        EXPECT_EQ(offer[0].buffType, EntityBuffType::Attack) << "the replacement keeps the card's buff";
+        const std::vector<std::string> expected =
+            GetParam().replacedId == nullptr
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{ReplacedWarning(GetParam().replacedId, GetParam().offeredId)};
+        EXPECT_EQ(Warnings(log), expected) << "seed " << seed;
+    }
+}
+
+// The L board: a locked column x = 1 with the locked cell (0, 0) left of its foot; only the L mirrored
+// along x fits it.
+const std::vector<std::string> LBoard{"..", "#.", "#."};
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, OfferedTiles,
+    ::testing::Values(
+        FitCase{
+            "FittingTileAsDrawn", {"....", "####"}, "line3", "tile_line3", {{0, 0}, {1, 0}, {2, 0}}, nullptr},
+        FitCase{"OnlyTheMirrorFits",
+                LBoard,
+                "mirrorL",
+                "tile_L_mirrored",
+                {{0, 0}, {0, 1}, {0, 2}, {-1, 0}},
+                nullptr},
+        // The entry may not be mirrored, and its group has nothing else: the 1×1 tile.
+        FitCase{"UnmirrorableFallsBackToOneCell", LBoard, "plainL", "default_1x1", {{0, 0}}, "tile_L"},
+        FitCase{"NothingOfTheGroupFits", {".#.", "#.#"}, "square", "default_1x1", {{0, 0}}, "tile_square"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OfferOnABoard, ATileThatFitsNowhereGivesWayToTheLargestOfItsGroupThatFits) {
+    // Two locked cells side by side: "mixed" draws tile_line3 (weight 3) or tile_line2 (weight 1).
+    OpenOn({"#..#"});
+    std::size_t replaced = 0;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        Engine::Random::InitState(seed);
+        TestSupport::LogCapture log;
+        for (const auto& entry : Controller().BuildOffer({{"mixed", "armor"}, {"mixed", "attack"}})) {
+            EXPECT_EQ(entry.tile.Id(), "tile_line2") << "seed " << seed;
+        }
+        for (const std::string& warning : Warnings(log)) {
+            EXPECT_EQ(warning, ReplacedWarning("tile_line3", "tile_line2"));
+            ++replaced;
+        }
+    }
+    EXPECT_GT(replaced, 0u) << "the seeds never drew tile_line3: the fallback went untested";
+}
+
+TEST_F(OfferOnABoard, NoLockedCellLeftSkipsTheWindowAndMovesOnAfterThePhaseChange) {
+    SetWave({ThreeRewards});
+    OpenOn({"###", "###"});
+    std::vector<LocationState> heard;
+    const auto token = Progress().LocationState->OnChanged().AddListener(
+        [&](const LocationState& state) { heard.push_back(state); });
+    TestSupport::LogCapture log;
+    Progress().LocationState->SetValue(LocationState::WaitingChoosingCells);
+    Step();
+    EXPECT_TRUE(OpenModals().empty());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log,
+                             "Every board cell is open: there is no tile to place, the location moves on."));
+    EXPECT_EQ(Progress().LocationState->Value(), LocationState::CellsPlaced);
+    // Listeners after this controller still hear the phases in the order they were set.
+    EXPECT_EQ(heard,
+              (std::vector<LocationState>{LocationState::WaitingChoosingCells, LocationState::CellsPlaced}));
+    Progress().LocationState->OnChanged().RemoveListener(token);
+}
+
+TEST_F(OfferOnABoard, APhaseChangeBeforeTheNextTickCancelsTheMoveOn) {
+    SetWave({ThreeRewards});
+    OpenOn({"##"});
+    Progress().LocationState->SetValue(LocationState::WaitingChoosingCells);
+    Progress().LocationState->SetValue(LocationState::WaitingBattle);
+    Step(2);
+    EXPECT_EQ(Progress().LocationState->Value(), LocationState::WaitingBattle);
+}
+
+TEST_F(OfferOnABoard, OneLockedCellLeftStillOffersEveryCard) {
+    SetWave({ThreeRewards});
+    OpenOn({"##.", "###"}, LocationState::WaitingChoosingCells);
+    Step();
+    const std::vector<CellsTileCard*> cards = Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    for (CellsTileCard* card : cards) {
+        EXPECT_EQ(card->cellsTileContainer->childCount(), 1u) << "only a single cell fits";
+    }
+    EXPECT_EQ(Progress().LocationState->Value(), LocationState::WaitingChoosingCells);
 }
 
 } // namespace
