@@ -24,9 +24,9 @@ struct Watched {
     std::string menuLocationLabel;
 };
 
-/// The tile offer does not ask whether a tile fits the locked cells left, so a run can end stuck with a
-/// tile that fits nowhere; such a run is played again with the next seed.
-constexpr std::uint64_t Seeds[] = {1, 2, 3, 4, 5, 6};
+/// Two seeded runs, each played to the end of location 1 (the tile offer never holds a tile that cannot
+/// be placed, so no run may end stuck at the tile choice).
+constexpr std::uint64_t Seeds[] = {1, 6};
 
 TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMenu) {
     for (const std::uint64_t seed : Seeds) {
@@ -57,9 +57,6 @@ TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMe
 
         ASSERT_TRUE(game.RunUntil([&] { return bot.outcome() != PlayerBot::Outcome::Playing; }, 1200.0))
             << "the bot did not finish the location in 20 minutes of game time";
-        if (bot.outcome() == PlayerBot::Outcome::DeadEnd) {
-            continue;
-        }
         ASSERT_EQ(bot.outcome(), PlayerBot::Outcome::Done) << bot.stallReason();
 
         // Every wave of location 1 fought and won, in order.
@@ -91,9 +88,7 @@ TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMe
         EXPECT_EQ(game.Progress().CurrentLocation, 2);
         EXPECT_EQ(game.Progress().CurrentWave->Value(), 0);
         EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
-        return;
     }
-    FAIL() << "every seeded run ended stuck with a tile that fits nowhere";
 }
 
 } // namespace
