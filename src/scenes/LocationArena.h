@@ -17,10 +17,10 @@ namespace Game::Scenes {
 /// field, since units fight where they stand; enemies come in on a ring around it, outside the board.
 struct LocationArenaSettings {
     Engine::Vector3 center = Engine::Vector3::Zero();
-    float size = 26.0f;       ///< Side of the square field, its ground and its navigation surface.
-    float spawnRadius = 8.0f; ///< Middle of the enemies' spawn ring.
-    float spawnWidth = 2.0f;  ///< Width of the ring.
-    int maxAgents = 256;      ///< Fighters the navigation crowd can hold at once.
+    float size = 26.0f;        ///< Side of the square field, its ground and its navigation surface.
+    float spawnRadius = 10.0f; ///< Middle of the enemies' spawn ring.
+    float spawnWidth = 2.0f;   ///< Width of the ring.
+    int maxAgents = 256;       ///< Fighters the navigation crowd can hold at once.
     /// The drawn ground: wide enough to fill both camera views, and reaching far ahead but only a little
     /// behind the board, where the cameras stand (a quad reaching under a camera projects badly).
     float groundSize = 60.0f;
