@@ -6,6 +6,7 @@
 #include "app/ScopeContext/LocationScopeContext.h"
 #include "battle/BattleEntity.h"
 #include "battle/BattleEntityController.h"
+#include "battle/EntityBaseStateMachine.h"
 #include "battle/EntityHitPoints.h"
 #include "battle/controller/BattleController.h"
 #include "battle/screen/BattleEndPopup.h"
@@ -222,6 +223,30 @@ std::string PlayerBot::Screen() const {
     return screen;
 }
 
+std::string PlayerBot::FightersText() const {
+    Engine::DI::Container* scope = LocationScope();
+    const auto* entities =
+        scope == nullptr ? nullptr : scope->TryResolve<Battle::Controller::BattleEntityController>();
+    if (entities == nullptr) {
+        return {};
+    }
+    std::string text;
+    for (const auto& item : entities->Entities()) {
+        const Battle::ViewController::BattleEntity* entity = item->Value().Get();
+        const auto* points = entity == nullptr ? nullptr : entity->HitPoints();
+        if (points == nullptr || points->IsDead()) {
+            continue;
+        }
+        const Engine::Vector3 p = entity->transform().position();
+        const auto* machine = entity->StateMachine();
+        text += fmt::format("{0}{1}_{2} at ({3:.1f}, {4:.1f}) state {5} hp {6:.0f}", text.empty() ? "" : ", ",
+                            ::Core::Balance::ToString(entity->Type()), entity->Level(), p.x, p.z,
+                            machine == nullptr ? -1 : static_cast<int>(machine->State()),
+                            points->CurrentHitPoints());
+    }
+    return text.empty() ? std::string() : "; fighters left: " + text;
+}
+
 void PlayerBot::CheckProgress(const std::string& screen) {
     const double now = Engine::Time::timeAsDouble();
     if (screen != progressScreen) {
@@ -241,20 +266,7 @@ void PlayerBot::CheckProgress(const std::string& screen) {
                                  Data::ToString(progress->LocationState->Value()));
         }
     }
-    for (auto* card : runtime.sceneManager().FindObjectsOfType<Merge::UI::CellsTileCard>()) {
-        auto t = CardTile(*card);
-        std::string d;
-        if (t)
-            for (auto o : t->Shape())
-                d += fmt::format("({0},{1})", o.x, o.y);
-    }
-    if (auto* sc = LocationScope())
-        if (auto* st = sc->TryResolve<Merge::Controller::IMergeShopTileStorageController>())
-            if (st->CellsTile()) {
-                std::string d;
-                for (auto o : st->CellsTile()->Shape())
-                    d += fmt::format("({0},{1})", o.x, o.y);
-            }
+    where += FightersText();
     stallReason_ =
         fmt::format("nothing changed for {0:.0f} s of game time ({1}); {2}", options.stallSeconds, where,
                     blockedTile ? "the tile waiting below the board fits on no locked cells, so "

@@ -81,6 +81,8 @@ private:
     /// Everything the bot looks at, as text: equal texts mean an unchanged screen.
     std::string Screen() const;
     void CheckProgress(const std::string& screen);
+    /// The fighters still alive, with kind, level, place, state and hit points (for a stall report).
+    std::string FightersText() const;
     void TakeMoments();
 
     void Decide(const std::string& screen);
