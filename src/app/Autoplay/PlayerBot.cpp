@@ -239,10 +239,10 @@ std::string PlayerBot::FightersText() const {
         }
         const Engine::Vector3 p = entity->transform().position();
         const auto* machine = entity->StateMachine();
-        text += fmt::format("{0}{1}_{2} at ({3:.1f}, {4:.1f}) state {5} hp {6:.0f}", text.empty() ? "" : ", ",
-                            ::Core::Balance::ToString(entity->Type()), entity->Level(), p.x, p.z,
-                            machine == nullptr ? -1 : static_cast<int>(machine->State()),
-                            points->CurrentHitPoints());
+        text += fmt::format(
+            "{0}{1}_{2} at ({3:.2f}, {4:.2f}, {5:.2f}) state {6} hp {7:.0f}", text.empty() ? "" : ", ",
+            ::Core::Balance::ToString(entity->Type()), entity->Level(), p.x, p.y, p.z,
+            machine == nullptr ? -1 : static_cast<int>(machine->State()), points->CurrentHitPoints());
     }
     return text.empty() ? std::string() : "; fighters left: " + text;
 }
