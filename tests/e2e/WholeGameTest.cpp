@@ -1,6 +1,8 @@
 #include "GameSession.h"
 #include "app/Menu/MenuFightView.h"
 #include "app/TempDataFolder.h"
+#include "balance/EntityType.h"
+#include "battle/BattleEntity.h"
 #include "battle/screen/BattleEndPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -16,10 +18,12 @@ namespace {
 using Game::Autoplay::PlayerBot;
 using Game::Data::LocationState;
 
-/// What the test saw of one played location: the phases it went through (each change once) and
+/// What the test saw of one played location: the phases it went through (each change once), the highest
+/// level of a unit on the board (units are bought and stocked at level 1, so a higher one was merged), and
 /// whether the end popup came up.
 struct Watched {
     std::vector<LocationState> phases;
+    int highestBoardUnitLevel = 0;
     bool endPopupShown = false;
     std::string menuLocationLabel;
 };
@@ -48,6 +52,14 @@ TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMe
             const LocationState phase = game.Progress().LocationState->Value();
             if (watched.phases.empty() || watched.phases.back() != phase) {
                 watched.phases.push_back(phase);
+            }
+            if (phase == LocationState::WaitingBattle) {
+                for (const auto* unit : game.Visible<Game::Battle::ViewController::BattleEntity>()) {
+                    if (::Core::Balance::IsUnitType(unit->Type())) {
+                        watched.highestBoardUnitLevel =
+                            std::max(watched.highestBoardUnitLevel, unit->Level());
+                    }
+                }
             }
             for (const auto* popup : game.Visible<Game::Battle::ViewController::BattleEndPopup>()) {
                 watched.endPopupShown |=
@@ -78,6 +90,7 @@ TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMe
         EXPECT_EQ(tilesPlaced, 4);
         EXPECT_EQ(std::count(watched.phases.begin(), watched.phases.end(), LocationState::BattleInProgress),
                   5);
+        EXPECT_GE(watched.highestBoardUnitLevel, 2) << "no two units were merged by dragging";
         EXPECT_TRUE(watched.endPopupShown);
 
         // Back in the menu, and from there into location 2 at its first wave.
