@@ -10,6 +10,11 @@
 
 namespace Game::Battle::ViewController {
 
+namespace {
+/// Beyond the attack distance, the stretch in which a chaser steers straight at its target.
+constexpr float FinalApproachDistance = 1.0f;
+} // namespace
+
 void EntityBaseStateMachine::Inject(Engine::DI::Container& container) {
     entities = container.TryResolve<Controller::BattleEntityController>();
 }
@@ -95,7 +100,10 @@ void EntityBaseStateMachine::ChaseTarget() {
     EntityMovement* movement = entity == nullptr ? nullptr : entity->Movement();
     if (DistanceToTarget() > AttackDistance()) {
         if (movement != nullptr) {
-            movement->MoveTo(current->transform().position());
+            // Close to the target the crowd's avoidance would refuse every step into it (its centre lies
+            // inside its own disc), and two chasers could stop short of each other for good.
+            movement->MoveTo(current->transform().position(),
+                             DistanceToTarget() <= AttackDistance() + FinalApproachDistance);
         }
         return;
     }

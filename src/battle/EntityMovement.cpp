@@ -69,12 +69,13 @@ void EntityMovement::SetAgentEnabled(bool enabled) {
     }
 }
 
-void EntityMovement::MoveTo(Engine::Vector3 targetPosition) {
+void EntityMovement::MoveTo(Engine::Vector3 targetPosition, bool straight) {
     if (navMeshAgent == nullptr) {
         return;
     }
     SetAgentEnabled(true);
     navMeshAgent->SetObstacleAvoidanceType(cachedObstacleAvoidanceType);
+    navMeshAgent->SetStraightApproach(straight);
     const float distance = Engine::Vector3::Distance(transform().position().Flat(), targetPosition.Flat());
     // Standing at the point already: asking again every frame would only restart an empty path.
     if (!navMeshAgent->hasPath() && distance <= navMeshAgent->stoppingDistance() + 0.05f) {

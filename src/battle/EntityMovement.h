@@ -22,7 +22,8 @@ class EntityMovement : public Engine::Component {
 public:
     void Init(const ::Core::Balance::BattleEntityInfo& info);
 
-    void MoveTo(Engine::Vector3 targetPosition);
+    /// Walks to `targetPosition`; `straight` steers without avoidance sampling for this step.
+    void MoveTo(Engine::Vector3 targetPosition, bool straight = false);
     void StopMoving();
     bool IsMovingStopped() const;
     /// Remembers a world point to turn towards.

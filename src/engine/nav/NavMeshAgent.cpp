@@ -119,6 +119,14 @@ void NavMeshAgent::SetObstacleAvoidanceType(ObstacleAvoidanceType value) {
     PushParameters();
 }
 
+void NavMeshAgent::SetStraightApproach(bool value) {
+    if (value == straightApproach_) {
+        return;
+    }
+    straightApproach_ = value;
+    PushParameters();
+}
+
 void NavMeshAgent::PushParameters() {
     NavSurface* surface = surface_.Get();
     if (crowdIndex_ < 0 || surface == nullptr) {
@@ -133,7 +141,11 @@ void NavMeshAgent::PushParameters() {
     params.pathOptimizationRange = std::max(radius_ * 30.0f, 1.0f);
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     params.obstacleAvoidanceType = 0;
-    if (avoids && hasPath_) {
+    if (avoids && hasPath_ && straightApproach_) {
+        params.collisionQueryRange = radius_ * StandingQueryRangeInRadii;
+        params.separationWeight = 2.0f;
+        params.updateFlags |= DT_CROWD_SEPARATION;
+    } else if (avoids && hasPath_) {
         // A walking agent looks ahead for the agents it may meet within a couple of its own strides.
         params.collisionQueryRange = radius_ * WalkingQueryRangeInRadii;
         params.separationWeight = 2.0f;

@@ -36,6 +36,11 @@ public:
     void SetHeight(float value);
     ObstacleAvoidanceType obstacleAvoidanceType() const { return avoidance_; }
     void SetObstacleAvoidanceType(ObstacleAvoidanceType value);
+    /// While set, a walking agent steers straight for its destination without sampling avoidance, keeping
+    /// its close neighbours and separation (a chaser's last steps into a target that its avoidance treats as
+    /// an obstacle in the way).
+    bool straightApproach() const { return straightApproach_; }
+    void SetStraightApproach(bool value);
 
     /// Asks for a path to the point of the surface nearest to `target`. False (logged) when the agent is
     /// not on a surface or the point is not on it.
@@ -85,6 +90,7 @@ private:
     Ref<NavSurface> surface_;
     int crowdIndex_ = -1;
     bool hasPath_ = false;
+    bool straightApproach_ = false;
     std::optional<Vector3> destination_;
     std::optional<Vector3> requestedTarget_; ///< The point last passed to SetDestination, before snapping.
     Vector3 lastWritten_;
