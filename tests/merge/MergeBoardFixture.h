@@ -24,6 +24,7 @@
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -61,25 +62,6 @@ inline const char* const TestEntities =
 inline const char* const TestShapes = "Id\tX1\tZ1\tX2\tZ2\n"
                                       "unit_1x1\t0\t0\n"
                                       "unit_2x1\t0\t0\t1\t0\n";
-
-/// A fresh folder for the slot files, removed at the end.
-class SlotFolder {
-public:
-    SlotFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tw-merge-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    SlotFolder(const SlotFolder&) = delete;
-    SlotFolder& operator=(const SlotFolder&) = delete;
-    ~SlotFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 /// The real board view and units controller in one scope with the battle's entity controller, the
 /// entity templates and test tables. Arrange the saved board, then Open() starts the controller.
@@ -194,7 +176,7 @@ protected:
 
     Engine::Runtime runtime;
     TestSupport::LogCapture log;
-    SlotFolder folder;
+    TestSupport::TempFolder folder;
     Vantorix::Persistence::Storage storage;
     std::shared_ptr<Core::Balance::BalanceContainer> balance =
         std::make_shared<Core::Balance::BalanceContainer>();

@@ -32,6 +32,7 @@
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -78,25 +79,6 @@ inline const char* const TestWaves = "Location\tWave\tCollection\tLevel\tCount\t
 
 inline const char* const TestBuffs = "Type\tDesc\tValue 1\tValue 2\tValue 3\tValue 4\n"
                                      "Shield\t\t0.5\t4\t0\t0\n";
-
-/// A fresh folder for the slot files, removed at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tw-battlectl-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 class RecordingAnalytics final : public Game::Battle::Controller::IWaveAnalytics {
 public:
@@ -279,7 +261,7 @@ protected:
 
     TestSupport::LogCapture log;
     std::unique_ptr<Game::Battle::Harness::BattleHarness> harness;
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     Vantorix::Persistence::Storage storage;
     std::unique_ptr<Game::Economy::Controller::ResourcesController> resources;
     RecordingAnalytics analytics;

@@ -17,6 +17,7 @@
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,25 +27,6 @@
 #include <unistd.h>
 
 namespace BattleScreenTest {
-
-/// A fresh folder for the slot files, removed at the end.
-class SlotFolder {
-public:
-    SlotFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tw-screen-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    SlotFolder(const SlotFolder&) = delete;
-    SlotFolder& operator=(const SlotFolder&) = delete;
-    ~SlotFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 /// A screen canvas whose views the test builds, injected from a scope that holds a fake battle, a real
 /// storage with the economy and progress records, and an empty balance. Build the views under `canvas`,
@@ -108,7 +90,7 @@ protected:
 
     Engine::Runtime runtime;
     TestSupport::LogCapture log;
-    SlotFolder folder;
+    TestSupport::TempFolder folder;
     Vantorix::Persistence::Storage storage;
     std::shared_ptr<Core::Balance::BalanceContainer> balance =
         std::make_shared<Core::Balance::BalanceContainer>();

@@ -23,6 +23,7 @@
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/TooltipView.h"
 
@@ -50,25 +51,6 @@ inline const char* const TestSpawnCounts = "Location\tCollection\tCount\tPrice\n
                                            "\t\t4\tcoin=150, wood=3\n"
                                            "\tWizard\t1\tcoin=50\n"
                                            "\t\t2\tcoin=80\n";
-
-/// A fresh folder for the slot files, removed at the end.
-class SlotFolder {
-public:
-    SlotFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tw-limits-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    SlotFolder(const SlotFolder&) = delete;
-    SlotFolder& operator=(const SlotFolder&) = delete;
-    ~SlotFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 /// The unit limits popup, its panel template and the button that opens it, in one scope with the
 /// battle and progress records and a wallet. Arrange the levels and the purse, then Open().
@@ -151,7 +133,7 @@ protected:
 
     Engine::Runtime runtime;
     TestSupport::LogCapture log;
-    SlotFolder folder;
+    TestSupport::TempFolder folder;
     Vantorix::Persistence::Storage storage;
     std::shared_ptr<Core::Balance::BalanceContainer> balance =
         std::make_shared<Core::Balance::BalanceContainer>();

@@ -30,6 +30,7 @@
 #include "persistence/Storage.h"
 #include "reactive/ReactiveValue.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "ui/Modals/CanvasModal.h"
 #include "ui/Modals/ModalsController.h"
 #include "ui/Modals/ModalsInfo.h"
@@ -142,25 +143,6 @@ public:
     EntityBuffType buff = EntityBuffType::None;
 };
 
-/// A fresh folder for the slot files, removed at the end.
-class SlotFolder {
-public:
-    SlotFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tw-tiles-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    SlotFolder(const SlotFolder&) = delete;
-    SlotFolder& operator=(const SlotFolder&) = delete;
-    ~SlotFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
-
 /// The location scope as far as tile choosing and unlocking go: the modals controller over canvas modals
 /// with the tile choice window, both controllers under their interfaces, a fake wave controller, a
 /// fake storage area, a fake board when the test sets one, the test tables and a storage holding the board
@@ -257,7 +239,7 @@ protected:
         return cards;
     }
 
-    SlotFolder folder;
+    TestSupport::TempFolder folder;
     Engine::Runtime runtime;
     std::shared_ptr<Core::Balance::BalanceContainer> balance =
         std::make_shared<Core::Balance::BalanceContainer>();
