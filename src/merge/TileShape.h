@@ -27,11 +27,17 @@ public:
     int Height() const;
     int CellsCount() const { return static_cast<int>(shape.size()); }
     int CellsCountByWidth() const { return Width() + 1; }
+    /// Where a dragged tile's root cell lies from the cell under its picture, in cells along x / z: a tile
+    /// four cells wide (span 3) is centred on its second column, narrower ones on their first.
+    int RootShiftX() const { return RootShift(Width()); }
+    int RootShiftZ() const { return RootShift(Height()); }
     int CellsCountByHeight() const { return Height() + 1; }
 
     bool Contains(CellOffset offset) const;
 
 private:
+    static int RootShift(int span) { return span == 3 ? -1 : 0; }
+
     std::string id;
     std::vector<CellOffset> shape;
 };

@@ -75,8 +75,8 @@ std::vector<BoardMoves::TileDrop>
 BoardMoves::FindTileDrops(const Game::Merge::Controller::IMergeCellsController& board,
                           const Game::Merge::Data::TileShape& tile) {
     const Engine::Vector2 cellSize = board.CellSize();
-    const int shiftX = tile.Width() == 3 ? -1 : 0;
-    const int shiftZ = tile.Height() == 3 ? -1 : 0;
+    const int shiftX = tile.RootShiftX();
+    const int shiftZ = tile.RootShiftZ();
     const float halfX = tile.Width() == 2 ? cellSize.x * 0.5f : 0.0f;
     const float halfZ = tile.Height() == 2 ? cellSize.y * 0.5f : 0.0f;
 

@@ -401,8 +401,8 @@ std::vector<MergeCell*> MergeDragViewController::GetCellsForTilePosition(Engine:
     }
     const Data::TileShape& tile = *storage->CellsTile();
     const Engine::Vector2 cellSize = storage->CellSize();
-    const int shiftX = tile.Width() == 3 ? -1 : 0;
-    const int shiftZ = tile.Height() == 3 ? -1 : 0;
+    const int shiftX = tile.RootShiftX();
+    const int shiftZ = tile.RootShiftZ();
     Engine::Vector3 probe = position;
     if (tile.Width() == 2) {
         probe.x -= cellSize.x * 0.5f;

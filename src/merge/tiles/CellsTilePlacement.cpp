@@ -12,11 +12,6 @@ using ViewController::MergeCell;
 
 namespace {
 
-/// The drag view centres a tile four cells wide on its second column (and likewise along z).
-int RootShift(int span) {
-    return span == 3 ? -1 : 0;
-}
-
 bool IsLockedBoardCell(const MergeCell* cell) {
     return cell != nullptr && !cell->IsShop() && !cell->IsUnlocked();
 }
@@ -53,8 +48,8 @@ const TileShape* CellsTilePlacement::LargestPlaceable(const std::vector<TileShap
 }
 
 bool CellsTilePlacement::FitsAt(const MergeCell& root, const TileShape& tile) const {
-    const int shiftX = RootShift(tile.Width());
-    const int shiftZ = RootShift(tile.Height());
+    const int shiftX = tile.RootShiftX();
+    const int shiftZ = tile.RootShiftZ();
     return std::all_of(tile.Shape().begin(), tile.Shape().end(), [&](const Data::CellOffset& offset) {
         return IsLockedBoardCell(board.GetCell(root.X() + offset.x + shiftX, root.Z() + offset.y + shiftZ));
     });
