@@ -7,21 +7,38 @@ function(tw_warnings target)
   endif()
 endfunction()
 
-# Removes from the list `var` every file below one of the folders (relative to `root`).
-function(tw_exclude_folders var root)
-  foreach(folder ${ARGN})
-    list(FILTER ${var} EXCLUDE REGEX "^${root}/${folder}/")
+# Records one line of the layer manifest: the library, its folder (or "-" for an aggregate) and the project
+# libraries it names as dependencies. tw_write_layers writes the lines in the order they were recorded.
+function(tw_record_layer target folder)
+  set(project_deps "")
+  foreach(dep ${ARGN})
+    if(dep MATCHES "^tw_" AND NOT dep STREQUAL "tw_common" AND NOT dep STREQUAL "tw_recast")
+      list(APPEND project_deps ${dep})
+    endif()
   endforeach()
-  set(${var} ${${var}} PARENT_SCOPE)
+  list(JOIN project_deps " " deps_text)
+  set_property(GLOBAL APPEND PROPERTY TW_LAYER_LINES "${target}\t${folder}\t${deps_text}")
 endfunction()
 
-# tw_module(name dir [EXCLUDE dirs...] DEPS ...): the library tw_<name> from every .cpp below src/<dir>,
-# except those below the EXCLUDE folders (sub-folders that are libraries of their own, built on top of
-# this one). A folder without sources yet becomes an interface library, so dependants link either way.
+# tw_module(name dir DEPS ...): the library tw_<name> from every .cpp below src/<dir>. A library is exactly
+# one folder: a folder that holds another library's folder is refused. A folder of headers only becomes an
+# interface library.
 function(tw_module name dir)
-  cmake_parse_arguments(M "" "" "EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${dir})
+    message(FATAL_ERROR "tw_module(${name}): the folder src/${dir} does not exist")
+  endif()
+  get_property(folders GLOBAL PROPERTY TW_MODULE_FOLDERS)
+  foreach(other ${folders})
+    string(FIND "${dir}/" "${other}/" inside)
+    string(FIND "${other}/" "${dir}/" holds)
+    if(inside EQUAL 0 OR holds EQUAL 0)
+      message(FATAL_ERROR "tw_module(${name}): src/${dir} and src/${other} overlap; one library per folder")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY TW_MODULE_FOLDERS ${dir})
+
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
-  tw_exclude_folders(sources ${CMAKE_SOURCE_DIR}/src ${M_EXCLUDE})
   if(sources)
     add_library(tw_${name} STATIC ${sources})
     target_link_libraries(tw_${name} PUBLIC tw_common ${M_DEPS})
@@ -30,16 +47,31 @@ function(tw_module name dir)
     add_library(tw_${name} INTERFACE)
     target_link_libraries(tw_${name} INTERFACE tw_common ${M_DEPS})
   endif()
+  tw_record_layer(tw_${name} src/${dir} ${M_DEPS})
 endfunction()
 
-# tw_test_suite(name dir [EXCLUDE dirs...] LIBS ...): the program tests_<name> from every .cpp below
-# tests/<dir> except the EXCLUDE folders, its cases registered with ctest.
+# tw_aggregate(name libs...): the interface library tw_<name> that links every library listed.
+function(tw_aggregate name)
+  add_library(tw_${name} INTERFACE)
+  target_link_libraries(tw_${name} INTERFACE ${ARGN})
+  tw_record_layer(tw_${name} - ${ARGN})
+endfunction()
+
+# Writes the layer manifest (library, folder, project dependencies; tab-separated, lowest layer first) that
+# scripts/check-layers reads.
+function(tw_write_layers file)
+  get_property(lines GLOBAL PROPERTY TW_LAYER_LINES)
+  list(JOIN lines "\n" text)
+  file(GENERATE OUTPUT ${file} CONTENT "# library\tfolder\tdependencies (written by CMake)\n${text}\n")
+endfunction()
+
+# tw_test_suite(name dir LIBS ...): the program tests_<name> from every .cpp below tests/<dir>, its cases
+# registered with ctest.
 function(tw_test_suite name dir)
-  cmake_parse_arguments(T "" "" "EXCLUDE;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
-  tw_exclude_folders(sources ${CMAKE_SOURCE_DIR}/tests ${T_EXCLUDE})
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "tw_test_suite(${name}): tests/${dir} has no test sources")
   endif()
   add_executable(tests_${name} ${sources})
   target_link_libraries(tests_${name} PRIVATE ${T_LIBS} tw_testsupport GTest::gmock GTest::gtest_main)

@@ -1,6 +1,5 @@
 #include "app/Initializer.h"
 
-#include "app/Progress/ProgressSlot.h"
 #include "battle/BattleSlot.h"
 #include "economy/EconomySlot.h"
 #include "economy/GlobalUpgradesSlot.h"
@@ -10,6 +9,7 @@
 #include "merge/MergeSlot.h"
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 #include "tutorial/TutorialSlot.h"
 
 #include <exception>

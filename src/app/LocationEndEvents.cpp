@@ -1,7 +1,7 @@
 #include "app/LocationEndEvents.h"
 
-#include "battle/controller/BattleController.h"
 #include "engine/di/Container.h"
+#include "location/waves/BattleController.h"
 
 namespace Game::App {
 

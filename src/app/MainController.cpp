@@ -1,7 +1,6 @@
 #include "app/MainController.h"
 
 #include "app/ILocationAnalytics.h"
-#include "app/Progress/ProgressSlot.h"
 #include "balance/BalanceContainer.h"
 #include "balance/BattleWavesInfo.h"
 #include "battle/BattleSlot.h"
@@ -13,6 +12,7 @@
 #include "logging/Log.h"
 #include "merge/MergeSlot.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 
 namespace Game::Core::Controller {
 

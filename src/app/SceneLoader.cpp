@@ -1,10 +1,10 @@
 #include "app/SceneLoader.h"
 
-#include "app/Progress/ProgressSlot.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "logging/Log.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 
 namespace Game {
 

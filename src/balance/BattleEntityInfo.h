@@ -4,7 +4,7 @@
 #include "balance/BattleAttackType.h"
 #include "balance/BattleEntityDescriptor.h"
 #include "balance/DamageType.h"
-#include "economy/KeyValueItem.h"
+#include "balance/KeyValueItem.h"
 
 #include <string>
 #include <vector>

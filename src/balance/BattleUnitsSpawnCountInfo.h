@@ -1,7 +1,7 @@
 #pragma once
 
 #include "balance/ColumnRemoteData.h"
-#include "economy/KeyValueItem.h"
+#include "balance/KeyValueItem.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "balance/BattleEntityDescriptor.h"
 #include "balance/ColumnRemoteData.h"
-#include "economy/KeyValueItem.h"
+#include "balance/KeyValueItem.h"
 
 #include <cstdint>
 #include <string>

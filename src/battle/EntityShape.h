@@ -1,8 +1,8 @@
 #pragma once
 
 #include "balance/BattleEntityInfo.h"
+#include "balance/TileShape.h"
 #include "engine/core/Component.h"
-#include "merge/TileShape.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "merge/TileShape.h"
+#include "balance/TileShape.h"
 
 #include <string_view>
 

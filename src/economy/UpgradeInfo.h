@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/KeyValueItem.h"
+#include "balance/KeyValueItem.h"
 
 #include <vector>
 

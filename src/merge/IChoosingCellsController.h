@@ -1,7 +1,7 @@
 #pragma once
 
+#include "balance/TileShape.h"
 #include "buffs/EntityBuffType.h"
-#include "merge/TileShape.h"
 
 namespace Game::Merge::Controller {
 

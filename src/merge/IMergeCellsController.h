@@ -1,8 +1,8 @@
 #pragma once
 
+#include "balance/TileShape.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
-#include "merge/TileShape.h"
 
 #include <vector>
 

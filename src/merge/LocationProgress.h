@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Progress/ProgressSlot.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 
 namespace Game::Merge::Data {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "balance/RemoteData.h"
-#include "merge/TileShape.h"
+#include "balance/TileShape.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "balance/DataAsset.h"
-#include "merge/TileShape.h"
+#include "balance/TileShape.h"
 
 #include <optional>
 #include <string>

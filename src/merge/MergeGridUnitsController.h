@@ -1,6 +1,7 @@
 #pragma once
 
 #include "balance/EntityType.h"
+#include "balance/TileShape.h"
 #include "engine/core/Event.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
@@ -8,7 +9,6 @@
 #include "engine/di/Implements.h"
 #include "merge/IMergeUnitsController.h"
 #include "merge/IMergeUnitsShopController.h"
-#include "merge/TileShape.h"
 #include "merge/shop/IMergeShopUnitsCounter.h"
 #include "reactive/ReactiveValue.h"
 

@@ -2,7 +2,7 @@
 
 #include "balance/NumberSyntax.h"
 #include "balance/TextTable.h"
-#include "merge/TileShape.h"
+#include "balance/TileShape.h"
 
 #include <vector>
 

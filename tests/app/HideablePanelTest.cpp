@@ -1,4 +1,4 @@
-#include "app/Progress/HideablePanel.h"
+#include "progress/HideablePanel.h"
 
 #include "LocationFlowFixture.h"
 

@@ -1,12 +1,12 @@
 #include "app/Initializer.h"
 
 #include "StartupFixture.h"
-#include "app/Progress/ProgressSlot.h"
 #include "battle/BattleSlot.h"
 #include "economy/EconomySlot.h"
 #include "economy/GlobalUpgradesSlot.h"
 #include "engine/core/GameObject.h"
 #include "merge/MergeSlot.h"
+#include "progress/ProgressSlot.h"
 #include "tutorial/TutorialSlot.h"
 
 #include <cstddef>

@@ -3,7 +3,6 @@
 #include "TempDataFolder.h"
 #include "app/ILocationAnalytics.h"
 #include "app/MainController.h"
-#include "app/Progress/ProgressSlot.h"
 #include "balance/BalanceContainer.h"
 #include "balance/BattleWavesInfo.h"
 #include "battle/BattleSlot.h"
@@ -15,6 +14,7 @@
 #include "merge/MergeSlot.h"
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 #include "support/LogCapture.h"
 
 #include <functional>

@@ -1,6 +1,5 @@
 #include "StartupFixture.h"
 #include "app/LocationsInfo.h"
-#include "app/Progress/ProgressSlot.h"
 #include "app/ScopeContext/LocationScopeContext.h"
 #include "app/ScopeContext/MenuScopeContext.h"
 #include "app/ScopeContext/ScopeRegistrations.h"
@@ -9,15 +8,16 @@
 #include "battle/DamageController.h"
 #include "battle/EnemyPositionContainer.h"
 #include "battle/UnitStatsController.h"
-#include "battle/controller/BattleController.h"
 #include "buffs/BuffAddingController.h"
 #include "economy/ResourcesController.h"
 #include "engine/core/Camera.h"
 #include "engine/di/ResolveError.h"
+#include "location/tiles/ChoosingCellsController.h"
+#include "location/tiles/UnlockCellsController.h"
+#include "location/waves/BattleController.h"
 #include "merge/IChoosingCellsController.h"
 #include "merge/IUnlockCellsController.h"
-#include "merge/tiles/ChoosingCellsController.h"
-#include "merge/tiles/UnlockCellsController.h"
+#include "progress/ProgressSlot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Autoplay/PlayerBot.h"
-#include "app/Progress/ProgressSlot.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -11,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/UISystem.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 #include "scenes/SceneCatalog.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "GameSession.h"
 #include "app/TempDataFolder.h"
+#include "location/tiles/CellsTileCard.h"
 #include "merge/MergeSlot.h"
-#include "merge/tiles/CellsTileCard.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "app/GameLoop.h"
 #include "app/LaunchOptions.h"
-#include "app/Progress/ProgressSlot.h"
 #include "app/TempDataFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/RootScope.h"
 #include "engine/platform/Application.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 #include "scenes/SceneCatalog.h"
 #include "support/LogCapture.h"
 

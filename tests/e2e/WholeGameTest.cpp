@@ -3,10 +3,10 @@
 #include "app/TempDataFolder.h"
 #include "balance/EntityType.h"
 #include "battle/BattleEntity.h"
-#include "battle/screen/BattleEndPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "location/battlescreen/BattleEndPopup.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Progress/ProgressSlot.h"
 #include "balance/BalanceContainer.h"
 #include "balance/BattleEntitiesInfo.h"
 #include "battle/BattleEntity.h"
@@ -23,6 +22,7 @@
 #include "merge/templates/MergeBoardTemplates.h"
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

@@ -1,8 +1,8 @@
 #include "app/Autoplay/AutoplayReport.h"
 
-#include "app/Progress/ProgressSlot.h"
 #include "economy/EconomySlot.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 
 #include <cmath>
 #include <fmt/format.h>

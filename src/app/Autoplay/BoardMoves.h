@@ -1,7 +1,7 @@
 #pragma once
 
+#include "balance/TileShape.h"
 #include "engine/core/math/Vector3.h"
-#include "merge/TileShape.h"
 
 #include <optional>
 #include <vector>

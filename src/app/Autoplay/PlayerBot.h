@@ -2,10 +2,10 @@
 
 #include "app/Autoplay/AutoplayReport.h"
 #include "app/Autoplay/PointerGestures.h"
+#include "balance/TileShape.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
-#include "merge/TileShape.h"
 
 #include <functional>
 #include <optional>

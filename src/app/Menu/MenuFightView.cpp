@@ -1,12 +1,12 @@
 #include "app/Menu/MenuFightView.h"
 
 #include "app/LocationsInfo.h"
-#include "app/Progress/ProgressSlot.h"
 #include "balance/BalanceContainer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "logging/Log.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "balance/TileShape.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/input/PointerHandlers.h"
-#include "merge/TileShape.h"
 
 #include <map>
 #include <optional>

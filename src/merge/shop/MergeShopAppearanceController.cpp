@@ -1,11 +1,11 @@
 #include "merge/shop/MergeShopAppearanceController.h"
 
-#include "app/Progress/ProgressSlot.h"
 #include "engine/di/Container.h"
 #include "logging/Log.h"
 #include "merge/IMergeShopController.h"
 #include "merge/IMergeUnitsShopController.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 
 namespace Game::Merge::Controller {
 

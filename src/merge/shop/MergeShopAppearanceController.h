@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Progress/LocationState.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IStartable.h"
+#include "progress/LocationState.h"
 #include "reactive/ReactiveValue.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #include "merge/shop/RerollMergeShopButton.h"
 
-#include "app/Progress/ProgressSlot.h"
 #include "economy/ResourcesController.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "merge/IMergeUnitsShopController.h"
 #include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
 #include "ui/Widgets/ButtonView.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Progress/LocationState.h"
 #include "engine/core/Component.h"
+#include "progress/LocationState.h"
 #include "reactive/ReactiveValue.h"
 
 #include <memory>

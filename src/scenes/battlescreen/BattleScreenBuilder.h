@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Progress/LocationState.h"
 #include "engine/core/math/Vector2.h"
+#include "progress/LocationState.h"
 #include "scenes/battlescreen/EntityInfoBarTemplate.h"
 
 namespace Engine::UI {

@@ -1,7 +1,7 @@
 #include "scenes/battlescreen/BattleScreenRegistrations.h"
 
-#include "battle/screen/BattleScreenControllerAdapter.h"
 #include "engine/di/ContainerBuilder.h"
+#include "location/battlescreen/BattleScreenControllerAdapter.h"
 
 namespace Game::Scenes::BattleScreen {
 

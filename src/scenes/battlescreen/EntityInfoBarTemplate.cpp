@@ -1,11 +1,11 @@
 #include "scenes/battlescreen/EntityInfoBarTemplate.h"
 
-#include "battle/screen/EntityInfoBar.h"
-#include "battle/screen/HitPointsChangeIndicator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "location/battlescreen/EntityInfoBar.h"
+#include "location/battlescreen/HitPointsChangeIndicator.h"
 #include "scenes/battlescreen/BattleScreenElements.h"
 #include "ui/Widgets/WorldAnchor.h"
 #include "ui/Widgets/WorldAnchorScaleEffect.h"

@@ -3,8 +3,8 @@
 #include "buffs/BuffsInfo.h"
 #include "engine/core/Templates.h"
 #include "engine/di/ContainerBuilder.h"
-#include "merge/tiles/ChoosingCellsController.h"
-#include "merge/tiles/UnlockCellsController.h"
+#include "location/tiles/ChoosingCellsController.h"
+#include "location/tiles/UnlockCellsController.h"
 #include "ui/Modals/ModalsInfo.h"
 
 #include <algorithm>

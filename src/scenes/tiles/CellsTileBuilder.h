@@ -1,6 +1,6 @@
 #pragma once
 
-#include "merge/tiles/templates/CellsTileTemplates.h"
+#include "location/tiles/templates/CellsTileTemplates.h"
 
 namespace Core::Modals {
 class ModalsInfo;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/di/Implements.h"
+#include "location/battlescreen/IBattleScreenController.h"
+
+namespace Engine::DI {
+class Container;
+}
+namespace Game::Battle::Controller {
+class BattleController;
+}
+
+namespace Game::Battle::ViewController {
+
+/// The battle screen's view of the location's BattleController: the controller's own events, its units as
+/// handles, and its result reports.
+class BattleScreenControllerAdapter final : public IBattleScreenController {
+public:
+    using Interfaces = Engine::DI::Implements<IBattleScreenController>;
+
+    explicit BattleScreenControllerAdapter(Engine::DI::Container& container);
+    explicit BattleScreenControllerAdapter(Controller::BattleController& controller);
+    BattleScreenControllerAdapter(const BattleScreenControllerAdapter&) = delete;
+    BattleScreenControllerAdapter& operator=(const BattleScreenControllerAdapter&) = delete;
+
+    Engine::Event<>& OnBattleStartEvent() override;
+    Engine::Event<bool, int>& OnWaveBattleEndEvent() override;
+    Engine::Event<bool>& OnShowBattleResultEvent() override;
+    Engine::Event<int, int>& OnEnemiesChangedEvent() override;
+    Engine::Event<>& OnUnitHPChangedEvent() override;
+
+    const std::vector<Engine::Ref<BattleEntity>>& Units() const override;
+    int EnemyCount() const override;
+    int SpawnedEnemyCount() const override;
+
+    void OnLevelDoneHandler() override;
+    void OnLevelDefeatHandler() override;
+    void OnExitBattleHandler(bool isBattleWin) override;
+
+private:
+    Controller::BattleController& controller;
+    mutable std::vector<Engine::Ref<BattleEntity>> units; ///< Read-out of the controller's list.
+};
+
+} // namespace Game::Battle::ViewController

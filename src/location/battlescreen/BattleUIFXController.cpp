@@ -1,0 +1,49 @@
+#include "location/battlescreen/BattleUIFXController.h"
+
+#include "engine/di/Container.h"
+#include "location/battlescreen/IBattleScreenController.h"
+#include "merge/IMergeSoundPlayer.h"
+
+namespace Game::Battle::ViewController {
+
+BattleUIFXController::~BattleUIFXController() {
+    subscriptions.Clear();
+}
+
+void BattleUIFXController::Inject(Engine::DI::Container& container) {
+    subscriptions.Clear();
+    soundPlayer = container.TryResolve<Merge::Controller::IMergeSoundPlayer>();
+    auto& battle = container.Resolve<IBattleScreenController>();
+    battleStartFX.Hide();
+    battleWinFX.Hide();
+    battleDefeatFX.Hide();
+    subscriptions.Add(battle.OnBattleStartEvent(), {this, &BattleUIFXController::OnBattleStart});
+    subscriptions.Add(battle.OnWaveBattleEndEvent(), {this, &BattleUIFXController::OnWaveBattleEnd});
+}
+
+void BattleUIFXController::OnDestroy() {
+    subscriptions.Clear();
+}
+
+void BattleUIFXController::OnBattleStart() {
+    PlaySound(battleStartSound);
+    battleStartFX.Play();
+}
+
+void BattleUIFXController::OnWaveBattleEnd(const bool& isBattleWin, const int& /*wave*/) {
+    if (isBattleWin) {
+        PlaySound(battleWinSound);
+        battleWinFX.Play();
+    } else {
+        PlaySound(battleDefeatSound);
+        battleDefeatFX.Play();
+    }
+}
+
+void BattleUIFXController::PlaySound(const Clip& clip) {
+    if (clip && soundPlayer != nullptr) {
+        soundPlayer->PlaySound(clip);
+    }
+}
+
+} // namespace Game::Battle::ViewController

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "location/battlescreen/AnimationDurationPair.h"
+#include "location/battlescreen/EventSubscriptions.h"
+
+#include <memory>
+
+namespace Engine {
+class AudioClip;
+}
+namespace Game::Merge::Controller {
+class IMergeSoundPlayer;
+}
+
+namespace Game::Battle::ViewController {
+
+class IBattleScreenController;
+
+/// The short effects of a wave: a banner and a sound when it starts, and others when it is won or lost.
+/// Sounds play through the scope's sound player when there is one; missing sounds and effects are
+/// passed over.
+class BattleUIFXController : public Engine::Component {
+public:
+    using Clip = std::shared_ptr<const Engine::AudioClip>;
+
+    AnimationDurationPair battleStartFX;
+    AnimationDurationPair battleWinFX;
+    AnimationDurationPair battleDefeatFX;
+    Clip battleStartSound;
+    Clip battleWinSound;
+    Clip battleDefeatSound;
+
+    ~BattleUIFXController() override;
+
+    void Inject(Engine::DI::Container& container) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnBattleStart();
+    void OnWaveBattleEnd(const bool& isBattleWin, const int& wave);
+    void PlaySound(const Clip& clip);
+
+    Merge::Controller::IMergeSoundPlayer* soundPlayer = nullptr;
+    EventSubscriptions subscriptions;
+};
+
+} // namespace Game::Battle::ViewController

@@ -1,0 +1,56 @@
+#include "location/battlescreen/EndBattleInfoLabel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Text.h"
+#include "location/battlescreen/IBattleScreenController.h"
+
+#include <fmt/format.h>
+
+namespace Game::Battle::ViewController {
+
+EndBattleInfoLabel::~EndBattleInfoLabel() {
+    pendingHide.Cancel();
+    subscriptions.Clear();
+}
+
+void EndBattleInfoLabel::Inject(Engine::DI::Container& container) {
+    subscriptions.Clear();
+    subscriptions.Add(container.Resolve<IBattleScreenController>().OnWaveBattleEndEvent(),
+                      {this, &EndBattleInfoLabel::OnWaveBattleEnd});
+    DisableBattleLabel();
+}
+
+void EndBattleInfoLabel::ShowBattleLabel(const std::string& text) {
+    Engine::UI::Text* label = infoLabel.Get();
+    if (label == nullptr) {
+        return;
+    }
+    label->text = text;
+    label->gameObject().SetActive(true);
+    pendingHide.Cancel();
+    pendingHide = Engine::DelayedCall(ShowDuration, [self = Engine::Ref<EndBattleInfoLabel>(this)] {
+        if (self) {
+            self->DisableBattleLabel();
+        }
+    });
+}
+
+void EndBattleInfoLabel::DisableBattleLabel() {
+    pendingHide.Cancel();
+    if (Engine::UI::Text* label = infoLabel.Get()) {
+        label->gameObject().SetActive(false);
+    }
+}
+
+void EndBattleInfoLabel::OnDestroy() {
+    pendingHide.Cancel();
+    subscriptions.Clear();
+}
+
+void EndBattleInfoLabel::OnWaveBattleEnd(const bool& isBattleWin, const int& wave) {
+    ShowBattleLabel(isBattleWin ? fmt::format("Wave {0} completed!", wave) : std::string("Battle defeated!"));
+}
+
+} // namespace Game::Battle::ViewController

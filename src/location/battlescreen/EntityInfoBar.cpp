@@ -1,0 +1,159 @@
+#include "location/battlescreen/EntityInfoBar.h"
+
+#include "balance/BalanceContainer.h"
+#include "battle/BattleEntity.h"
+#include "battle/EntityBaseStateMachine.h"
+#include "battle/EntityHitPoints.h"
+#include "battle/UnitStateMachine.h"
+#include "buffs/EntityBuffViewController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/text/NumberFormat.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "location/battlescreen/HitPointsChangeIndicator.h"
+#include "location/battlescreen/SpriteNaturalSize.h"
+#include "merge/MergeEntityShapeInfo.h"
+#include "ui/Widgets/WorldAnchor.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Game::Battle::ViewController {
+
+namespace {
+
+void Show(const Engine::Component* component, bool visible) {
+    if (component != nullptr && component->gameObject().activeSelf() != visible) {
+        component->gameObject().SetActive(visible);
+    }
+}
+
+} // namespace
+
+void EntityInfoBar::Inject(Engine::DI::Container& container) {
+    const auto* balance = container.TryResolve<::Core::Balance::BalanceContainer>();
+    cachedShapeInfo = balance == nullptr ? nullptr : balance->Get<Merge::Data::MergeEntityShapeInfo>();
+}
+
+void EntityInfoBar::Init(BattleEntity& entity) {
+    battleEntity = &entity;
+    cachedEntityStateMachine = entity.StateMachine();
+    cachedEntityHitPoints = entity.HitPoints();
+    isUnit = entity.GetComponent<UnitStateMachine>() != nullptr;
+    if (::Core::UI::WorldAnchor* anchor = worldAnchor.Get()) {
+        anchor->SetAnchor(&entity.transform());
+    }
+    if (!isUnit) {
+        Show(hitPointsBarBg.Get(), false);
+    }
+}
+
+void EntityInfoBar::Update() {
+    if (!battleEntity) {
+        return;
+    }
+    const EntityBaseStateMachine* machine = cachedEntityStateMachine.Get();
+    const bool inBattle = machine != nullptr && machine->EntityInBattle();
+    UpdateHitPointsBar(inBattle);
+    UpdateLevel(inBattle);
+    UpdateBuffMark(inBattle);
+}
+
+void EntityInfoBar::UpdateHitPointsBar(bool inBattle) {
+    Engine::UI::Image* background = hitPointsBarBg.Get();
+    Engine::UI::Image* fill = hitPointsBarFill.Get();
+    if (!isUnit) {
+        Show(background, false);
+        Show(fill, false);
+        return;
+    }
+    if (background != nullptr) {
+        background->sprite = unitHitPointsBarBgSprite;
+    }
+    if (fill != nullptr) {
+        fill->sprite = unitHitPointsBarFillSprite;
+    }
+    Show(background, inBattle);
+    Show(fill, inBattle);
+    if (!inBattle || fill == nullptr) {
+        return;
+    }
+    const EntityHitPoints* hitPoints = cachedEntityHitPoints.Get();
+    const float maximum = hitPoints == nullptr ? 0.0f : hitPoints->MaxHitPoints();
+    fill->fillAmount = maximum > 0.0f ? std::min(hitPoints->CurrentHitPoints() / maximum, 1.0f) : 0.0f;
+}
+
+void EntityInfoBar::UpdateLevel(bool inBattle) {
+    if (Engine::UI::Text* label = levelLabel.Get()) {
+        label->text = fmt::format("{0}", battleEntity->Level());
+    }
+    Show(levelLabel.Get(), !inBattle);
+    Show(levelLabelBg.Get(), !inBattle);
+}
+
+void EntityInfoBar::UpdateBuffMark(bool inBattle) {
+    Engine::UI::Text* mark = buffMarkLabel.Get();
+    if (mark == nullptr) {
+        return;
+    }
+    const Buffs::ViewController::EntityBuffViewController* holder = battleEntity->Buff();
+    if (holder == nullptr) {
+        Show(mark, false);
+        return;
+    }
+    const bool visible = holder->HasBuffs() && !inBattle;
+    Show(mark, visible);
+    if (visible) {
+        mark->text = holder->GetBuffsString();
+    }
+}
+
+void EntityInfoBar::ShowHitPointsChange(int value, bool isCrit, float duration) {
+    if ((isUnit && value < 0) || (!isUnit && value > 0)) {
+        return;
+    }
+    const std::string text = Engine::Text::FormatSignedWhole(value) + (isCrit ? "!" : "");
+    HitPointsChangeIndicator* indicator =
+        value > 0 ? healIndicator.Get() : (isCrit ? critDamageIndicator.Get() : baseDamageIndicator.Get());
+    if (indicator != nullptr) {
+        indicator->ShowIndicator(text, duration);
+    }
+}
+
+void EntityInfoBar::ShowDodge(float duration) {
+    if (!isUnit) {
+        return;
+    }
+    if (HitPointsChangeIndicator* indicator = dodgeIndicator.Get()) {
+        indicator->ShowIndicator(DodgeText, duration);
+    }
+}
+
+void EntityInfoBar::ShowShape(const Merge::Data::TileShape& shape) {
+    Engine::UI::Image* panel = shapePanel.Get();
+    if (panel == nullptr) {
+        return;
+    }
+    Show(panel, false);
+    const std::optional<std::string> sprite =
+        cachedShapeInfo == nullptr ? std::nullopt : cachedShapeInfo->GetShapeSprite(shape);
+    if (!sprite) {
+        return;
+    }
+    panel->sprite = *sprite;
+    if (const std::optional<Engine::Vector2> size = SpriteNaturalSize::Get(*sprite)) {
+        if (auto* rect = panel->GetComponent<Engine::UI::RectTransform>()) {
+            rect->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal, size->x);
+            rect->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Vertical, size->y);
+        }
+    }
+    Show(panel, true);
+}
+
+void EntityInfoBar::HideShape() {
+    Show(shapePanel.Get(), false);
+}
+
+} // namespace Game::Battle::ViewController

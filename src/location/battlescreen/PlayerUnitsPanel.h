@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "location/battlescreen/EventSubscriptions.h"
+#include "progress/HideablePanel.h"
+
+namespace Engine::UI {
+class Image;
+class Text;
+} // namespace Engine::UI
+
+namespace Game::Battle::ViewController {
+
+class IBattleScreenController;
+
+/// The units' total health during a wave: the sum of their hit points, with a bar of that sum against
+/// the sum at the wave's start. The number pops each time it changes.
+class PlayerUnitsPanel : public UI::HideablePanel {
+public:
+    static constexpr float PopScale = 1.5f;
+    static constexpr float PopDuration = 0.5f;
+
+    Engine::Ref<Engine::UI::Text> hpAmountLabel;
+    Engine::Ref<Engine::UI::Image> waveProgress;
+    float startHP = 0.0f;
+
+    ~PlayerUnitsPanel() override;
+
+    void Inject(Engine::DI::Container& container) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnBattleStart();
+    void Refresh();
+
+    IBattleScreenController* battle = nullptr;
+    EventSubscriptions subscriptions;
+};
+
+} // namespace Game::Battle::ViewController

@@ -1,0 +1,77 @@
+#include "location/battlescreen/StartBattleButton.h"
+
+#include "engine/di/Container.h"
+#include "location/waves/IBattleStartController.h"
+#include "location/waves/IWaveController.h"
+#include "logging/Log.h"
+#include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
+#include "ui/Widgets/ButtonView.h"
+
+namespace Game::Battle::ViewController {
+
+using ::Core::Logger::Log;
+using ::Core::Logger::LogTag;
+
+StartBattleButton::~StartBattleButton() {
+    StopListening();
+}
+
+void StartBattleButton::Inject(Engine::DI::Container& container) {
+    StopListening();
+    waveController = &container.Resolve<Controller::IWaveController>();
+    battleStartController = &container.Resolve<Controller::IBattleStartController>();
+    slot = container.Resolve<Vantorix::Persistence::Storage>().Get<Data::ProgressSlot>();
+
+    if (::Core::UI::ButtonView* button = startBattleButton.Get()) {
+        button->SetButtonClickAction(Engine::Action(this, &StartBattleButton::OnStartBattleButtonClick));
+    } else {
+        Log::TraceError(LogTag::UI, this, "Start battle button is not set.");
+    }
+    subscriptions.Follow<bool>(battleStartController->AutoEnableStartBattleButton(),
+                               {this, &StartBattleButton::OnAutoEnableChanged});
+    subscriptions.Follow<bool>(battleStartController->StartBattleButtonState(),
+                               {this, &StartBattleButton::OnStartBattleButtonStateChanged});
+    if (slot == nullptr) {
+        Log::TraceError(LogTag::UI, this, "ProgressSlot not found!");
+        return;
+    }
+    subscriptions.Follow<Data::LocationState>(slot->LocationState,
+                                              {this, &StartBattleButton::OnLocationStateChanged});
+}
+
+void StartBattleButton::OnStartBattleButtonClick() {
+    if (waveController != nullptr) {
+        waveController->StartWave();
+    }
+}
+
+void StartBattleButton::OnDestroy() {
+    StopListening();
+}
+
+void StartBattleButton::OnAutoEnableChanged(const bool& value) {
+    autoEnable = value;
+}
+
+void StartBattleButton::OnStartBattleButtonStateChanged(const bool& value) {
+    if (!autoEnable) {
+        return;
+    }
+    if (::Core::UI::ButtonView* button = startBattleButton.Get()) {
+        button->SetButtonInteractableColor(value, true, false);
+    }
+}
+
+void StartBattleButton::OnLocationStateChanged(const Data::LocationState& state) {
+    gameObject().SetActive(state == Data::LocationState::WaitingBattle);
+}
+
+void StartBattleButton::StopListening() {
+    subscriptions.Clear();
+    if (::Core::UI::ButtonView* button = startBattleButton.Get()) {
+        button->RemoveButtonClickAction(Engine::Action(this, &StartBattleButton::OnStartBattleButtonClick));
+    }
+}
+
+} // namespace Game::Battle::ViewController

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "location/battlescreen/EventSubscriptions.h"
+#include "progress/LocationState.h"
+
+namespace Core::UI {
+class ButtonView;
+}
+namespace Game::Data {
+class ProgressSlot;
+}
+namespace Game::Battle::Controller {
+class IWaveController;
+class IBattleStartController;
+} // namespace Game::Battle::Controller
+
+namespace Game::Battle::ViewController {
+
+/// The button that starts the next wave. It is shown only while the location waits for a battle, and,
+/// while `autoEnable` is on, is interactable exactly when units stand on the board; with `autoEnable` off
+/// (the tutorial's doing) it keeps whatever state it was given.
+class StartBattleButton : public Engine::Component {
+public:
+    Engine::Ref<::Core::UI::ButtonView> startBattleButton;
+    Data::ProgressSlot* slot = nullptr;
+    bool autoEnable = true;
+
+    ~StartBattleButton() override;
+
+    void Inject(Engine::DI::Container& container) override;
+
+    void OnStartBattleButtonClick();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnAutoEnableChanged(const bool& value);
+    void OnStartBattleButtonStateChanged(const bool& value);
+    void OnLocationStateChanged(const Data::LocationState& state);
+    void StopListening();
+
+    Controller::IWaveController* waveController = nullptr;
+    Controller::IBattleStartController* battleStartController = nullptr;
+    EventSubscriptions subscriptions;
+};
+
+} // namespace Game::Battle::ViewController

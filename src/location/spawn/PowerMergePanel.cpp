@@ -1,0 +1,105 @@
+#include "location/spawn/PowerMergePanel.h"
+
+#include "balance/BalanceContainer.h"
+#include "balance/BattleEntitiesInfo.h"
+#include "battle/BattleEntity.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/text/NumberFormat.h"
+#include "engine/di/Container.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "logging/Log.h"
+#include "merge/MergeCell.h"
+#include "merge/MergeGridViewController.h"
+#include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
+#include "reactive/ReactiveExtensions.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Game::Merge::UI {
+
+using ::Core::Extensions::ReactiveExtensions;
+
+PowerMergePanel::~PowerMergePanel() {
+    // A panel destroyed before it woke gets no OnDestroy; the record outlives it.
+    StopListening();
+}
+
+void PowerMergePanel::Inject(Engine::DI::Container& container) {
+    StopListening();
+    const auto* balance = container.TryResolve<::Core::Balance::BalanceContainer>();
+    entitiesInfo = balance == nullptr ? nullptr : balance->Get<::Core::Balance::BattleEntitiesInfo>();
+    auto* storage = container.TryResolve<Vantorix::Persistence::Storage>();
+    if (auto* progress = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>()) {
+        locationState = progress->LocationState;
+        ReactiveExtensions::SubscribeAndCall<Game::Data::LocationState>(
+            *locationState, this, &PowerMergePanel::OnLocationStateHandler);
+    }
+    board = container.TryResolve<ViewController::MergeGridViewController>();
+    if (ViewController::MergeGridViewController* grid = board.Get()) {
+        grid->OnEntityPutToCellEvent.AddListener(this, &PowerMergePanel::OnBoardChanged);
+        grid->OnEntityTakenFromCellEvent.AddListener(this, &PowerMergePanel::OnBoardChanged);
+    }
+    Recompute();
+}
+
+void PowerMergePanel::OnDestroy() {
+    StopListening();
+}
+
+void PowerMergePanel::OnLocationStateHandler(const Game::Data::LocationState& state) {
+    gameObject().SetActive(state == Game::Data::LocationState::WaitingBattle);
+}
+
+void PowerMergePanel::OnBoardChanged(BattleEntity* const& /*entity*/) {
+    Recompute();
+}
+
+void PowerMergePanel::Recompute() {
+    units.clear();
+    float power = 0.0f;
+    if (const ViewController::MergeGridViewController* grid = board.Get()) {
+        for (const ViewController::MergeCell* cell : grid->Cells()) {
+            const BattleEntity* unit = cell->CellObject();
+            if (cell->IsShop() || !cell->IsUnlocked() || unit == nullptr ||
+                std::find(units.begin(), units.end(), unit) != units.end()) {
+                continue;
+            }
+            units.push_back(unit);
+            const auto* row = entitiesInfo == nullptr
+                                  ? nullptr
+                                  : entitiesInfo->TryGetBattleEntityInfo(unit->Type(), unit->Level());
+            power += row == nullptr ? 0.0f : row->Power();
+        }
+    }
+    Engine::UI::Text* label = powerLabel.Get();
+    if (label != nullptr) {
+        label->text = fmt::format("<sprite name=sword> {0}", Engine::Text::FormatFloat(power));
+        Engine::Tween::Kill(label);
+        label->color = power > powerOld ? Engine::Color::Green() : Engine::Color::Red();
+        Engine::UI::DOColor(*label, Engine::Color::White(), ColorDuration);
+        Engine::DOKill(label->transform());
+        label->transform().SetLocalScale(Engine::Vector3::One() * PopScale);
+        Engine::DOScale(label->transform(), 1.0f, PopDuration);
+    }
+    powerOld = power;
+}
+
+void PowerMergePanel::StopListening() {
+    if (locationState) {
+        ReactiveExtensions::Unsubscribe<Game::Data::LocationState>(*locationState, this,
+                                                                   &PowerMergePanel::OnLocationStateHandler);
+        locationState.reset();
+    }
+    if (ViewController::MergeGridViewController* grid = board.Get()) {
+        grid->OnEntityPutToCellEvent.RemoveListener(this, &PowerMergePanel::OnBoardChanged);
+        grid->OnEntityTakenFromCellEvent.RemoveListener(this, &PowerMergePanel::OnBoardChanged);
+    }
+    board.Reset();
+}
+
+} // namespace Game::Merge::UI

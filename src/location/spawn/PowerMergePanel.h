@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "progress/LocationState.h"
+
+#include <memory>
+#include <vector>
+
+namespace Core::Balance {
+class BattleEntitiesInfo;
+}
+namespace Engine::UI {
+class Text;
+}
+namespace Game::Battle::ViewController {
+class BattleEntity;
+}
+namespace Game::Merge::ViewController {
+class MergeGridViewController;
+}
+namespace Vantorix::Helpers::Reactive {
+template <class T>
+class ReactiveValue;
+}
+
+namespace Game::Merge::UI {
+
+/// The summed power of the units on the board, shown while the player prepares a wave. Each change
+/// flashes the label green (stronger) or red (weaker or equal) and pops it up.
+class PowerMergePanel : public Engine::Component {
+public:
+    static constexpr float ColorDuration = 1.0f;
+    static constexpr float PopScale = 1.5f;
+    static constexpr float PopDuration = 0.5f;
+
+    Engine::Ref<Engine::UI::Text> powerLabel;
+
+    ~PowerMergePanel() override;
+
+    void Inject(Engine::DI::Container& container) override;
+
+    /// The last sum shown.
+    float Power() const { return powerOld; }
+    void Recompute();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    using BattleEntity = Battle::ViewController::BattleEntity;
+
+    void OnLocationStateHandler(const Game::Data::LocationState& state);
+    void OnBoardChanged(BattleEntity* const& entity);
+    void StopListening();
+
+    Engine::Ref<ViewController::MergeGridViewController> board;
+    const ::Core::Balance::BattleEntitiesInfo* entitiesInfo = nullptr;
+    std::shared_ptr<Vantorix::Helpers::Reactive::ReactiveValue<Game::Data::LocationState>> locationState;
+    std::vector<const BattleEntity*> units; ///< scratch list of one recompute
+    float powerOld = 0.0f;
+};
+
+} // namespace Game::Merge::UI

@@ -1,0 +1,133 @@
+#include "location/tiles/CellsTileCard.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "location/tiles/CellsTileCell.h"
+#include "logging/Log.h"
+#include "merge/IChoosingCellsController.h"
+#include "ui/Modals/IModal.h"
+#include "ui/Widgets/ButtonView.h"
+
+#include <algorithm>
+
+namespace Game::Merge::UI {
+
+using Buffs::Data::EntityBuffType;
+using ::Core::Logger::Log;
+using ::Core::Logger::LogTag;
+
+void CellsTileCard::Inject(Engine::DI::Container& scope) {
+    container = &scope;
+    modal = scope.TryResolve<::Core::Modals::IModal>();
+    choosingCells = scope.TryResolve<Controller::IChoosingCellsController>();
+}
+
+void CellsTileCard::Init(const Data::TileShape& tile, EntityBuffType buffType, const std::string& desc) {
+    chosenTile = tile;
+    chosenBuff = buffType;
+    BuildCells(tile, buffType);
+    ScaleIn(tile);
+    if (::Core::UI::ButtonView* button = chooseButton.Get()) {
+        button->SetButtonClickAction(Engine::Action(this, &CellsTileCard::OnChooseClick));
+    }
+    if (Engine::UI::Text* label = nameLabel.Get()) {
+        label->text = BuffName(buffType);
+        FitToWidth(*label);
+    }
+    if (Engine::UI::Text* label = descLabel.Get()) {
+        label->text = desc;
+    }
+}
+
+void CellsTileCard::FitToWidth(Engine::UI::Text& label) {
+    const Engine::UI::RectTransform* rect = label.rectTransform();
+    const float width = rect == nullptr ? 0.0f : rect->rect().width;
+    const float needed = label.preferredWidth();
+    if (width > 0.0f && needed > width) {
+        label.fontSize *= width / needed;
+    }
+}
+
+void CellsTileCard::OnDestroy() {
+    if (Engine::Transform* panel = cellsPanel.Get()) {
+        Engine::DOKill(*panel);
+    }
+}
+
+std::string CellsTileCard::BuffName(EntityBuffType buffType) {
+    return buffType == EntityBuffType::None ? std::string(RegularName) : Buffs::Data::ToString(buffType);
+}
+
+float CellsTileCard::TargetScale(const Data::TileShape& tile) {
+    if (tile.CellsCount() < 2) {
+        return SingleCellScale;
+    }
+    return tile.CellsCountByWidth() > 2 || tile.CellsCountByHeight() > 2 ? WideTileScale : 1.0f;
+}
+
+Engine::Vector2 CellsTileCard::CenteringShift(const std::vector<Engine::Vector2>& positions) {
+    if (positions.empty()) {
+        return {};
+    }
+    const auto [minX, maxX] =
+        std::minmax_element(positions.begin(), positions.end(), [](auto a, auto b) { return a.x < b.x; });
+    const auto [minY, maxY] =
+        std::minmax_element(positions.begin(), positions.end(), [](auto a, auto b) { return a.y < b.y; });
+    return {-(minX->x + maxX->x) * 0.5f, -(minY->y + maxY->y) * 0.5f};
+}
+
+void CellsTileCard::BuildCells(const Data::TileShape& tile, EntityBuffType buffType) {
+    Engine::Transform* parent = cellsTileContainer.Get();
+    if (parent == nullptr || container == nullptr) {
+        Log::TraceError(LogTag::UI, this, "CellsTileCard has no cells container: the tile is not drawn.");
+        return;
+    }
+    std::vector<Engine::Vector2> positions;
+    Engine::Vector2 cellSize;
+    for (const Data::CellOffset& offset : tile.Shape()) {
+        Engine::GameObject* copy = container->Instantiate(cellsTileCellPrefab, parent);
+        if (copy == nullptr) {
+            return; // the container said why
+        }
+        if (positions.empty()) {
+            const auto* rect = copy->GetComponent<Engine::UI::RectTransform>();
+            cellSize = rect == nullptr ? Engine::Vector2{} : rect->size();
+        }
+        const Engine::Vector2 position{cellSize.x * static_cast<float>(offset.x),
+                                       cellSize.y * static_cast<float>(offset.y)};
+        copy->transform().SetLocalPosition({position.x, position.y, 0.0f});
+        positions.push_back(position);
+        if (auto* cell = copy->GetComponent<CellsTileCell>()) {
+            cell->TrySetBuff(buffType);
+        }
+    }
+    const Engine::Vector2 shift = CenteringShift(positions);
+    parent->SetLocalPosition({shift.x, shift.y, 0.0f});
+}
+
+void CellsTileCard::ScaleIn(const Data::TileShape& tile) {
+    Engine::Transform* panel = cellsPanel.Get();
+    if (panel == nullptr) {
+        return;
+    }
+    panel->SetLocalScale(Engine::Vector3::Zero());
+    Engine::DOKill(*panel);
+    Engine::DOScale(*panel, TargetScale(tile), ScaleInDuration).SetEase(Engine::Ease::OutBack);
+}
+
+void CellsTileCard::OnChooseClick() {
+    if (!chosenTile) {
+        return;
+    }
+    if (choosingCells != nullptr) {
+        choosingCells->ChooseTile(*chosenTile, chosenBuff);
+    }
+    if (modal != nullptr) {
+        modal->Hide();
+    }
+}
+
+} // namespace Game::Merge::UI

@@ -1,0 +1,202 @@
+#include "location/tiles/ChoosingCellsController.h"
+
+#include "balance/BalanceContainer.h"
+#include "buffs/BuffsInfo.h"
+#include "buffs/WaveBuffsRewardInfo.h"
+#include "engine/di/Container.h"
+#include "location/tiles/CellsTilePlacement.h"
+#include "location/tiles/CellsTileRewardDraw.h"
+#include "location/tiles/ChooseCellsTileModal.h"
+#include "location/waves/IWaveController.h"
+#include "logging/Log.h"
+#include "merge/IMergeCellsController.h"
+#include "merge/IMergeShopTileStorageController.h"
+#include "merge/ShapeInfo.h"
+#include "merge/WaveShapesRewardInfo.h"
+#include "persistence/Storage.h"
+#include "progress/ProgressSlot.h"
+#include "reactive/ReactiveExtensions.h"
+#include "ui/Modals/IModalsController.h"
+#include "ui/Modals/ModalsControllerUtility.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <string_view>
+
+namespace Game::Merge::Controller {
+
+using ::Core::Extensions::ReactiveExtensions;
+using ::Core::Logger::Log;
+using ::Core::Logger::LogTag;
+using Game::Data::LocationState;
+
+namespace {
+
+/// The table of the balance, or `standIn` (created on first need) with an error when the balance lacks it.
+template <class TTable>
+const TTable& TableOrStandIn(const ::Core::Balance::BalanceContainer* balance,
+                             std::unique_ptr<TTable>& standIn, std::string_view name) {
+    if (const TTable* table = balance == nullptr ? nullptr : balance->Get<TTable>()) {
+        return *table;
+    }
+    Log::TraceError(LogTag::Merge,
+                    fmt::format("{0} not found: the tile offer uses the default tile and buff.", name));
+    standIn = std::make_unique<TTable>();
+    return *standIn;
+}
+
+} // namespace
+
+ChoosingCellsController::ChoosingCellsController(Engine::DI::Container& container)
+    : balance(container.TryResolve<::Core::Balance::BalanceContainer>()),
+      storage(container.TryResolve<Vantorix::Persistence::Storage>()),
+      waves(container.Resolve<Battle::Controller::IWaveController>()),
+      modals(container.Resolve<::Core::Modals::IModalsController>()),
+      tileStorage(container.Resolve<IMergeShopTileStorageController>()),
+      board(container.TryResolve<IMergeCellsController>()) {}
+
+ChoosingCellsController::~ChoosingCellsController() {
+    StopListening();
+}
+
+void ChoosingCellsController::Start() {
+    TakeTables();
+    StopListening();
+    auto* progress = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>();
+    if (progress == nullptr) {
+        Log::TraceError(LogTag::Merge, "ProgressSlot not found!");
+        return;
+    }
+    locationState = progress->LocationState;
+    ReactiveExtensions::SubscribeAndCall<LocationState>(*locationState, this,
+                                                        &ChoosingCellsController::OnLocationStateHandler);
+}
+
+void ChoosingCellsController::Tick() {
+    if (!moveOnPending) {
+        return;
+    }
+    moveOnPending = false;
+    if (locationState && locationState->Value() == LocationState::WaitingChoosingCells) {
+        locationState->SetValue(LocationState::CellsPlaced);
+    }
+}
+
+void ChoosingCellsController::Dispose() {
+    moveOnPending = false;
+    StopListening();
+}
+
+void ChoosingCellsController::TakeTables() {
+    const auto& shapes = TableOrStandIn(balance, ownShapes, "ShapeInfo");
+    const auto& shapeRewards = TableOrStandIn(balance, ownShapeRewards, "WaveShapesRewardInfo");
+    buffs = &TableOrStandIn(balance, ownBuffs, "BuffsInfo");
+    const auto& buffRewards = TableOrStandIn(balance, ownBuffRewards, "WaveBuffsRewardInfo");
+    draw = std::make_unique<CellsTileRewardDraw>(shapes, shapeRewards, *buffs, buffRewards);
+}
+
+void ChoosingCellsController::StopListening() {
+    if (!locationState) {
+        return;
+    }
+    ReactiveExtensions::Unsubscribe<LocationState>(*locationState, this,
+                                                   &ChoosingCellsController::OnLocationStateHandler);
+    locationState.reset();
+}
+
+void ChoosingCellsController::OnLocationStateHandler(const LocationState& state) {
+    if (state == LocationState::WaitingPlacingCells) {
+        return;
+    }
+    moveOnPending = false;
+    tileStorage.DespawnStorageArea();
+    if (state == LocationState::WaitingChoosingCells) {
+        ShowOffer();
+    }
+}
+
+void ChoosingCellsController::ShowOffer() {
+    const std::optional<CellsTilePlacement> placement = Placement();
+    if (placement && !placement->HasLockedCell()) {
+        Log::Trace(LogTag::Merge,
+                   "Every board cell is open: there is no tile to place, the location moves on.");
+        moveOnPending = true;
+        return;
+    }
+    const Battle::Controller::IWaveController::BattleWaveInfo* wave = waves.GetPreviousWave();
+    if (wave == nullptr) {
+        Log::TraceError(LogTag::Merge, "No wave was won before: there is no tile to offer.");
+        moveOnPending = true;
+        return;
+    }
+    std::vector<Data::CellsTileOfferEntry> offer = BuildOffer(wave->WaveRewards());
+    if (offer.empty()) {
+        Log::TraceError(LogTag::Merge, "The won wave has no tile rewards: there is no tile to offer.");
+        moveOnPending = true;
+        return;
+    }
+    UI::ChooseCellsTileModal* modal =
+        ::Core::Modals::Controller::ModalsControllerUtility::Show<UI::ChooseCellsTileModal>(modals);
+    if (modal == nullptr) {
+        return; // the modals controller said why
+    }
+    modal->Init(offer);
+}
+
+std::vector<Data::CellsTileOfferEntry>
+ChoosingCellsController::BuildOffer(const std::vector<WaveRewardInfo>& rewards) const {
+    std::vector<Data::CellsTileOfferEntry> offer;
+    if (!draw) {
+        return offer;
+    }
+    const std::optional<CellsTilePlacement> placement = Placement();
+    const std::size_t count = std::min(rewards.size(), static_cast<std::size_t>(MaxRewardCount));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Buffs::Data::EntityBuffType buff = draw->GetRandomBuffType(rewards[i].BuffRewardId());
+        CellsTileRewardDraw::TileDraw drawn = draw->DrawTile(rewards[i].ShapeRewardId());
+        Data::TileShape tile = placement
+                                   ? FitToBoard(std::move(drawn), rewards[i].ShapeRewardId(), *placement)
+                                   : std::move(drawn.tile);
+        std::string desc = buffs->GetBuff(Buffs::Data::ToString(buff)).DescText();
+        offer.push_back({std::move(tile), buff, std::move(desc)});
+    }
+    return offer;
+}
+
+std::optional<CellsTilePlacement> ChoosingCellsController::Placement() const {
+    if (board == nullptr || !CellsTilePlacement(*board).IsBoardBuilt()) {
+        return std::nullopt;
+    }
+    return std::optional<CellsTilePlacement>(std::in_place, *board);
+}
+
+Data::TileShape ChoosingCellsController::FitToBoard(CellsTileRewardDraw::TileDraw drawn,
+                                                    std::string_view rewardId,
+                                                    const CellsTilePlacement& placement) const {
+    if (placement.CanPlace(drawn.tile)) {
+        return std::move(drawn.tile);
+    }
+    if (drawn.entry && drawn.entry->Mirroring()) {
+        for (Data::TileShape& mirror : draw->TileShapesOf(*drawn.entry)) {
+            if (placement.CanPlace(mirror)) {
+                return std::move(mirror);
+            }
+        }
+    }
+    const std::vector<Data::TileShape> group = draw->TileShapesOf(rewardId);
+    const Data::TileShape* largest = placement.LargestPlaceable(group);
+    Data::TileShape replacement = largest != nullptr ? *largest : draw->DefaultTileShape();
+    Log::TraceWarning(LogTag::Merge,
+                      fmt::format("The tile '{0}' fits nowhere on the locked cells of the board: '{1}' is "
+                                  "offered instead.",
+                                  drawn.tile.Id(), replacement.Id()));
+    return replacement;
+}
+
+void ChoosingCellsController::ChooseTile(const Data::TileShape& cellsTile,
+                                         Buffs::Data::EntityBuffType buffType) {
+    tileStorage.InitStorageArea();
+    tileStorage.InitCellsTile(cellsTile, buffType);
+}
+
+} // namespace Game::Merge::Controller

@@ -1,0 +1,214 @@
+#include "location/tiles/templates/CellsTileTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "location/tiles/CellsTileCard.h"
+#include "location/tiles/CellsTileCell.h"
+#include "location/tiles/ChooseCellsTileModal.h"
+#include "ui/Modals/CanvasModal.h"
+#include "ui/Modals/ModalTweenAnimation.h"
+#include "ui/Widgets/ButtonView.h"
+
+#include <cctype>
+
+namespace Game::Merge::Templates {
+
+using Buffs::Data::EntityBuffType;
+using Engine::GameObject;
+using Engine::Vector2;
+using Engine::UI::Image;
+using Engine::UI::RectTransform;
+using Engine::UI::Text;
+using Engine::UI::TextAnchor;
+
+namespace {
+
+constexpr const char* PanelSprite = "ui/tiles/panel";
+constexpr const char* CardSprite = "ui/tiles/card";
+constexpr const char* ButtonSprite = "ui/tiles/button";
+constexpr const char* CellSprite = "ui/tiles/cell";
+
+/// A child rectangle anchored at one point of its parent, its pivot in the middle.
+GameObject& MakeRect(const std::string& name, Engine::Transform& parent, Vector2 anchor, Vector2 position,
+                     Vector2 size) {
+    GameObject& object = RectTransform::CreateObject(name, &parent);
+    auto* rect = object.GetComponent<RectTransform>();
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
+
+/// A child rectangle that covers its parent.
+GameObject& MakeStretched(const std::string& name, Engine::Transform& parent) {
+    GameObject& object = RectTransform::CreateObject(name, &parent);
+    auto* rect = object.GetComponent<RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+/// A picture with rounded corners that keep their size however the rectangle is stretched.
+Image& AddRounded(GameObject& object, const char* sprite, Engine::Color color, float corner) {
+    auto& image = object.AddComponent<Image>();
+    image.sprite = sprite;
+    image.color = color;
+    image.type = Image::Type::Sliced;
+    image.spriteBorder = {0.25f, 0.25f, 0.25f, 0.25f};
+    image.border = {corner, corner, corner, corner};
+    return image;
+}
+
+Text& AddLabel(GameObject& object, float fontSize, Engine::Color color, bool wrapping) {
+    auto& text = object.AddComponent<Text>();
+    text.fontSize = fontSize;
+    text.color = color;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.wrapping = wrapping;
+    return text;
+}
+
+void BuildCell(GameObject& root, const CellsTileTemplates::Looks& looks) {
+    root.AddComponent<RectTransform>().SetSizeDelta({looks.cellSize, looks.cellSize});
+    auto& cell = root.AddComponent<UI::CellsTileCell>();
+    auto& bg = root.AddComponent<Image>();
+    bg.sprite = CellSprite;
+    bg.color = looks.cell;
+    bg.raycastTarget = false;
+    cell.bg = bg;
+    GameObject& buff = MakeStretched("Buff", root.transform());
+    buff.GetComponent<RectTransform>()->SetSizeDelta({-looks.cellSize * 0.25f, -looks.cellSize * 0.25f});
+    auto& picture = buff.AddComponent<Image>();
+    picture.raycastTarget = false;
+    cell.buff = picture;
+}
+
+void BuildButton(GameObject& object, const CellsTileTemplates::Looks& looks, UI::CellsTileCard& card) {
+    Image& image = AddRounded(object, ButtonSprite, looks.button, 40.0f);
+    auto& button = object.AddComponent<Engine::UI::Button>();
+    button.SetTargetGraphic(&image);
+    GameObject& header = MakeStretched("Label", object.transform());
+    Text& label = AddLabel(header, looks.buttonFontSize, looks.buttonText, false);
+    label.text = looks.chooseLabel;
+    auto& view = object.AddComponent<::Core::UI::ButtonView>();
+    view.button = button;
+    view.image = image;
+    view.headerLabel = label;
+    view.enableColor = looks.button;
+    view.enableAltColor = looks.button;
+    card.chooseButton = view;
+}
+
+void BuildCard(GameObject& root, const CellsTileTemplates::Looks& looks) {
+    root.AddComponent<RectTransform>().SetSizeDelta(looks.cardSize);
+    auto& layout = root.AddComponent<Engine::UI::LayoutElement>();
+    layout.preferredWidth = looks.cardSize.x;
+    layout.preferredHeight = looks.cardSize.y;
+    AddRounded(root, CardSprite, looks.card, 36.0f).raycastTarget = false;
+    auto& card = root.AddComponent<UI::CellsTileCard>();
+    card.cellsTileCellPrefab = CellsTileTemplates::CellsTileCell;
+
+    const float inner = looks.cardSize.x - 28.0f;
+    GameObject& name = MakeRect("NameLabel", root.transform(), {0.5f, 1.0f}, {0.0f, -75.0f}, {inner, 90.0f});
+    card.nameLabel = AddLabel(name, looks.nameFontSize, looks.nameText, false);
+
+    // The square the tile is drawn in; the tile is scaled in on its own child.
+    GameObject& area = MakeRect("CellsArea", root.transform(), {0.5f, 1.0f}, {0.0f, -290.0f}, {inner, inner});
+    AddRounded(area, CardSprite, looks.cellsArea, 28.0f).raycastTarget = false;
+    GameObject& panel = MakeStretched("CellsPanel", area.transform());
+    card.cellsPanel = panel.transform();
+    GameObject& cells =
+        MakeRect("CellsContainer", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    card.cellsTileContainer = cells.transform();
+
+    GameObject& desc =
+        MakeRect("DescLabel", root.transform(), {0.5f, 1.0f}, {0.0f, -605.0f}, {inner, 250.0f});
+    card.descLabel = AddLabel(desc, looks.descFontSize, looks.descText, true);
+
+    GameObject& button =
+        MakeRect("ChooseButton", root.transform(), {0.5f, 0.0f}, {0.0f, 95.0f}, {inner, 130.0f});
+    BuildButton(button, looks, card);
+}
+
+void BuildModal(GameObject& root, const CellsTileTemplates::Looks& looks) {
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Engine::UI::Canvas>();
+    root.AddComponent<Engine::UI::CanvasGroup>();
+    auto& modal = root.AddComponent<::Core::Modals::UI::CanvasModal>();
+    modal.isReusable = false;
+
+    // Takes every tap outside the panel: the window closes only through a choice.
+    MakeStretched("Dim", root.transform()).AddComponent<Image>().color = looks.dim;
+
+    GameObject& panel = MakeRect("Panel", root.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, looks.panelSize);
+    AddRounded(panel, PanelSprite, looks.panel, 56.0f);
+    auto& animation = root.AddComponent<::Core::Modals::UI::ModalTweenAnimation>();
+    animation.panel = panel.transform();
+
+    GameObject& title = MakeRect("Title", panel.transform(), {0.5f, 1.0f}, {0.0f, -80.0f},
+                                 {looks.panelSize.x - 80.0f, 110.0f});
+    AddLabel(title, looks.titleFontSize, looks.titleText, false).text = looks.title;
+
+    const float rowWidth = looks.cardSize.x * 3.0f + looks.cardSpacing * 2.0f;
+    GameObject& cards =
+        MakeRect("Cards", panel.transform(), {0.5f, 0.5f}, {0.0f, -60.0f}, {rowWidth, looks.cardSize.y});
+    auto& row = cards.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    row.spacing = looks.cardSpacing;
+    row.childAlignment = TextAnchor::MiddleCenter;
+    row.childForceExpandWidth = false;
+    row.childForceExpandHeight = false;
+
+    auto& content = root.AddComponent<UI::ChooseCellsTileModal>();
+    content.cardPrefab = CellsTileTemplates::CellsTileCard;
+    content.cardContainer = cards.transform();
+}
+
+std::string BuffSpriteBase(EntityBuffType type) {
+    if (type == EntityBuffType::None) {
+        return {};
+    }
+    std::string name = Buffs::Data::ToString(type);
+    for (char& c : name) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return "ui/tiles/buff_" + name;
+}
+
+} // namespace
+
+void CellsTileTemplates::RegisterAll(const Looks& looks) {
+    Engine::Templates::Register(CellsTileCell, [looks](GameObject& root) { BuildCell(root, looks); });
+    Engine::Templates::Register(CellsTileCard, [looks](GameObject& root) { BuildCard(root, looks); });
+    Engine::Templates::Register(ChooseCellsTileModal, [looks](GameObject& root) { BuildModal(root, looks); });
+}
+
+std::string CellsTileTemplates::BuffSprite(EntityBuffType type) {
+    return BuffSpriteBase(type);
+}
+
+std::string CellsTileTemplates::BuffSpriteMonochrome(EntityBuffType type) {
+    const std::string base = BuffSpriteBase(type);
+    return base.empty() ? base : base + "_mono";
+}
+
+std::vector<Buffs::Data::BuffSpriteInfo> CellsTileTemplates::BuffSprites() {
+    std::vector<Buffs::Data::BuffSpriteInfo> sprites;
+    for (const auto& entry : Buffs::Data::EntityBuffTypeNames) {
+        if (entry.value != EntityBuffType::None) {
+            sprites.emplace_back(entry.value, BuffSprite(entry.value), BuffSpriteMonochrome(entry.value));
+        }
+    }
+    return sprites;
+}
+
+} // namespace Game::Merge::Templates

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "progress/LocationState.h"
+
+#include <memory>
+
+namespace Vantorix::Helpers::Reactive {
+template <class T>
+class ReactiveValue;
+}
+
+namespace Game::UI {
+
+/// A panel that is shown only in one phase of the location: its object is active exactly while the
+/// progress record's `LocationState` equals `showOnLocationState`, from the moment it is injected.
+/// Base of the battle screen's phase panels; a subclass that overrides Inject calls this one first.
+class HideablePanel : public Engine::Component {
+public:
+    Data::LocationState showOnLocationState = Data::LocationState::LocationStarted;
+
+    ~HideablePanel() override;
+
+    void Inject(Engine::DI::Container& container) override;
+
+protected:
+    void OnDestroy() override;
+    /// Called on every phase change, after the object was shown or hidden.
+    virtual void OnLocationStateChanged(const Data::LocationState& state);
+
+private:
+    void OnLocationStateHandler(const Data::LocationState& state);
+    void StopListening();
+
+    /// The value listened to: the record may replace its member, this keeps the one the listener is on.
+    std::shared_ptr<Vantorix::Helpers::Reactive::ReactiveValue<Data::LocationState>> slot;
+};
+
+} // namespace Game::UI

@@ -1,0 +1,81 @@
+#include "economy/ResourcePrice.h"
+
+#include "balance/BalanceContainer.h"
+#include "economy/EconomySlot.h"
+#include "economy/ResourcesController.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Game::Economy::Controller::ResourcePrice;
+using Game::Economy::Data::KeyValueItem;
+
+class ResourcePriceTest : public ::testing::Test {
+protected:
+    ResourcePriceTest() : resources(economy, balance) { resources.Initialize(); }
+    ~ResourcePriceTest() override { resources.Dispose(); }
+
+    TestSupport::LogCapture log;
+    Core::Balance::BalanceContainer balance;
+    Game::Economy::Data::EconomySlot economy;
+    Game::Economy::Controller::ResourcesController resources;
+};
+
+TEST_F(ResourcePriceTest, TextsNameEveryItem) {
+    struct Case {
+        ResourcePrice::Price price;
+        const char* label;
+        const char* shortage;
+    };
+    const Case cases[] = {
+        {{{"coin", 50}}, " <sprite name=coin> 50", "Produce more\n<sprite name=coin>coin\nin camp"},
+        {{{"coin", 12.5f}, {"wood", 3}},
+         " <sprite name=coin> 12.5 <sprite name=wood> 3",
+         "Produce more\n<sprite name=coin>coin,<sprite name=wood>wood\nin camp"},
+        {{}, "", "Produce more\nin camp"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ResourcePrice::Label(c.price), c.label);
+        EXPECT_EQ(ResourcePrice::ShortageText(c.price), c.shortage);
+    }
+}
+
+TEST_F(ResourcePriceTest, AffordableWhenEveryResourceCoversItsItems) {
+    economy.SetResource("coin", 40);
+    economy.SetResource("wood", 2);
+    struct Case {
+        ResourcePrice::Price price;
+        bool affordable;
+    };
+    const Case cases[] = {
+        {{{"coin", 40}}, true},
+        {{{"coin", 41}}, false},
+        {{{"coin", 10}, {"wood", 3}}, false},
+        {{{"gem", 1}}, false},
+        {{{"coin", 30}, {"coin", 30}}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ResourcePrice::IsAffordable(resources, c.price), c.affordable)
+            << KeyValueItem::ToString(c.price);
+    }
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, "Price is NOT correct "));
+    EXPECT_FALSE(ResourcePrice::IsAffordable(resources, {}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Price is NOT correct "));
+}
+
+TEST_F(ResourcePriceTest, PayingRemovesEveryItemOrNothing) {
+    economy.SetResource("coin", 40);
+    economy.SetResource("wood", 5);
+
+    EXPECT_FALSE(ResourcePrice::TryPay(resources, {{"coin", 30}, {"wood", 6}}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "not enough resources"));
+    EXPECT_DOUBLE_EQ(economy.GetResource("coin"), 40.0);
+
+    EXPECT_TRUE(ResourcePrice::TryPay(resources, {{"coin", 30}, {"wood", 5}}));
+    EXPECT_DOUBLE_EQ(economy.GetResource("coin"), 10.0);
+    EXPECT_DOUBLE_EQ(economy.GetResource("wood"), 0.0);
+}
+
+} // namespace
