@@ -1,0 +1,5 @@
+#pragma once
+
+namespace sample::low {
+int Base();
+} // namespace sample::low

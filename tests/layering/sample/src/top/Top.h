@@ -1,0 +1,5 @@
+#pragma once
+
+namespace sample::top {
+int Sum();
+} // namespace sample::top
