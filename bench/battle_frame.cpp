@@ -6,8 +6,8 @@
 
 namespace {
 
-using Core::Balance::EntityType;
-using Game::Battle::Harness::BattleHarness;
+using Game::Balance::EntityType;
+using Game::Battle::BattleHarness;
 
 constexpr EntityType kUnitKinds[] = {EntityType::Spider, EntityType::SkeletonArcher, EntityType::Assassin,
                                      EntityType::Wizard, EntityType::Druid};

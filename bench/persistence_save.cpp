@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace Vantorix::Persistence;
+using namespace Game::Persistence;
 
 struct UnitState {
     int entityType = 1;

@@ -25,15 +25,15 @@ bool DisplayAvailable() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto parsed = Game::Core::ParseLaunchOptions(args);
+    const auto parsed = Game::App::ParseLaunchOptions(args);
     if (!parsed.options) {
         std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", ProgramName,
                      parsed.error.c_str(), ProgramName);
         return 2;
     }
-    const Game::Core::LaunchOptions& options = *parsed.options;
+    const Game::App::LaunchOptions& options = *parsed.options;
     if (options.showHelp) {
-        std::fputs(Game::Core::LaunchOptionsHelp(ProgramName).c_str(), stdout);
+        std::fputs(Game::App::LaunchOptionsHelp(ProgramName).c_str(), stdout);
         return 0;
     }
     if (options.showVersion) {
@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Game::Core::GameLoop loop;
+    Game::App::GameLoop loop;
     return loop.Run(options, {&Game::Scenes::RegisterAllScenes, Game::Scenes::FirstSceneName()});
 }

@@ -23,8 +23,8 @@
 
 namespace Game::App {
 
-using ::Core::Balance::ContentProblems;
-using ::Core::Balance::DataAsset;
+using Balance::ContentProblems;
+using Balance::DataAsset;
 
 namespace {
 
@@ -37,19 +37,19 @@ std::pair<std::string, Creator> Entry(std::string name) {
 
 const std::vector<std::pair<std::string, Creator>>& Creators() {
     static const std::vector<std::pair<std::string, Creator>> creators = {
-        Entry<::Core::Balance::BattleEntitiesInfo>("BattleEntitiesInfo"),
-        Entry<::Core::Balance::BattleWavesInfo>("BattleWavesInfo"),
-        Entry<::Core::Balance::UnitsOnLocationsInfo>("UnitsOnLocationsInfo"),
-        Entry<::Core::Balance::BattleUnitsSpawnCountInfo>("BattleUnitsSpawnCountInfo"),
-        Entry<::Core::Balance::SpawnMultipliersInfo>("SpawnMultipliersInfo"),
-        Entry<Merge::Data::ShapeInfo>("ShapeInfo"),
-        Entry<Merge::Data::WaveShapesRewardInfo>("WaveShapesRewardInfo"),
-        Entry<Merge::Data::LocationStartLayoutInfo>("LocationStartLayoutInfo"),
-        Entry<Buffs::Balance::BuffsInfo>("BuffsInfo"),
-        Entry<Buffs::Balance::WaveBuffsRewardInfo>("WaveBuffsRewardInfo"),
-        Entry<Battle::Data::UnitStatUpgradesInfo>("UnitStatUpgradesInfo"),
-        Entry<Player::Data::Upgrades>("Upgrades"),
-        Entry<Data::LocationsInfo>("LocationsInfo"),
+        Entry<Balance::BattleEntitiesInfo>("BattleEntitiesInfo"),
+        Entry<Balance::BattleWavesInfo>("BattleWavesInfo"),
+        Entry<Balance::UnitsOnLocationsInfo>("UnitsOnLocationsInfo"),
+        Entry<Balance::BattleUnitsSpawnCountInfo>("BattleUnitsSpawnCountInfo"),
+        Entry<Balance::SpawnMultipliersInfo>("SpawnMultipliersInfo"),
+        Entry<Merge::ShapeInfo>("ShapeInfo"),
+        Entry<Merge::WaveShapesRewardInfo>("WaveShapesRewardInfo"),
+        Entry<Merge::LocationStartLayoutInfo>("LocationStartLayoutInfo"),
+        Entry<Buffs::BuffsInfo>("BuffsInfo"),
+        Entry<Buffs::WaveBuffsRewardInfo>("WaveBuffsRewardInfo"),
+        Entry<Economy::UnitStatUpgradesInfo>("UnitStatUpgradesInfo"),
+        Entry<Economy::Upgrades>("Upgrades"),
+        Entry<LocationsInfo>("LocationsInfo"),
     };
     return creators;
 }
@@ -76,21 +76,21 @@ std::shared_ptr<DataAsset> BalanceContent::CreateTable(const std::string& table)
     return nullptr;
 }
 
-std::shared_ptr<::Core::Balance::BalanceContainer>
-BalanceContent::Load(const std::filesystem::path& contentRoot, ContentProblems& problems) {
-    auto container = std::make_shared<::Core::Balance::BalanceContainer>();
-    const std::vector<::Core::Balance::TableSetting> settings =
-        ::Core::Balance::ReadTableSettings(contentRoot / SettingsFile, SettingsFile, problems);
+std::shared_ptr<Balance::BalanceContainer> BalanceContent::Load(const std::filesystem::path& contentRoot,
+                                                                ContentProblems& problems) {
+    auto container = std::make_shared<Balance::BalanceContainer>();
+    const std::vector<Balance::TableSetting> settings =
+        Balance::ReadTableSettings(contentRoot / SettingsFile, SettingsFile, problems);
 
     std::map<std::string, std::shared_ptr<DataAsset>> built;
-    for (const ::Core::Balance::TableSetting& setting : settings) {
+    for (const Balance::TableSetting& setting : settings) {
         if (built.contains(setting.table)) {
             problems.push_back(
                 {SettingsFile, 0, setting.table, "the table is set up twice; the first entry is used"});
             continue;
         }
         std::shared_ptr<DataAsset> table = CreateTable(setting.table);
-        auto* remote = dynamic_cast<Vantorix::Helpers::Utils::RemoteData*>(table.get());
+        auto* remote = dynamic_cast<Balance::RemoteData*>(table.get());
         if (remote == nullptr) {
             problems.push_back({SettingsFile, 0, setting.table, "no such table type"});
             continue;
@@ -123,16 +123,15 @@ BalanceContent::Load(const std::filesystem::path& contentRoot, ContentProblems& 
     return container;
 }
 
-std::shared_ptr<::Core::Balance::BalanceContainer> BalanceContent::LoadShipped() {
+std::shared_ptr<Balance::BalanceContainer> BalanceContent::LoadShipped() {
     ContentProblems problems;
     auto container = Load(Engine::ContentPath::Root(), problems);
-    for (const ::Core::Balance::ContentProblem& problem : problems) {
-        ::Core::Logger::Log::TraceWarning(::Core::Logger::LogTag::Balance,
-                                          ::Core::Balance::ToString(problem));
+    for (const Balance::ContentProblem& problem : problems) {
+        Logging::Log::TraceWarning(Logging::LogTag::Balance, Balance::ToString(problem));
     }
     // The assets are loaded now: their activation hook runs (it fetches for the OnEnable behaviour).
     for (const std::shared_ptr<DataAsset>& table : container->tables) {
-        if (auto* remote = dynamic_cast<Vantorix::Helpers::Utils::RemoteData*>(table.get())) {
+        if (auto* remote = dynamic_cast<Balance::RemoteData*>(table.get())) {
             remote->OnEnable();
         }
     }

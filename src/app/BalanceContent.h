@@ -20,17 +20,17 @@ public:
     static const std::vector<std::string>& TableNames();
 
     /// A new, empty table asset of that type; nullptr for an unknown name.
-    static std::shared_ptr<::Core::Balance::DataAsset> CreateTable(const std::string& table);
+    static std::shared_ptr<Balance::DataAsset> CreateTable(const std::string& table);
 
     /// Builds the container from the content folder `contentRoot`. Every problem (missing or malformed
     /// file, row or cell the tables cannot use, table type that is unknown or not set up) is added to
     /// `problems` with file, row and column; the tables keep the rows that are good.
-    static std::shared_ptr<::Core::Balance::BalanceContainer>
-    Load(const std::filesystem::path& contentRoot, ::Core::Balance::ContentProblems& problems);
+    static std::shared_ptr<Balance::BalanceContainer> Load(const std::filesystem::path& contentRoot,
+                                                           Balance::ContentProblems& problems);
 
     /// Load() from the game's content folder, each problem written to the log as a warning; then every
     /// table's activation hook runs.
-    static std::shared_ptr<::Core::Balance::BalanceContainer> LoadShipped();
+    static std::shared_ptr<Balance::BalanceContainer> LoadShipped();
 };
 
 } // namespace Game::App

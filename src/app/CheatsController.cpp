@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace Game::Cheats::Controller {
+namespace Game::App {
 
 namespace {
 
@@ -21,7 +21,7 @@ struct ResourceButtons {
 } // namespace
 
 CheatsController::CheatsController(Engine::DI::Container& container)
-    : cheats(ICheatsConsole::Instance()), storage(&container.Resolve<Vantorix::Persistence::Storage>()) {}
+    : cheats(ICheatsConsole::Instance()), storage(&container.Resolve<Persistence::Storage>()) {}
 
 void CheatsController::Start() {
     if (cheats == nullptr) {
@@ -47,7 +47,7 @@ void CheatsController::Start() {
 
 void CheatsController::AddResourceButton(const std::string& id, int amount) {
     cheats->AddButton(ResourcesTab, fmt::format("{0} +{1}", id, amount), [storage = storage, id, amount] {
-        if (auto* economySlot = storage->Get<Economy::Data::EconomySlot>()) {
+        if (auto* economySlot = storage->Get<Economy::EconomySlot>()) {
             economySlot->TryAddResource(id, amount);
         }
     });
@@ -55,10 +55,10 @@ void CheatsController::AddResourceButton(const std::string& id, int amount) {
 
 void CheatsController::AddResetButton(const std::string& id) {
     cheats->AddButton(ResourcesTab, "Reset " + id, [storage = storage, id] {
-        if (auto* economySlot = storage->Get<Economy::Data::EconomySlot>()) {
+        if (auto* economySlot = storage->Get<Economy::EconomySlot>()) {
             economySlot->SetResource(id, 0);
         }
     });
 }
 
-} // namespace Game::Cheats::Controller
+} // namespace Game::App

@@ -9,11 +9,11 @@ namespace Engine::DI {
 class Container;
 }
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Cheats::Controller {
+namespace Game::App {
 
 class ICheatsConsole;
 
@@ -37,7 +37,7 @@ private:
     void AddResetButton(const std::string& id);
 
     ICheatsConsole* cheats = nullptr;
-    Vantorix::Persistence::Storage* storage = nullptr;
+    Persistence::Storage* storage = nullptr;
 };
 
-} // namespace Game::Cheats::Controller
+} // namespace Game::App

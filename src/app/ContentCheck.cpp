@@ -23,7 +23,7 @@
 
 namespace Game::App {
 
-using namespace ::Core::Balance;
+using namespace Balance;
 
 namespace {
 
@@ -77,13 +77,13 @@ public:
         waves = balance.Get<BattleWavesInfo>();
         spawnCounts = balance.Get<BattleUnitsSpawnCountInfo>();
         multipliers = balance.Get<SpawnMultipliersInfo>();
-        shapes = balance.Get<Merge::Data::ShapeInfo>();
-        shapeRewards = balance.Get<Merge::Data::WaveShapesRewardInfo>();
-        layouts = balance.Get<Merge::Data::LocationStartLayoutInfo>();
-        buffs = balance.Get<Buffs::Balance::BuffsInfo>();
-        buffGroups = balance.Get<Buffs::Balance::WaveBuffsRewardInfo>();
-        statUpgrades = balance.Get<Battle::Data::UnitStatUpgradesInfo>();
-        locations = balance.Get<Data::LocationsInfo>();
+        shapes = balance.Get<Merge::ShapeInfo>();
+        shapeRewards = balance.Get<Merge::WaveShapesRewardInfo>();
+        layouts = balance.Get<Merge::LocationStartLayoutInfo>();
+        buffs = balance.Get<Buffs::BuffsInfo>();
+        buffGroups = balance.Get<Buffs::WaveBuffsRewardInfo>();
+        statUpgrades = balance.Get<Economy::UnitStatUpgradesInfo>();
+        locations = balance.Get<LocationsInfo>();
     }
 
     void Run() {
@@ -114,8 +114,8 @@ private:
         return unit ? IsUnitType(type) : IsEnemyType(type);
     }
 
-    static bool Covers(const Merge::Data::TileShape& outer, const Merge::Data::TileShape& inner) {
-        for (const Merge::Data::CellOffset& offset : inner.Shape()) {
+    static bool Covers(const Balance::TileShape& outer, const Balance::TileShape& inner) {
+        for (const Balance::CellOffset& offset : inner.Shape()) {
             if (!outer.Contains(offset)) {
                 return false;
             }
@@ -146,7 +146,7 @@ private:
             if (!unit || entities == nullptr) {
                 continue;
             }
-            const Merge::Data::TileShape& shape = shapes->GetShape(shapeId);
+            const Balance::TileShape& shape = shapes->GetShape(shapeId);
             if (!shape.Contains({0, 0})) {
                 Report(raw, row, "Shape",
                        "unit footprint '" + shape.Id() + "' does not cover its root cell (0, 0)");
@@ -235,7 +235,7 @@ private:
                                 entry.Location(), i + 1));
             }
             if (locations != nullptr) {
-                Data::LocationInfo info;
+                LocationInfo info;
                 if (!locations->TryGetLocationInfo(entry.Location(), info)) {
                     Report(raw, entryRow, "Location",
                            fmt::format("location {0} has no name", entry.Location()));
@@ -287,10 +287,10 @@ private:
                 if (cells[i].empty()) {
                     continue;
                 }
-                Buffs::Data::EntityBuffType type = Buffs::Data::EntityBuffType::None;
-                if (!Buffs::Data::TryParseEntityBuffType(cells[i], type) || !Buffs::Data::IsDefined(type)) {
+                Buffs::EntityBuffType type = Buffs::EntityBuffType::None;
+                if (!Buffs::TryParseEntityBuffType(cells[i], type) || !Buffs::IsDefined(type)) {
                     Report(raw, row, std::to_string(i + 1), "'" + cells[i] + "' is no buff kind");
-                } else if (type != Buffs::Data::EntityBuffType::None && buffs != nullptr &&
+                } else if (type != Buffs::EntityBuffType::None && buffs != nullptr &&
                            buffs->GetBuff(type).Type() != type) {
                     Report(raw, row, std::to_string(i + 1),
                            "buff '" + cells[i] + "' has no row in the buff table");
@@ -317,7 +317,7 @@ private:
                 Report(raw, row, "Collection", "'" + kind + "' is no unit kind");
                 continue;
             }
-            std::vector<Economy::Data::KeyValueItem> price;
+            std::vector<Balance::KeyValueItem> price;
             if (spawnCounts != nullptr && !spawnCounts->TryGetPrice(*location, kind, 1, price)) {
                 Report(raw, row, "Collection",
                        fmt::format("{0} has no spawn-count level 1 at location {1}", kind, *location));
@@ -338,7 +338,7 @@ private:
             Report(raw, 0, "", "no price multiplier");
         }
         if (statUpgrades != nullptr) {
-            const auto* mergeLimit = statUpgrades->FindUpgrades(Battle::Data::UpgradeType::MergeLimit);
+            const auto* mergeLimit = statUpgrades->FindUpgrades(Economy::UpgradeType::MergeLimit);
             if (mergeLimit == nullptr || mergeLimit->empty()) {
                 const RawTable raw = Raw("UnitStatUpgradesInfo");
                 Report(raw, 0, "Merge limit value", "no merge-limit level: the board could hold no unit");
@@ -353,13 +353,13 @@ private:
     const BattleWavesInfo* waves = nullptr;
     const BattleUnitsSpawnCountInfo* spawnCounts = nullptr;
     const SpawnMultipliersInfo* multipliers = nullptr;
-    const Merge::Data::ShapeInfo* shapes = nullptr;
-    const Merge::Data::WaveShapesRewardInfo* shapeRewards = nullptr;
-    const Merge::Data::LocationStartLayoutInfo* layouts = nullptr;
-    const Buffs::Balance::BuffsInfo* buffs = nullptr;
-    const Buffs::Balance::WaveBuffsRewardInfo* buffGroups = nullptr;
-    const Battle::Data::UnitStatUpgradesInfo* statUpgrades = nullptr;
-    const Data::LocationsInfo* locations = nullptr;
+    const Merge::ShapeInfo* shapes = nullptr;
+    const Merge::WaveShapesRewardInfo* shapeRewards = nullptr;
+    const Merge::LocationStartLayoutInfo* layouts = nullptr;
+    const Buffs::BuffsInfo* buffs = nullptr;
+    const Buffs::WaveBuffsRewardInfo* buffGroups = nullptr;
+    const Economy::UnitStatUpgradesInfo* statUpgrades = nullptr;
+    const LocationsInfo* locations = nullptr;
 };
 
 } // namespace

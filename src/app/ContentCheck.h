@@ -14,7 +14,7 @@ namespace Game::App {
 /// column.
 class ContentCheck {
 public:
-    static ::Core::Balance::ContentProblems Run(const std::filesystem::path& contentRoot);
+    static Balance::ContentProblems Run(const std::filesystem::path& contentRoot);
 
     /// Runs the check, prints every problem (or a line saying there is none) and returns the exit code:
     /// 0 only when there is no problem.

@@ -2,10 +2,10 @@
 
 #include "engine/platform/Application.h"
 
-namespace Game::Core::Controller {
+namespace Game::App {
 
 void DisplayInitializer::Awake() {
     Engine::Application::SetTargetFrameRate(FrameRate);
 }
 
-} // namespace Game::Core::Controller
+} // namespace Game::App

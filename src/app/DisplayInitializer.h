@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Game::Core::Controller {
+namespace Game::App {
 
 /// Fixes the frame rate the game aims at as soon as it is created.
 class DisplayInitializer : public Engine::Component {
@@ -13,4 +13,4 @@ protected:
     void Awake() override;
 };
 
-} // namespace Game::Core::Controller
+} // namespace Game::App

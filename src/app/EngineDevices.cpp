@@ -8,7 +8,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UISystem.h"
 
-namespace Game::Core {
+namespace Game::App {
 
 std::unique_ptr<EngineDevices> EngineDevices::Open(Engine::Runtime& runtime, const LaunchOptions& options,
                                                    std::string& error) {
@@ -53,4 +53,4 @@ bool EngineDevices::SaveScreenshot(const std::string& file) {
     return renderer_->SaveScreenshot(file);
 }
 
-} // namespace Game::Core
+} // namespace Game::App

@@ -18,7 +18,7 @@ class UISystem;
 }
 } // namespace Engine
 
-namespace Game::Core {
+namespace Game::App {
 
 /// The devices a run uses, chosen from the command line: the input dispatcher and the interface layout
 /// always; a window, an offscreen picture (--screenshot) or no drawing at all (--headless); real sound or
@@ -52,4 +52,4 @@ private:
     std::unique_ptr<Engine::AudioSystem> audio_;
 };
 
-} // namespace Game::Core
+} // namespace Game::App

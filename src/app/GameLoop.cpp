@@ -18,7 +18,7 @@
 #include <memory>
 #include <thread>
 
-namespace Game::Core {
+namespace Game::App {
 namespace {
 
 std::atomic<bool> stopSignalled{false};
@@ -82,12 +82,12 @@ LaunchOptions DeviceOptions(const LaunchOptions& options) {
     return devices;
 }
 
-std::unique_ptr<Autoplay::PlayerBot> StartBot(Engine::Runtime& runtime, const LaunchOptions& options,
-                                              EngineDevices& devices) {
+std::unique_ptr<PlayerBot> StartBot(Engine::Runtime& runtime, const LaunchOptions& options,
+                                    EngineDevices& devices) {
     if (!options.autoplay) {
         return nullptr;
     }
-    Autoplay::PlayerBotOptions bot;
+    PlayerBotOptions bot;
     bot.locations = options.locations.value_or(1);
     bot.print = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
@@ -104,23 +104,23 @@ std::unique_ptr<Autoplay::PlayerBot> StartBot(Engine::Runtime& runtime, const La
             }
         };
     }
-    return std::make_unique<Autoplay::PlayerBot>(runtime, std::move(bot));
+    return std::make_unique<PlayerBot>(runtime, std::move(bot));
 }
 
 /// Ends the run once the bot is done (exit code 0) or has stalled (exit code 1, with the reason).
-bool BotFinished(const Autoplay::PlayerBot* bot) {
-    if (bot == nullptr || bot->outcome() == Autoplay::PlayerBot::Outcome::Playing) {
+bool BotFinished(const PlayerBot* bot) {
+    if (bot == nullptr || bot->outcome() == PlayerBot::Outcome::Playing) {
         return false;
     }
     std::printf("autoplay: %d location(s) played, %d wave(s) fought\n", bot->report().LocationsPlayed(),
                 bot->report().WavesFought());
     std::fflush(stdout);
     switch (bot->outcome()) {
-    case Autoplay::PlayerBot::Outcome::Stalled:
+    case PlayerBot::Outcome::Stalled:
         std::fprintf(stderr, "tilewarden: autoplay stopped: %s\n", bot->stallReason().c_str());
         Engine::Application::Quit(1);
         break;
-    case Autoplay::PlayerBot::Outcome::DeadEnd:
+    case PlayerBot::Outcome::DeadEnd:
         std::fprintf(stderr, "tilewarden: autoplay reached a dead end: %s\n", bot->stallReason().c_str());
         Engine::Application::Quit(GameLoop::AutoplayDeadEndExitCode);
         break;
@@ -157,7 +157,7 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
         return 1;
     }
     sceneManager.LoadScene(scenes.firstScene);
-    const std::unique_ptr<Autoplay::PlayerBot> bot = StartBot(runtime, options, *devices);
+    const std::unique_ptr<PlayerBot> bot = StartBot(runtime, options, *devices);
 
     // A picture is of the last frame run; without a frame count, of the first. -1: no limit.
     const std::int64_t frameLimit = options.frames.value_or(options.screenshot ? 1 : -1);
@@ -194,4 +194,4 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
     return Engine::Application::exitCode();
 }
 
-} // namespace Game::Core
+} // namespace Game::App

@@ -9,7 +9,7 @@ namespace Engine {
 class SceneManager;
 }
 
-namespace Game::Core {
+namespace Game::App {
 
 /// What the executable plugs into the loop: the scenes it knows and the one to start with.
 struct GameScenes {
@@ -29,4 +29,4 @@ public:
     int Run(const LaunchOptions& options, const GameScenes& scenes);
 };
 
-} // namespace Game::Core
+} // namespace Game::App

@@ -2,7 +2,7 @@
 
 #include "engine/platform/PlatformLog.h"
 
-namespace Game::Cheats::Controller {
+namespace Game::App {
 
 namespace {
 
@@ -24,4 +24,4 @@ void ICheatsConsole::SetInstance(ICheatsConsole* console) {
     RegisteredConsole() = console;
 }
 
-} // namespace Game::Cheats::Controller
+} // namespace Game::App

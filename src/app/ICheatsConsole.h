@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace Game::Cheats::Controller {
+namespace Game::App {
 
 /// What the cheat controllers need from the debug console: tabs of labelled buttons and its drawing
 /// order. The console registers its single instance here when it starts and removes it when it goes.
@@ -27,4 +27,4 @@ public:
     static void SetInstance(ICheatsConsole* console);
 };
 
-} // namespace Game::Cheats::Controller
+} // namespace Game::App

@@ -15,10 +15,10 @@
 #include <exception>
 #include <memory>
 
-namespace Game::Core {
+namespace Game::App {
 
-using Vantorix::Persistence::LocalDistributor;
-using Vantorix::Persistence::Storage;
+using Persistence::LocalDistributor;
+using Persistence::Storage;
 
 void Initializer::Inject(Engine::DI::Container& container) {
     storage = &container.Resolve<Storage>();
@@ -46,12 +46,12 @@ void Initializer::Start() {
 
 void Initializer::InitializeStorage() {
     storage->InitBegin()
-        .AddSlot<Economy::Data::EconomySlot>()
-        .AddSlot<Merge::Data::MergeSlot>()
-        .AddSlot<Battle::Data::BattleSlot>()
-        .AddSlot<Data::ProgressSlot>()
-        .AddSlot<Tutorial::Data::TutorialSlot>()
-        .AddSlot<GlobalUpgrades::Data::GlobalUpgradesSlot>()
+        .AddSlot<Economy::EconomySlot>()
+        .AddSlot<Merge::MergeSlot>()
+        .AddSlot<Battle::BattleSlot>()
+        .AddSlot<Progress::ProgressSlot>()
+        .AddSlot<Tutorial::TutorialSlot>()
+        .AddSlot<Economy::GlobalUpgradesSlot>()
         .AddDistributor(std::make_unique<LocalDistributor>(SavePeriodSeconds, SlotFileExtension))
         .InitEnd();
 }
@@ -72,4 +72,4 @@ void Initializer::OnDestroy() {
     }
 }
 
-} // namespace Game::Core
+} // namespace Game::App

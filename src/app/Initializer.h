@@ -4,11 +4,11 @@
 
 #include <string>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Core {
+namespace Game::App {
 
 /// Start-up of a run: registers the game's records with the storage, attaches the local slot files, and
 /// once the storage is initialized loads `nextScene`. It lives in the first scene and runs once per run.
@@ -34,7 +34,7 @@ private:
     /// Registers the records in the order their files are expected, then the distributor, then starts it.
     void InitializeStorage();
 
-    Vantorix::Persistence::Storage* storage = nullptr;
+    Persistence::Storage* storage = nullptr;
 };
 
-} // namespace Game::Core
+} // namespace Game::App

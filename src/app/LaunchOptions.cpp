@@ -3,7 +3,7 @@
 #include <charconv>
 #include <fmt/format.h>
 
-namespace Game::Core {
+namespace Game::App {
 namespace {
 
 template <class Int>
@@ -140,4 +140,4 @@ else ~/.local/share/tilewarden.
                        programName);
 }
 
-} // namespace Game::Core
+} // namespace Game::App

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Core {
+namespace Game::App {
 
 /// What the command line asked the game to do.
 struct LaunchOptions {
@@ -35,4 +35,4 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args);
 /// The text printed by --help.
 std::string LaunchOptionsHelp(const std::string& programName);
 
-} // namespace Game::Core
+} // namespace Game::App

@@ -6,7 +6,7 @@
 namespace Game::App {
 
 LocationEndEvents LocationEndEvents::Of(Engine::DI::Container& container) {
-    auto* battle = container.TryResolve<Battle::Controller::BattleController>();
+    auto* battle = container.TryResolve<Location::Waves::BattleController>();
     if (battle == nullptr) {
         return {};
     }

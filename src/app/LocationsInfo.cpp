@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Game::Data {
+namespace Game::App {
 
 bool LocationsInfo::TryGetLocationInfo(int id, LocationInfo& locationInfo) const {
     const auto found = std::find_if(locations.begin(), locations.end(),
@@ -14,7 +14,7 @@ bool LocationsInfo::TryGetLocationInfo(int id, LocationInfo& locationInfo) const
     return true;
 }
 
-void LocationsInfo::ParseLine(const ::Core::Balance::TextRow& columns) {
+void LocationsInfo::ParseLine(const Balance::TextRow& columns) {
     if (IsBlankRow(columns)) {
         return;
     }
@@ -31,4 +31,4 @@ void LocationsInfo::ParseLine(const ::Core::Balance::TextRow& columns) {
     locations.push_back(std::move(info));
 }
 
-} // namespace Game::Data
+} // namespace Game::App

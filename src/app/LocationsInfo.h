@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::App {
 
 /// One location as the menu shows it.
 struct LocationInfo {
@@ -16,7 +16,7 @@ struct LocationInfo {
 
 /// The locations' names and pictures for the menu, in order. Read like the balance tables, from the
 /// columns "id", "name" and "icon".
-class LocationsInfo : public ::Core::Balance::ColumnRemoteData {
+class LocationsInfo : public Balance::ColumnRemoteData {
 public:
     explicit LocationsInfo(std::string name = "LocationsInfo") : ColumnRemoteData(std::move(name)) {}
 
@@ -26,10 +26,10 @@ public:
 
 protected:
     void BeginParse() override { locations.clear(); }
-    void ParseLine(const ::Core::Balance::TextRow& columns) override;
+    void ParseLine(const Balance::TextRow& columns) override;
 
 private:
     std::vector<LocationInfo> locations;
 };
 
-} // namespace Game::Data
+} // namespace Game::App

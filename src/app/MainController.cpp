@@ -14,15 +14,15 @@
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 
-namespace Game::Core::Controller {
+namespace Game::App {
 
-using Data::LocationState;
-using Data::ProgressSlot;
+using Progress::LocationState;
+using Progress::ProgressSlot;
 
 namespace {
 
-int LastLocationOf(const ::Core::Balance::BalanceContainer* balance) {
-    const auto* waves = balance == nullptr ? nullptr : balance->Get<::Core::Balance::BattleWavesInfo>();
+int LastLocationOf(const Balance::BalanceContainer* balance) {
+    const auto* waves = balance == nullptr ? nullptr : balance->Get<Balance::BattleWavesInfo>();
     if (waves == nullptr || waves->LocationWaves().empty()) {
         return 0;
     }
@@ -32,17 +32,17 @@ int LastLocationOf(const ::Core::Balance::BalanceContainer* balance) {
 } // namespace
 
 void MainController::Inject(Engine::DI::Container& container) {
-    storage = &container.Resolve<Vantorix::Persistence::Storage>();
-    balance = container.TryResolve<::Core::Balance::BalanceContainer>();
+    storage = &container.Resolve<Persistence::Storage>();
+    balance = container.TryResolve<Balance::BalanceContainer>();
     analyticsController = container.TryResolve<ILocationAnalytics>();
-    battleController = App::LocationEndEvents::Of(container);
+    battleController = LocationEndEvents::Of(container);
 }
 
 void MainController::Awake() {
     locationCount = LastLocationOf(balance);
     progressSlot = storage == nullptr ? nullptr : storage->Get<ProgressSlot>();
     if (progressSlot == nullptr) {
-        ::Core::Logger::Log::TraceError(::Core::Logger::LogTag::Common, this, "ProgressSlot not found!");
+        Logging::Log::TraceError(Logging::LogTag::Common, this, "ProgressSlot not found!");
         return;
     }
     if (progressSlot->IsFirstStart->Value()) {
@@ -167,13 +167,13 @@ void MainController::ChangeLocation(LocationStep step) {
 }
 
 void MainController::ResetLocationRecords() {
-    if (auto* battleSlot = storage->Get<Battle::Data::BattleSlot>()) {
+    if (auto* battleSlot = storage->Get<Battle::BattleSlot>()) {
         battleSlot->ResetData(false);
     }
-    if (auto* economySlot = storage->Get<Economy::Data::EconomySlot>()) {
+    if (auto* economySlot = storage->Get<Economy::EconomySlot>()) {
         economySlot->ResetData(false);
     }
-    if (auto* mergeSlot = storage->Get<Merge::Data::MergeSlot>()) {
+    if (auto* mergeSlot = storage->Get<Merge::MergeSlot>()) {
         mergeSlot->ResetData(false);
     }
 }
@@ -182,4 +182,4 @@ void MainController::LoadScene(std::string_view scene) {
     gameObject().scene().runtime().sceneManager().LoadScene(scene);
 }
 
-} // namespace Game::Core::Controller
+} // namespace Game::App

@@ -5,19 +5,19 @@
 
 #include <string_view>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
 
-namespace Game::Data {
+namespace Game::Progress {
 class ProgressSlot;
 }
 
-namespace Game::Core::Controller {
+namespace Game::App {
 
 class ILocationAnalytics;
 
@@ -69,16 +69,16 @@ private:
     void ResetLocationRecords();
     void LoadScene(std::string_view scene);
 
-    Vantorix::Persistence::Storage* storage = nullptr;
-    ::Core::Balance::BalanceContainer* balance = nullptr;
+    Persistence::Storage* storage = nullptr;
+    Balance::BalanceContainer* balance = nullptr;
     ILocationAnalytics* analyticsController = nullptr;
     /// The battle controller's location events; absent in a scope without a battle, where the handlers
     /// are reached only by direct calls.
-    App::LocationEndEvents battleController;
-    Data::ProgressSlot* progressSlot = nullptr;
+    LocationEndEvents battleController;
+    Progress::ProgressSlot* progressSlot = nullptr;
     int locationCount = 0;
     bool listensToDoneAndFail = false;
     bool listensToExit = false;
 };
 
-} // namespace Game::Core::Controller
+} // namespace Game::App

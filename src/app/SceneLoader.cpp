@@ -6,18 +6,18 @@
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 
-namespace Game {
+namespace Game::App {
 
 void SceneLoader::Inject(Engine::DI::Container& container) {
-    storage = &container.Resolve<Vantorix::Persistence::Storage>();
+    storage = &container.Resolve<Persistence::Storage>();
 }
 
 void SceneLoader::Start() {
-    if (storage == nullptr || storage->Get<Data::ProgressSlot>() == nullptr) {
-        ::Core::Logger::Log::TraceError(::Core::Logger::LogTag::Common, "ProgressSlot not found!");
+    if (storage == nullptr || storage->Get<Progress::ProgressSlot>() == nullptr) {
+        Logging::Log::TraceError(Logging::LogTag::Common, "ProgressSlot not found!");
         return;
     }
     Engine::Runtime::Require().sceneManager().LoadScene(LocationScene);
 }
 
-} // namespace Game
+} // namespace Game::App

@@ -2,11 +2,11 @@
 
 #include "engine/core/Component.h"
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game {
+namespace Game::App {
 
 /// The transit scene's one job: send the player into the location scene once the progress record exists.
 class SceneLoader : public Engine::Component {
@@ -19,7 +19,7 @@ protected:
     void Start() override;
 
 private:
-    Vantorix::Persistence::Storage* storage = nullptr;
+    Persistence::Storage* storage = nullptr;
 };
 
-} // namespace Game
+} // namespace Game::App

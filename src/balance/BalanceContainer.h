@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// The one object through which controllers and views reach the balance tables: an ordered list of data
 /// assets, asked by type.
@@ -29,4 +29,4 @@ public:
     }
 };
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// The ability of an entity kind.
 enum class BattleAbilityType : int { None = 0, Explode = 1, Heal = 2, Backstab = 3 };
@@ -20,4 +20,4 @@ inline std::string ToString(BattleAbilityType type) {
     return EnumToString<BattleAbilityType>(BattleAbilityTypeNames, type);
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

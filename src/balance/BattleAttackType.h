@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// How an entity attacks.
 enum class BattleAttackType : int { Melee = 0, Range = 1 };
@@ -18,4 +18,4 @@ inline std::string ToString(BattleAttackType type) {
     return EnumToString<BattleAttackType>(BattleAttackTypeNames, type);
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -2,9 +2,7 @@
 
 #include "balance/TextCase.h"
 
-namespace Core::Balance {
-
-using Game::Economy::Data::KeyValueItem;
+namespace Game::Balance {
 
 const BattleEntityInfo* BattleEntitiesInfo::TryGetBattleEntityInfo(std::string_view type, int level) const {
     for (const BattleEntityInfo& info : infos) {
@@ -91,4 +89,4 @@ E BattleEntitiesInfo::ReadEnum(std::string_view id, const TextRow& row,
     return E{};
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

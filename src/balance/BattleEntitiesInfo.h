@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// The entity table: one row per kind and level, in table order. Lookups scan the list.
 class BattleEntitiesInfo : public ColumnRemoteData {
@@ -29,12 +29,11 @@ protected:
 
 private:
     float ReadFloat(std::string_view id, const TextRow& row) const;
-    std::vector<Game::Economy::Data::KeyValueItem> ReadResources(std::string_view id,
-                                                                 const TextRow& row) const;
+    std::vector<KeyValueItem> ReadResources(std::string_view id, const TextRow& row) const;
     template <class E>
     E ReadEnum(std::string_view id, const TextRow& row, std::span<const EnumName<E>> names) const;
 
     std::vector<BattleEntityInfo> infos;
 };
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// The key of an entity row: kind name and level.
 class BattleEntityDescriptor {
@@ -21,4 +21,4 @@ private:
     int level = 0;
 };
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// All numbers of one entity kind at one level: one row of the entity table. Immutable once built.
 class BattleEntityInfo {
@@ -22,8 +22,8 @@ public:
         float shapeOffsetX = 0;
         float shapeOffsetZ = 0;
         // Economy
-        std::vector<Game::Economy::Data::KeyValueItem> basePrice;
-        std::vector<Game::Economy::Data::KeyValueItem> reward;
+        std::vector<KeyValueItem> basePrice;
+        std::vector<KeyValueItem> reward;
         // Battle specs
         float speed = 0;
         float hp = 0;
@@ -33,7 +33,7 @@ public:
         BattleAbilityType abilityType = BattleAbilityType::None;
         float attackRange = 0;
         float splashRadius = 0;
-        DamageType damageType = DamageType::Unknown;
+        DamageType damageType = Balance::DamageType::Unknown;
         float physicalResist = 0;
         float magicResist = 0;
         float abilityPower = 0;
@@ -49,8 +49,8 @@ public:
     const std::string& Shape() const { return data.shape; }
     float ShapeOffsetX() const { return data.shapeOffsetX; }
     float ShapeOffsetZ() const { return data.shapeOffsetZ; }
-    const std::vector<Game::Economy::Data::KeyValueItem>& BasePrice() const { return data.basePrice; }
-    const std::vector<Game::Economy::Data::KeyValueItem>& Reward() const { return data.reward; }
+    const std::vector<KeyValueItem>& BasePrice() const { return data.basePrice; }
+    const std::vector<KeyValueItem>& Reward() const { return data.reward; }
     float Speed() const { return data.speed; }
     float HP() const { return data.hp; }
     float Attack() const { return data.attack; }
@@ -59,7 +59,7 @@ public:
     BattleAbilityType AbilityType() const { return data.abilityType; }
     float AttackRange() const { return data.attackRange; }
     float SplashRadius() const { return data.splashRadius; }
-    Core::Balance::DamageType DamageType() const { return data.damageType; }
+    Balance::DamageType DamageType() const { return data.damageType; }
     float PhysicalResist() const { return data.physicalResist; }
     float MagicResist() const { return data.magicResist; }
     float AbilityPower() const { return data.abilityPower; }
@@ -72,4 +72,4 @@ private:
     Data data;
 };
 
-} // namespace Core::Balance
+} // namespace Game::Balance

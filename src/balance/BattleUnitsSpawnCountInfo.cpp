@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-namespace Core::Balance {
-
-using Game::Economy::Data::KeyValueItem;
+namespace Game::Balance {
 
 const CollectionSpawnInfo* BattleUnitsSpawnCountInfo::FindCollection(int location,
                                                                      std::string_view collection) const {
@@ -105,4 +103,4 @@ void BattleUnitsSpawnCountInfo::ParseLine(const TextRow& columns) {
     kind->SpawnInfos.push_back(SpawnInfo{count, std::move(price)});
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

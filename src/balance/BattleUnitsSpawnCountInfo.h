@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// One unit-limit level of a kind: how many units it allows and what buying it costs.
 struct SpawnInfo {
     int Count = 0;
-    std::vector<Game::Economy::Data::KeyValueItem> Price; ///< never empty
+    std::vector<KeyValueItem> Price; ///< never empty
 };
 
 /// The unit-limit levels of one kind, in row order; the last level's Count is the kind's maximum.
@@ -42,7 +42,7 @@ public:
     bool TryGetUnitMaxCount(int location, std::string_view collection, int& maxCount) const;
     /// The price of the kind's first level with that Count; false with an empty list when there is none.
     bool TryGetPrice(int location, std::string_view collection, int count,
-                     std::vector<Game::Economy::Data::KeyValueItem>& price) const;
+                     std::vector<KeyValueItem>& price) const;
 
 protected:
     void BeginParse() override { locationUnitsSpawnInfos.clear(); }
@@ -54,4 +54,4 @@ private:
     std::vector<LocationUnitsSpawnInfo> locationUnitsSpawnInfos;
 };
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 void BattleWavesInfo::ParseLine(const TextRow& columns) {
     if (columns.size() < 3) {
@@ -88,7 +88,7 @@ bool BattleWavesInfo::TryReadResources(std::string_view id, const TextRow& row, 
     if (!TryGetColumnStringValue(id, row, text)) {
         return false;
     }
-    return Game::Economy::Data::KeyValueItem::TryParse(text, list) && !list.empty();
+    return KeyValueItem::TryParse(text, list) && !list.empty();
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// The wave table: per location, its waves in order of first appearance, each with the enemies it sends,
 /// its rewards and the tile rewards offered after it. A blank Location or Wave cell continues the group of
 /// the row above.
 class BattleWavesInfo : public ColumnRemoteData {
 public:
-    using ResourceList = std::vector<Game::Economy::Data::KeyValueItem>;
+    using ResourceList = std::vector<KeyValueItem>;
 
     class BattleWaveEntityInfo {
     public:
@@ -97,4 +97,4 @@ private:
     std::vector<BattleLocationWavesInfo> locationWaves;
 };
 
-} // namespace Core::Balance
+} // namespace Game::Balance

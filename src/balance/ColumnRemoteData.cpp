@@ -4,7 +4,7 @@
 #include "balance/TextCase.h"
 #include "engine/platform/PlatformLog.h"
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 void ColumnRemoteData::OnData(const std::string& data) {
     OnData(SplitTextTable(data, '\t'));
@@ -129,4 +129,4 @@ bool ColumnRemoteData::IsBlankRow(const TextRow& row) {
     return true;
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

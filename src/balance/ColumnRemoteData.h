@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// A downloadable table whose first row names the columns. Cells are read by column title (trimmed,
 /// letter case ignored), so designers may reorder, insert or drop columns freely. Subclasses keep their
 /// rows: BeginParse clears them, ParseLine reads one data row.
-class ColumnRemoteData : public Vantorix::Helpers::Utils::RemoteData {
+class ColumnRemoteData : public RemoteData {
 public:
     using RemoteData::RemoteData;
 
@@ -72,4 +72,4 @@ private:
     std::size_t currentRow = 0;
 };
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -1,6 +1,6 @@
 #include "balance/ContentProblem.h"
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 std::string ToString(const ContentProblem& problem) {
     std::string text = problem.file;
@@ -20,4 +20,4 @@ void PrintProblems(std::ostream& out, const ContentProblems& problems) {
     }
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// One thing wrong in a shipped content file: which file, which line (1-based, the header is line 1),
 /// which column (its title, or its 1-based position for tables read by position; empty for a whole row
@@ -24,4 +24,4 @@ using ContentProblems = std::vector<ContentProblem>;
 std::string ToString(const ContentProblem& problem);
 void PrintProblems(std::ostream& out, const ContentProblems& problems);
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// The kind of damage an entity deals; decides which resistance reduces it.
 enum class DamageType : int {
@@ -16,15 +16,15 @@ enum class DamageType : int {
 };
 
 inline constexpr std::array<EnumName<DamageType>, 5> DamageTypeNames{{
-    {DamageType::Unknown, "Unknown"},
-    {DamageType::PhysicalNormal, "PhysicalNormal"},
-    {DamageType::PhysicalLethal, "PhysicalLethal"},
-    {DamageType::PhysicalPiercing, "PhysicalPiercing"},
-    {DamageType::MagicNormal, "MagicNormal"},
+    {Balance::DamageType::Unknown, "Unknown"},
+    {Balance::DamageType::PhysicalNormal, "PhysicalNormal"},
+    {Balance::DamageType::PhysicalLethal, "PhysicalLethal"},
+    {Balance::DamageType::PhysicalPiercing, "PhysicalPiercing"},
+    {Balance::DamageType::MagicNormal, "MagicNormal"},
 }};
 
 inline std::string ToString(DamageType type) {
     return EnumToString<DamageType>(DamageTypeNames, type);
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

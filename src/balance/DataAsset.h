@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// A designer-edited record set that ships with the game and lives for the whole run: tables, lists of
 /// names and pictures. The name identifies the asset in messages.
@@ -19,4 +19,4 @@ private:
     std::string name;
 };
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// The kind of a unit (positive) or an enemy (negative); 0 is no kind. The name of a value is its text
 /// form in every table and save.
@@ -52,4 +52,4 @@ inline bool IsEnemyType(EntityType type) {
     return static_cast<int>(type) < 0;
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// One member of an enumeration with its text form.
 template <class E>
@@ -74,4 +74,4 @@ bool EnumTryParse(std::span<const EnumName<E>> names, std::string_view text, E& 
     return false;
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

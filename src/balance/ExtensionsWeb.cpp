@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace Vantorix::Helpers::Utils::ExtensionsWeb {
+namespace Game::Balance::ExtensionsWeb {
 
 std::string GetContentType(const Engine::WebRequest& handler) {
     if (!handler.ContentType()) {
@@ -16,4 +16,4 @@ std::string GetContentType(const Engine::WebRequest& handler) {
     return *handler.ContentType();
 }
 
-} // namespace Vantorix::Helpers::Utils::ExtensionsWeb
+} // namespace Game::Balance::ExtensionsWeb

@@ -6,7 +6,7 @@ namespace Engine {
 class WebRequest;
 }
 
-namespace Vantorix::Helpers::Utils {
+namespace Game::Balance {
 
 /// Small helpers over the web layer.
 namespace ExtensionsWeb {
@@ -18,4 +18,4 @@ std::string GetContentType(const Engine::WebRequest& handler);
 
 } // namespace ExtensionsWeb
 
-} // namespace Vantorix::Helpers::Utils
+} // namespace Game::Balance

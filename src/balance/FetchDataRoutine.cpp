@@ -7,7 +7,7 @@
 
 #include <exception>
 
-namespace Vantorix::Helpers::Utils {
+namespace Game::Balance {
 
 namespace {
 
@@ -65,10 +65,10 @@ void FetchDataRoutine::HandleResponse() {
     const std::string mediaType = contentType.substr(0, contentType.find(';'));
     if (mediaType == "text/csv" || mediaType == "text/tab-separated-values") {
         const char separator = mediaType.find("tab") != std::string::npos ? '\t' : ',';
-        owner.OnData(Core::Balance::SplitTextTable(request->Text(), separator));
+        owner.OnData(SplitTextTable(request->Text(), separator));
     } else {
         owner.OnData(request->Text());
     }
 }
 
-} // namespace Vantorix::Helpers::Utils
+} // namespace Game::Balance

@@ -6,7 +6,7 @@ namespace Engine {
 class WebRequest;
 }
 
-namespace Vantorix::Helpers::Utils {
+namespace Game::Balance {
 
 class RemoteData;
 
@@ -33,4 +33,4 @@ private:
     std::unique_ptr<Engine::WebRequest> request;
 };
 
-} // namespace Vantorix::Helpers::Utils
+} // namespace Game::Balance

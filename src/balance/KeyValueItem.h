@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Economy::Data {
+namespace Game::Balance {
 
 /// A resource id with an amount: one entry of every price and reward cell. Header-only so that the
 /// balance tables, which sit below the economy library, can read their price cells with it.
@@ -31,11 +31,11 @@ struct KeyValueItem {
     /// a blank text; `result` is always a list.
     static bool TryParse(std::string_view value, std::vector<KeyValueItem>& result) {
         result.clear();
-        if (::Core::Balance::NumberSyntax::TrimWhite(value).empty()) {
+        if (NumberSyntax::TrimWhite(value).empty()) {
             return false;
         }
         for (std::string_view piece : Split(value, [](char c) { return c == ','; })) {
-            piece = ::Core::Balance::NumberSyntax::TrimWhite(piece);
+            piece = NumberSyntax::TrimWhite(piece);
             if (piece.empty()) {
                 continue;
             }
@@ -74,7 +74,7 @@ private:
             item.Id = std::string(piece);
             return item;
         }
-        if (::Core::Balance::NumberSyntax::TryParseStrictDecimal(words.back(), item.Value)) {
+        if (NumberSyntax::TryParseStrictDecimal(words.back(), item.Value)) {
             words.pop_back();
         } else {
             item.Value = 0;
@@ -83,9 +83,9 @@ private:
         for (std::size_t i = 0; i < words.size(); ++i) {
             id += (i == 0 ? "" : " ") + std::string(words[i]);
         }
-        item.Id = std::string(::Core::Balance::NumberSyntax::TrimWhite(id));
+        item.Id = std::string(NumberSyntax::TrimWhite(id));
         return item;
     }
 };
 
-} // namespace Game::Economy::Data
+} // namespace Game::Balance

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace Core::Balance::NumberSyntax {
+namespace Game::Balance::NumberSyntax {
 
 namespace {
 
@@ -309,4 +309,4 @@ bool TryParseBool(std::string_view text, bool& value) {
     return equalsIgnoreCase(trimmed, "false");
 }
 
-} // namespace Core::Balance::NumberSyntax
+} // namespace Game::Balance::NumberSyntax

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// Reads numbers and flags written in table cells, independent of the machine's locale. Three syntaxes:
 ///
@@ -38,4 +38,4 @@ std::string_view TrimWhite(std::string_view text);
 
 } // namespace NumberSyntax
 
-} // namespace Core::Balance
+} // namespace Game::Balance

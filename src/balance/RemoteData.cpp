@@ -4,7 +4,7 @@
 #include "balance/RemoteDataRunner.h"
 #include "engine/platform/PlatformLog.h"
 
-namespace Vantorix::Helpers::Utils {
+namespace Game::Balance {
 
 namespace {
 
@@ -82,12 +82,11 @@ void RemoteData::OnData(const std::string&) {
     LogError("Override OnData to interpret received data");
 }
 
-void RemoteData::OnData(const Core::Balance::TextTable&) {
+void RemoteData::OnData(const TextTable&) {
     LogError("Override OnData to interpret received table");
 }
 
-void RemoteData::LoadStoredRows(std::string_view text, const std::string& file,
-                                Core::Balance::ContentProblems* sink) {
+void RemoteData::LoadStoredRows(std::string_view text, const std::string& file, ContentProblems* sink) {
     problemFile = file;
     problems = sink;
     // Files end with a line feed; a download's trailing empty row is an artefact of the export that the
@@ -96,7 +95,7 @@ void RemoteData::LoadStoredRows(std::string_view text, const std::string& file,
         text.remove_suffix(1);
     }
     try {
-        OnData(Core::Balance::SplitTextTable(text, '\t'));
+        OnData(SplitTextTable(text, '\t'));
     } catch (...) {
         problems = nullptr;
         throw;
@@ -108,8 +107,8 @@ void RemoteData::ReportProblem(std::size_t row, std::string column, std::string 
     if (problems == nullptr) {
         return;
     }
-    problems->push_back(Core::Balance::ContentProblem{problemFile, static_cast<int>(row) + 1,
-                                                      std::move(column), std::move(message)});
+    problems->push_back(
+        ContentProblem{problemFile, static_cast<int>(row) + 1, std::move(column), std::move(message)});
 }
 
 void RemoteData::Log(std::string_view message) const {
@@ -124,4 +123,4 @@ void RemoteData::LogError(std::string_view message) const {
     Engine::PlatformLog::ClassMessage(Engine::LogType::Error, Name(), message);
 }
 
-} // namespace Vantorix::Helpers::Utils
+} // namespace Game::Balance

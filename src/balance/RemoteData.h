@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-namespace Vantorix::Helpers::Utils {
+namespace Game::Balance {
 
 class FetchDataRoutine;
 
 /// A downloadable table asset. It holds parsed rows that ship with the game and can fetch its text export
 /// again over HTTP: the text is split into a grid when the response is typed as comma- or tab-separated
 /// values and handed to the subclass, which replaces its rows. Readiness is reported through two events.
-class RemoteData : public Core::Balance::DataAsset {
+class RemoteData : public DataAsset {
 public:
     enum class FetchBehaviour {
         Manual = 0,
@@ -56,8 +56,7 @@ public:
     /// Fills the asset from the text of its shipped file, through the same path a tab-separated download
     /// takes (the file's final line feed is dropped first). Rows the table cannot use are added to
     /// `problems` (when given) under the name `file`.
-    void LoadStoredRows(std::string_view text, const std::string& file,
-                        Core::Balance::ContentProblems* problems);
+    void LoadStoredRows(std::string_view text, const std::string& file, ContentProblems* problems);
 
     /// Whether this is a development configuration: the "...IfDevelopmentBuild" behaviours fetch and
     /// debug addresses are used. Defaults to builds without NDEBUG.
@@ -68,7 +67,7 @@ protected:
     /// Receives the whole response text when it was not typed as separated values.
     virtual void OnData(const std::string& data);
     /// Receives the grid when the response was typed as comma- or tab-separated values.
-    virtual void OnData(const Core::Balance::TextTable& table);
+    virtual void OnData(const TextTable& table);
 
     void Log(std::string_view message) const;
     void LogWarning(std::string_view message) const;
@@ -87,7 +86,7 @@ private:
 
     bool isReady = false;
     std::string problemFile;
-    Core::Balance::ContentProblems* problems = nullptr;
+    ContentProblems* problems = nullptr;
 };
 
-} // namespace Vantorix::Helpers::Utils
+} // namespace Game::Balance

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace Vantorix::Helpers::Utils {
+namespace Game::Balance {
 
 namespace {
 
@@ -63,4 +63,4 @@ void RemoteDataRunner::EnsureFrameHook() {
     frameDriver = Engine::Ref<Engine::Component>(&host.AddComponent<RemoteDataRunnerDriver>());
 }
 
-} // namespace Vantorix::Helpers::Utils
+} // namespace Game::Balance

@@ -9,7 +9,7 @@ namespace Engine {
 class Component;
 }
 
-namespace Vantorix::Helpers::Utils {
+namespace Game::Balance {
 
 class FetchDataRoutine;
 class RemoteData;
@@ -42,4 +42,4 @@ private:
     Engine::Ref<Engine::Component> frameDriver; ///< the scene component that polls once per frame
 };
 
-} // namespace Vantorix::Helpers::Utils
+} // namespace Game::Balance

@@ -1,6 +1,6 @@
 #include "balance/SimpleTSVRemoteData.h"
 
-namespace Vantorix::Helpers::Utils {
+namespace Game::Balance {
 
 std::string SimpleTSVRemoteData::DataURL() const {
     if (IsDevelopmentBuild() && !debugDataUrl.empty()) {
@@ -9,4 +9,4 @@ std::string SimpleTSVRemoteData::DataURL() const {
     return dataUrl;
 }
 
-} // namespace Vantorix::Helpers::Utils
+} // namespace Game::Balance

@@ -2,7 +2,7 @@
 
 #include "balance/RemoteData.h"
 
-namespace Vantorix::Helpers::Utils {
+namespace Game::Balance {
 
 /// A downloadable table with a second address for development builds (the base of translation tables).
 class SimpleTSVRemoteData : public RemoteData {
@@ -15,4 +15,4 @@ public:
     std::string DataURL() const override;
 };
 
-} // namespace Vantorix::Helpers::Utils
+} // namespace Game::Balance

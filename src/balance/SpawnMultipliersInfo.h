@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// Price multipliers of a unit by the number of units already bought, indexed from 0.
 class SpawnMultipliersInfo : public ColumnRemoteData {
@@ -30,4 +30,4 @@ private:
     std::vector<float> multipliers;
 };
 
-} // namespace Core::Balance
+} // namespace Game::Balance

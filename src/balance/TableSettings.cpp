@@ -7,9 +7,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-namespace Core::Balance {
-
-using Vantorix::Helpers::Utils::RemoteData;
+namespace Game::Balance {
 
 namespace {
 
@@ -94,4 +92,4 @@ std::vector<TableSetting> ReadTableSettings(const std::filesystem::path& file, c
     return settings;
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -7,19 +7,18 @@
 #include <string>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// How one shipped table is set up: its shipped file, its download address, timeout and fetch behaviour.
 struct TableSetting {
     std::string table; ///< the table type's name, "BattleEntitiesInfo"
     std::string file;  ///< relative to the content folder, "balance/entities.tsv"
     std::string dataUrl;
-    int timeout = Vantorix::Helpers::Utils::RemoteData::DefaultTimeout;
-    Vantorix::Helpers::Utils::RemoteData::FetchBehaviour fetchBehaviour =
-        Vantorix::Helpers::Utils::RemoteData::FetchBehaviour::Manual;
+    int timeout = RemoteData::DefaultTimeout;
+    RemoteData::FetchBehaviour fetchBehaviour = RemoteData::FetchBehaviour::Manual;
 
     /// Copies address, timeout and fetch behaviour onto the asset.
-    void ApplyTo(Vantorix::Helpers::Utils::RemoteData& data) const;
+    void ApplyTo(RemoteData& data) const;
 };
 
 /// Reads the table settings file (content/settings/tables.json): {"tables": [{"table", "file", "dataUrl",
@@ -28,4 +27,4 @@ struct TableSetting {
 std::vector<TableSetting> ReadTableSettings(const std::filesystem::path& file, const std::string& displayName,
                                             ContentProblems& problems);
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// Letter-case helpers for table titles and names. Only ASCII letters change case; every other byte
 /// (UTF-8 text included) is compared as it is, so the result never depends on the machine's locale.
@@ -35,4 +35,4 @@ inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 } // namespace TextCase
 
-} // namespace Core::Balance
+} // namespace Game::Balance

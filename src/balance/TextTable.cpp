@@ -1,6 +1,6 @@
 #include "balance/TextTable.h"
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 namespace {
 
@@ -46,4 +46,4 @@ TextTable SplitTextTable(std::string_view text, char separator) {
     }
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

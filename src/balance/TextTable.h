@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// One line of a table as split: the cells in order, empty cells kept.
 using TextRow = std::vector<std::string>;
@@ -17,4 +17,4 @@ using TextTable = std::vector<TextRow>;
 /// A text ending with a line feed gives a last row of one empty cell.
 TextTable SplitTextTable(std::string_view text, char separator);
 
-} // namespace Core::Balance
+} // namespace Game::Balance

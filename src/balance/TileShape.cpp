@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Game::Merge::Data {
+namespace Game::Balance {
 
 namespace {
 
@@ -32,4 +32,4 @@ bool TileShape::Contains(CellOffset offset) const {
     return std::find(shape.begin(), shape.end(), offset) != shape.end();
 }
 
-} // namespace Game::Merge::Data
+} // namespace Game::Balance

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Merge::Data {
+namespace Game::Balance {
 
 /// One cell of a footprint relative to its root cell: x along the board's columns, y along its rows (z).
 struct CellOffset {
@@ -42,4 +42,4 @@ private:
     std::vector<CellOffset> shape;
 };
 
-} // namespace Game::Merge::Data
+} // namespace Game::Balance

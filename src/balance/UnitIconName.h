@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Economy::Controller {
+namespace Game::Balance {
 
 /// The picture of a unit kind on the army screens: the kind's entry of the unit icon table, else the
 /// first-level picture of the kind itself ("Spider" → "units/spider_1"), so that a scope without the
 /// icon table still tells the kinds apart. Header-only: the spawn panel and the limits popup share it.
-inline std::string UnitIconName(const ::Core::Balance::BalanceContainer* balance, std::string_view kind) {
+inline std::string UnitIconName(const BalanceContainer* balance, std::string_view kind) {
     if (balance != nullptr) {
-        if (const auto* icons = balance->Get<::Core::Balance::UnitIconsInfo>()) {
+        if (const auto* icons = balance->Get<UnitIconsInfo>()) {
             if (auto icon = icons->GetUnitIcon(kind)) {
                 return *icon;
             }
@@ -27,4 +27,4 @@ inline std::string UnitIconName(const ::Core::Balance::BalanceContainer* balance
     return name + "_1";
 }
 
-} // namespace Game::Economy::Controller
+} // namespace Game::Balance

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// One unit picture: a kind or collection name and the name of its picture.
 struct UnitIcon {
@@ -35,4 +35,4 @@ public:
     }
 };
 
-} // namespace Core::Balance
+} // namespace Game::Balance

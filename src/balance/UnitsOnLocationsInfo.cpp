@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 const UnitsOnLocationsInfo::LocationUnitsInfo* UnitsOnLocationsInfo::GetLocationInfo(int location) const {
     if (locationsInfo.empty()) {
@@ -41,4 +41,4 @@ void UnitsOnLocationsInfo::ParseLine(const TextRow& columns) {
     }
 }
 
-} // namespace Core::Balance
+} // namespace Game::Balance

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 
 /// Which unit kinds the player may field at each location, in row order.
 class UnitsOnLocationsInfo : public ColumnRemoteData {
@@ -39,4 +39,4 @@ private:
     std::vector<LocationUnitsInfo> locationsInfo;
 };
 
-} // namespace Core::Balance
+} // namespace Game::Balance

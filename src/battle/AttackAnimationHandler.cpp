@@ -2,11 +2,11 @@
 
 #include "engine/core/animation/AnimationEventRegistry.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 void AttackAnimationHandler::RegisterEventHandler() {
     Engine::AnimationEventRegistry::Register<AttackAnimationHandler>(
         EventName, &AttackAnimationHandler::AttackOccurredEventHandle);
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

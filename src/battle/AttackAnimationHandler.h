@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 /// Sits on the animated model and reports the hit frame of the attack clip, where the blow lands.
 class AttackAnimationHandler : public Engine::Component {
@@ -24,4 +24,4 @@ private:
     Engine::Event<> onAttackOccurred;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

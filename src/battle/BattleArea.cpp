@@ -2,7 +2,7 @@
 
 #include "battle/BattleEntity.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 bool BattleArea::IsEntityInArea(const BattleEntity* entity) const {
     if (entity == nullptr || !entity->IsAlive()) {
@@ -18,4 +18,4 @@ bool BattleArea::IsPointInArea(Engine::Vector3 point) const {
            point.z < center.z + halfZ;
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/math/Vector3.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 class BattleEntity;
 
@@ -21,4 +21,4 @@ public:
     Engine::Vector3 size{10.0f, 0.0f, 10.0f};
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

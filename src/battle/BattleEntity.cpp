@@ -11,9 +11,9 @@
 #include "battle/EntityStatsModifier.h"
 #include "buffs/EntityBuffViewController.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
-void BattleEntity::Init(::Core::Balance::EntityType entityType, int entityLevel) {
+void BattleEntity::Init(Balance::EntityType entityType, int entityLevel) {
     type = entityType;
     level = entityLevel;
     CollectComponents();
@@ -24,7 +24,7 @@ void BattleEntity::CollectComponents() {
     attack = GetComponent<EntityAttack>();
     defence = GetComponent<EntityDefence>();
     hitPoints = GetComponent<EntityHitPoints>();
-    buff = GetComponent<Buffs::ViewController::EntityBuffViewController>();
+    buff = GetComponent<Buffs::EntityBuffViewController>();
     ability = GetComponent<EntityAbility>();
     movement = GetComponent<EntityMovement>();
     statsModifier = GetComponent<EntityStatsModifier>();
@@ -33,11 +33,11 @@ void BattleEntity::CollectComponents() {
     cachedSide = stateMachine == nullptr ? TargetType::None : stateMachine->EntityAlliesTargetType();
 }
 
-Buffs::ViewController::EntityBuffViewController* BattleEntity::Buff() const {
+Buffs::EntityBuffViewController* BattleEntity::Buff() const {
     if (buff == nullptr) {
-        buff = GetComponent<Buffs::ViewController::EntityBuffViewController>();
+        buff = GetComponent<Buffs::EntityBuffViewController>();
     }
     return buff;
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -4,11 +4,11 @@
 #include "battle/TargetType.h"
 #include "engine/core/Component.h"
 
-namespace Game::Buffs::ViewController {
+namespace Game::Buffs {
 class EntityBuffViewController;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 class EntityShape;
 class EntityAttack;
@@ -25,12 +25,12 @@ class EntityAnimatorViewController;
 class BattleEntity : public Engine::Component {
 public:
     BattleEntity() = default;
-    BattleEntity(::Core::Balance::EntityType type, int level) : type(type), level(level) {}
+    BattleEntity(Balance::EntityType type, int level) : type(type), level(level) {}
 
     /// Stores kind and level and collects the sibling components.
-    void Init(::Core::Balance::EntityType entityType, int entityLevel);
+    void Init(Balance::EntityType entityType, int entityLevel);
 
-    ::Core::Balance::EntityType Type() const { return type; }
+    Balance::EntityType Type() const { return type; }
     int Level() const { return level; }
 
     EntityShape* Shape() const { return shape; }
@@ -38,7 +38,7 @@ public:
     EntityDefence* Defence() const { return defence; }
     EntityHitPoints* HitPoints() const { return hitPoints; }
     /// Looked up again when none was collected: the holder may be added after Init.
-    Buffs::ViewController::EntityBuffViewController* Buff() const;
+    Buffs::EntityBuffViewController* Buff() const;
     EntityAbility* Ability() const { return ability; }
     EntityMovement* Movement() const { return movement; }
     EntityStatsModifier* StatsModifier() const { return statsModifier; }
@@ -55,13 +55,13 @@ protected:
 private:
     void CollectComponents();
 
-    ::Core::Balance::EntityType type = ::Core::Balance::EntityType::Unknown;
+    Balance::EntityType type = Balance::EntityType::Unknown;
     int level = 1;
     EntityShape* shape = nullptr;
     EntityAttack* attack = nullptr;
     EntityDefence* defence = nullptr;
     EntityHitPoints* hitPoints = nullptr;
-    mutable Buffs::ViewController::EntityBuffViewController* buff = nullptr;
+    mutable Buffs::EntityBuffViewController* buff = nullptr;
     EntityAbility* ability = nullptr;
     EntityMovement* movement = nullptr;
     EntityStatsModifier* statsModifier = nullptr;
@@ -71,4 +71,4 @@ private:
     TargetType cachedSide = TargetType::None;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

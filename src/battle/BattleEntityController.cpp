@@ -11,28 +11,26 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
-using ViewController::BattleEntity;
-using ViewController::TargetType;
+using Logging::Log;
+using Logging::LogTag;
 
 BattleEntityController::BattleEntityController(Engine::DI::Container& container)
-    : container(&container), balance(&container.Resolve<::Core::Balance::BalanceContainer>()) {
+    : container(&container), balance(&container.Resolve<Balance::BalanceContainer>()) {
     entities.OnChanged().AddBaseListener(Engine::Action([this] { searchEntriesStale = true; }));
 }
 
-ViewController::BattleArea* BattleEntityController::Area() const {
+BattleArea* BattleEntityController::Area() const {
     if (!area) {
-        area = container->TryResolve<ViewController::BattleArea>();
+        area = container->TryResolve<BattleArea>();
     }
     return area.Get();
 }
 
-const std::string* BattleEntityController::GetBattleEntityForSpawn(::Core::Balance::EntityType entityType,
+const std::string* BattleEntityController::GetBattleEntityForSpawn(Balance::EntityType entityType,
                                                                    int level) const {
-    const auto* objects = balance->Get<::Core::Balance::BattleEntityObjectsContainer>();
+    const auto* objects = balance->Get<BattleEntityObjectsContainer>();
     if (objects == nullptr) {
         Log::TraceError(LogTag::Battle, "BattleEntityObjectsContainer not found.");
         return nullptr;
@@ -41,9 +39,9 @@ const std::string* BattleEntityController::GetBattleEntityForSpawn(::Core::Balan
     return entry == nullptr ? nullptr : &entry->templateName;
 }
 
-BattleEntity* BattleEntityController::TrySpawnEntity(::Core::Balance::EntityType entityType, int level,
+BattleEntity* BattleEntityController::TrySpawnEntity(Balance::EntityType entityType, int level,
                                                      Engine::Vector3 position, Engine::Quaternion rotation) {
-    const std::string typeName = ::Core::Balance::ToString(entityType);
+    const std::string typeName = Balance::ToString(entityType);
     const std::string* templateName = GetBattleEntityForSpawn(entityType, level);
     Engine::GameObject* copy =
         templateName == nullptr ? nullptr : container->Instantiate(*templateName, position, rotation);
@@ -87,7 +85,7 @@ std::vector<BattleEntity*> BattleEntityController::FindEntitiesOfType(TargetType
     if (targetType == TargetType::None) {
         return result;
     }
-    const ViewController::BattleArea* battleArea = Area();
+    const BattleArea* battleArea = Area();
     for (const auto& item : entities) {
         BattleEntity* entity = item->Value().Get();
         if (entity == nullptr || !entity->IsOfSide(targetType)) {
@@ -116,7 +114,7 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
                                                  float searchMaxRange,
                                                  const EntityRefs* excludedTargets) const {
     targetRange = revertSearchDistance ? -MaxSearchRange : MaxSearchRange;
-    const ViewController::BattleArea* battleArea = Area();
+    const BattleArea* battleArea = Area();
     if (targetType == TargetType::None || battleArea == nullptr) {
         return nullptr;
     }
@@ -146,7 +144,7 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
                                                     entry.entity) != excludedTargets->end()) {
             continue;
         }
-        const ViewController::EntityHitPoints* hitPoints = candidate->HitPoints();
+        const EntityHitPoints* hitPoints = candidate->HitPoints();
         if (checkMaxHitPointsRequired &&
             (hitPoints == nullptr || !(hitPoints->CurrentHitPoints() < hitPoints->MaxHitPoints()))) {
             continue;
@@ -205,4 +203,4 @@ std::vector<BattleEntity*> BattleEntityController::FindAoeTargets(const BattleEn
     return result;
 }
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Battle

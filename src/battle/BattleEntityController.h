@@ -21,20 +21,17 @@ class Container;
 }
 } // namespace Engine
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleArea;
 class BattleEntity;
-} // namespace Game::Battle::ViewController
-
-namespace Game::Battle::Controller {
 
 /// Creates and destroys battle entities, keeps the observable list of the living ones and answers the
 /// battle's spatial questions. Searches are linear over the list, in list order.
 class BattleEntityController {
 public:
-    using EntityValue = Vantorix::Helpers::Reactive::ReactiveValue<Engine::Ref<ViewController::BattleEntity>>;
-    using EntityList = Vantorix::Helpers::Reactive::ReactiveList<std::shared_ptr<EntityValue>>;
-    using EntityRefs = std::vector<Engine::Ref<ViewController::BattleEntity>>;
+    using EntityValue = Reactive::ReactiveValue<Engine::Ref<BattleEntity>>;
+    using EntityList = Reactive::ReactiveList<std::shared_ptr<EntityValue>>;
+    using EntityRefs = std::vector<Engine::Ref<BattleEntity>>;
 
     static constexpr float MaxSearchRange = std::numeric_limits<float>::max();
 
@@ -47,43 +44,36 @@ public:
     const EntityList& Entities() const { return entities; }
 
     /// A new listed entity of that kind and level, or nullptr (logged) without template or balance row.
-    ViewController::BattleEntity* TrySpawnEntity(::Core::Balance::EntityType entityType, int level,
-                                                 Engine::Vector3 position, Engine::Quaternion rotation);
+    BattleEntity* TrySpawnEntity(Balance::EntityType entityType, int level, Engine::Vector3 position,
+                                 Engine::Quaternion rotation);
     /// Unlists and destroys a listed entity; an entity that is gone or not listed is left alone.
-    void DespawnEntity(ViewController::BattleEntity* entity);
+    void DespawnEntity(BattleEntity* entity);
 
     /// Every listed entity of that side inside the battle area, in list order.
-    std::vector<ViewController::BattleEntity*>
-    FindEntitiesOfType(ViewController::TargetType targetType) const;
+    std::vector<BattleEntity*> FindEntitiesOfType(TargetType targetType) const;
 
     /// The nearest (or, reverted, the farthest) living candidate of that side; ties go to the later one.
     /// `targetRange` receives its distance, or ±MaxSearchRange when there is none. A `searchMaxRange` of
     /// 0 or less means no limit.
-    ViewController::BattleEntity* FindTarget(const Engine::Transform& currentEntity,
-                                             ViewController::TargetType targetType,
-                                             bool checkMaxHitPointsRequired, float& targetRange,
-                                             bool revertSearchDistance = false, float searchMaxRange = 0.0f,
-                                             const EntityRefs* excludedTargets = nullptr) const;
+    BattleEntity* FindTarget(const Engine::Transform& currentEntity, TargetType targetType,
+                             bool checkMaxHitPointsRequired, float& targetRange,
+                             bool revertSearchDistance = false, float searchMaxRange = 0.0f,
+                             const EntityRefs* excludedTargets = nullptr) const;
     /// The same measured from a position (ricochets search from the target just hit).
-    ViewController::BattleEntity* FindTarget(Engine::Vector3 origin, const Engine::GameObject* self,
-                                             ViewController::TargetType targetType,
-                                             bool checkMaxHitPointsRequired, float& targetRange,
-                                             bool revertSearchDistance, float searchMaxRange,
-                                             const EntityRefs* excludedTargets) const;
+    BattleEntity* FindTarget(Engine::Vector3 origin, const Engine::GameObject* self, TargetType targetType,
+                             bool checkMaxHitPointsRequired, float& targetRange, bool revertSearchDistance,
+                             float searchMaxRange, const EntityRefs* excludedTargets) const;
 
     /// Where a ricochet goes next: the nearest living entity of `targetType` around the target just hit (not
     /// that target itself, nor any of `excludedTargets`), within `searchMaxRange` (0 or less: no limit).
-    ViewController::BattleEntity* FindRicochetTarget(const ViewController::BattleEntity& lastTarget,
-                                                     ViewController::TargetType targetType,
-                                                     float searchMaxRange,
-                                                     const EntityRefs* excludedTargets) const;
+    BattleEntity* FindRicochetTarget(const BattleEntity& lastTarget, TargetType targetType,
+                                     float searchMaxRange, const EntityRefs* excludedTargets) const;
 
     /// Every entity of the target's side inside the area strictly closer than `aoeRadius` to `position`.
-    std::vector<ViewController::BattleEntity*> FindAoeTargets(const ViewController::BattleEntity& target,
-                                                              Engine::Vector3 position,
-                                                              float aoeRadius) const;
+    std::vector<BattleEntity*> FindAoeTargets(const BattleEntity& target, Engine::Vector3 position,
+                                              float aoeRadius) const;
 
-    ViewController::BattleArea* Area() const;
+    BattleArea* Area() const;
 
 private:
     /// What a search reads of one listed entity, in list order next to the others, so that a search
@@ -91,23 +81,23 @@ private:
     /// initialized; aliveness and the position are read from the objects at every search.
     struct SearchEntry {
         const EntityValue* item = nullptr;
-        Engine::Ref<ViewController::BattleEntity> entity;
+        Engine::Ref<BattleEntity> entity;
         const Engine::GameObject* gameObject = nullptr;
         const Engine::Transform* transform = nullptr;
-        ViewController::TargetType side = ViewController::TargetType::None;
+        TargetType side = TargetType::None;
     };
 
     /// The entries of the listed entities, rebuilt when the list no longer holds the same items in the
     /// same order.
     const std::vector<SearchEntry>& SearchEntries() const;
-    const std::string* GetBattleEntityForSpawn(::Core::Balance::EntityType entityType, int level) const;
+    const std::string* GetBattleEntityForSpawn(Balance::EntityType entityType, int level) const;
 
     Engine::DI::Container* container;
-    const ::Core::Balance::BalanceContainer* balance;
-    mutable Engine::Ref<ViewController::BattleArea> area;
+    const Balance::BalanceContainer* balance;
+    mutable Engine::Ref<BattleArea> area;
     EntityList entities;
     mutable std::vector<SearchEntry> searchEntries;
     mutable bool searchEntriesStale = true;
 };
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Battle

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace Core::Balance {
+namespace Game::Battle {
 
 namespace {
 
@@ -18,8 +18,8 @@ Lookup(const std::vector<BattleEntityObjectsContainer::Entry>& entries, std::str
             return &entry;
         }
     }
-    ::Core::Logger::Log::TraceWarning(
-        ::Core::Logger::LogTag::Battle,
+    Logging::Log::TraceWarning(
+        Logging::LogTag::Battle,
         fmt::format("Not found entity '{0}' with level '{1}'. Try get first entity with same type.", name,
                     level));
     for (const auto& entry : entries) {
@@ -32,8 +32,8 @@ Lookup(const std::vector<BattleEntityObjectsContainer::Entry>& entries, std::str
 
 } // namespace
 
-const BattleEntityObjectsContainer::Entry* BattleEntityObjectsContainer::GetEntity(EntityType entityType,
-                                                                                   int level) const {
+const BattleEntityObjectsContainer::Entry*
+BattleEntityObjectsContainer::GetEntity(Balance::EntityType entityType, int level) const {
     return Lookup(battleEntities, ToString(entityType), level,
                   [entityType](const Entry& entry) { return entry.type == entityType; });
 }
@@ -41,8 +41,8 @@ const BattleEntityObjectsContainer::Entry* BattleEntityObjectsContainer::GetEnti
 const BattleEntityObjectsContainer::Entry*
 BattleEntityObjectsContainer::GetEntity(std::string_view collection, int level) const {
     return Lookup(battleEntities, collection, level, [collection](const Entry& entry) {
-        return TextCase::EqualsIgnoreCase(ToString(entry.type), collection);
+        return Balance::TextCase::EqualsIgnoreCase(ToString(entry.type), collection);
     });
 }
 
-} // namespace Core::Balance
+} // namespace Game::Battle

@@ -2,7 +2,7 @@
 
 #include "engine/platform/PlatformLog.h"
 
-namespace Game::Battle::Data {
+namespace Game::Battle {
 
 CollectionData* BattleSlot::FindCollection(std::string_view collection) const {
     for (const auto& entry : CollectionDataList) {
@@ -44,4 +44,4 @@ void BattleSlot::ResetData(bool) {
     SetDirty();
 }
 
-} // namespace Game::Battle::Data
+} // namespace Game::Battle

@@ -10,18 +10,18 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Battle::Data {
+namespace Game::Battle {
 
 /// The saved levels of one location run: upgrade levels by upgrade kind and the collection level of
 /// every unit kind of the location.
-class BattleSlot final : public Vantorix::Persistence::SlotBase<BattleSlot> {
+class BattleSlot final : public Persistence::SlotBase<BattleSlot> {
 public:
     static constexpr std::string_view TypeName = "BattleSlot";
 
-    using Level = Vantorix::Helpers::Reactive::ReactiveValue<int>;
+    using Level = Reactive::ReactiveValue<int>;
 
     /// Key: an UpgradeType value; the merge grid keeps the party-limit level under key 4.
-    Vantorix::Helpers::Reactive::ReactiveDictionary<int, std::shared_ptr<Level>> EntityUpgrades;
+    Reactive::ReactiveDictionary<int, std::shared_ptr<Level>> EntityUpgrades;
     std::vector<std::shared_ptr<CollectionData>> CollectionDataList;
 
     /// Appends the kind (exact name) at `level`; an existing kind is reported and left alone.
@@ -42,4 +42,4 @@ public:
     }
 };
 
-} // namespace Game::Battle::Data
+} // namespace Game::Battle

@@ -3,11 +3,11 @@
 #include "battle/BattleEntity.h"
 #include "battle/effects/EntityBerserkViewController.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 float BerserkSpeed(const BattleEntity* entity) {
     const auto* berserk = entity == nullptr ? nullptr : entity->GetComponent<EntityBerserkViewController>();
     return berserk == nullptr ? 1.0f : berserk->BuffMultiplier();
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

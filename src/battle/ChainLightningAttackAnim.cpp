@@ -8,12 +8,12 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/di/Container.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 void ChainLightningAttackAnim::Inject(Engine::DI::Container& scope) {
     container = &scope;
-    damage = scope.TryResolve<Controller::DamageController>();
-    entities = scope.TryResolve<Controller::BattleEntityController>();
+    damage = scope.TryResolve<DamageController>();
+    entities = scope.TryResolve<BattleEntityController>();
 }
 
 void ChainLightningAttackAnim::Attack(BattleEntity* attacker, float damageAmount, BattleEntity* target,
@@ -111,4 +111,4 @@ void ChainLightningAttackAnim::TryDealRicochet() {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

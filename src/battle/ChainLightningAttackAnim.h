@@ -9,11 +9,8 @@
 
 #include <string>
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 class DamageController;
-}
-
-namespace Game::Battle::ViewController {
 
 class BattleEntity;
 
@@ -21,7 +18,7 @@ class BattleEntity;
 /// nearest opponent not hit yet in this chain and shrinks back.
 class ChainLightningAttackAnim : public Engine::Component {
 public:
-    using EntityRefs = Controller::BattleEntityController::EntityRefs;
+    using EntityRefs = BattleEntityController::EntityRefs;
     static constexpr const char* TemplateName = "ChainLightningFX";
 
     void Inject(Engine::DI::Container& container) override;
@@ -55,8 +52,8 @@ private:
     bool isArcExpanding = true;
     bool started = false;
     Engine::DI::Container* container = nullptr;
-    Controller::DamageController* damage = nullptr;
-    Controller::BattleEntityController* entities = nullptr;
+    DamageController* damage = nullptr;
+    BattleEntityController* entities = nullptr;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Game::Battle::Data {
+namespace Game::Battle {
 
 /// The collection level of one unit kind in the current location run: how many purchases of its unit
 /// limit were made (0 while the kind is closed).
@@ -35,4 +35,4 @@ public:
     }
 };
 
-} // namespace Game::Battle::Data
+} // namespace Game::Battle

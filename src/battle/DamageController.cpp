@@ -22,12 +22,11 @@
 #include <cmath>
 #include <limits>
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 
-using ::Core::Balance::DamageType;
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
-using ViewController::BattleEntity;
+using Balance::DamageType;
+using Logging::Log;
+using Logging::LogTag;
 
 DamageController::DamageController(Engine::DI::Container& container)
     : container(&container), entities(&container.Resolve<BattleEntityController>()) {}
@@ -49,18 +48,16 @@ float DamageController::ResistanceFactor(float resistance) {
     return resistance < 0.0f ? 1.0f : 1.0f - std::min(resistance, 1.0f);
 }
 
-float DamageController::GetPhysicalNormalDamage(const ViewController::EntityDefence* defence,
-                                                float rawDamage) {
+float DamageController::GetPhysicalNormalDamage(const EntityDefence* defence, float rawDamage) {
     return rawDamage * ResistanceFactor(defence == nullptr ? 0.0f : defence->PhysicalResist());
 }
 
-float DamageController::GetPhysicalLethalDamage(const ViewController::EntityDefence* defence,
-                                                float rawDamage) {
+float DamageController::GetPhysicalLethalDamage(const EntityDefence* defence, float rawDamage) {
     const float resistance = defence == nullptr ? 0.0f : defence->PhysicalResist();
     return resistance == 0.0f ? rawDamage * PhysicalLethalDamageMultiplier : rawDamage;
 }
 
-float DamageController::GetMagicNormalDamage(const ViewController::EntityDefence* defence, float rawDamage) {
+float DamageController::GetMagicNormalDamage(const EntityDefence* defence, float rawDamage) {
     return rawDamage * ResistanceFactor(defence == nullptr ? 0.0f : defence->MagicResist());
 }
 
@@ -74,7 +71,7 @@ float DamageController::DealDamage(BattleEntity* attacker, BattleEntity* target,
         Log::TraceError(LogTag::Battle, "Try dealing damage but attacker is null.");
         return 0.0f;
     }
-    const ViewController::EntityDefence* defence = target->Defence();
+    const EntityDefence* defence = target->Defence();
     float damage = rawDamage;
     switch (damageType) {
     case DamageType::PhysicalLethal:
@@ -89,14 +86,14 @@ float DamageController::DealDamage(BattleEntity* attacker, BattleEntity* target,
         damage = GetPhysicalNormalDamage(defence, rawDamage);
         break;
     }
-    const float critChance = Buffs::Controller::CritBuffController::TryGetCritChance(attacker->Buff());
+    const float critChance = Buffs::CritBuffController::TryGetCritChance(attacker->Buff());
     const bool isCrit = Engine::Random::value() < critChance;
     if (isCrit) {
-        damage *= Buffs::Controller::CritBuffController::TryGetCritDamageMultiplier(attacker->Buff());
+        damage *= Buffs::CritBuffController::TryGetCritDamageMultiplier(attacker->Buff());
     }
     onUnitHitPointsChanged.Invoke(EntityRef(target), ChangeValue(-damage), isCrit);
-    const float rest = ViewController::EntityShieldViewController::TryDealDamageToShield(target, damage);
-    if (ViewController::EntityHitPoints* hitPoints = target->HitPoints()) {
+    const float rest = EntityShieldViewController::TryDealDamageToShield(target, damage);
+    if (EntityHitPoints* hitPoints = target->HitPoints()) {
         hitPoints->Damage(rest);
     }
     return rest;
@@ -110,8 +107,7 @@ std::vector<BattleEntity*> DamageController::FindTargets(BattleEntity* target, f
 }
 
 void DamageController::DealAttackDamage(BattleEntity* attacker, BattleEntity* target) {
-    const ViewController::EntityAttack* attack =
-        attacker == nullptr || !attacker->IsAlive() ? nullptr : attacker->Attack();
+    const EntityAttack* attack = attacker == nullptr || !attacker->IsAlive() ? nullptr : attacker->Attack();
     const float radius = attack == nullptr ? 0.0f : attack->SplashRadius();
     const Engine::Ref<BattleEntity> targetRef(target);
     for (BattleEntity* hit : FindTargets(target, radius)) {
@@ -132,17 +128,16 @@ void DamageController::DamageTarget(BattleEntity* attacker, BattleEntity* damage
     if (damageTarget != nullptr && damageTarget->IsAlive() && TargetTryDodge(damageTarget)) {
         return;
     }
-    const ViewController::EntityAttack* attack =
-        attacker == nullptr || !attacker->IsAlive() ? nullptr : attacker->Attack();
+    const EntityAttack* attack = attacker == nullptr || !attacker->IsAlive() ? nullptr : attacker->Attack();
     const DamageType type = attack == nullptr ? DamageType::Unknown : attack->DamageType();
     const float raw = attack == nullptr ? 0.0f : attack->AttackDamage();
     const float dealt = DealDamage(attacker, damageTarget, type, raw);
     if (attacker == nullptr || !attacker->IsAlive()) {
         return;
     }
-    const float steal = dealt * Buffs::Controller::VampirismBuffController::TryGetValue(attacker->Buff());
+    const float steal = dealt * Buffs::VampirismBuffController::TryGetValue(attacker->Buff());
     if (steal > 0.0f) {
-        if (const ViewController::EntityAbility* ability = attacker->Ability()) {
+        if (const EntityAbility* ability = attacker->Ability()) {
             MakeEffect(ability->VampirismEffect(), *attacker);
         }
         Heal(attacker, steal);
@@ -150,11 +145,11 @@ void DamageController::DamageTarget(BattleEntity* attacker, BattleEntity* damage
 }
 
 bool DamageController::TargetTryDodge(BattleEntity* target) {
-    const float chance = Buffs::Controller::DodgeBuffController::TryGetValue(target->Buff());
+    const float chance = Buffs::DodgeBuffController::TryGetValue(target->Buff());
     if (!(Engine::Random::value() <= chance)) {
         return false;
     }
-    if (const ViewController::EntityAbility* ability = target->Ability()) {
+    if (const EntityAbility* ability = target->Ability()) {
         MakeEffect(ability->DodgeEffect(), *target);
     }
     onUnitDodge.Invoke(EntityRef(target));
@@ -165,7 +160,7 @@ void DamageController::TryDealDoubleAttack(BattleEntity* attacker, BattleEntity*
     if (attacker == nullptr || !attacker->IsAlive()) {
         return;
     }
-    const float chance = Buffs::Controller::DoubleAttackBuffController::TryGetValue(attacker->Buff());
+    const float chance = Buffs::DoubleAttackBuffController::TryGetValue(attacker->Buff());
     if (!(chance > Engine::Random::value())) {
         return;
     }
@@ -177,7 +172,7 @@ void DamageController::TryDealDoubleAttack(BattleEntity* attacker, BattleEntity*
 }
 
 void DamageController::DealAbilityDamage(BattleEntity* attacker, BattleEntity* target, float abilityRadius) {
-    const ViewController::EntityAbility* ability =
+    const EntityAbility* ability =
         attacker == nullptr || !attacker->IsAlive() ? nullptr : attacker->Ability();
     const float power = ability == nullptr ? 0.0f : ability->AbilityPower();
     for (BattleEntity* hit : FindTargets(target, abilityRadius)) {
@@ -195,7 +190,7 @@ void DamageController::Heal(BattleEntity* target, float healPower) {
         return;
     }
     onUnitHitPointsChanged.Invoke(EntityRef(target), ChangeValue(healPower), false);
-    if (ViewController::EntityHitPoints* hitPoints = target->HitPoints()) {
+    if (EntityHitPoints* hitPoints = target->HitPoints()) {
         hitPoints->Heal(healPower);
     }
 }
@@ -206,9 +201,9 @@ void DamageController::MakeEffect(const std::string& effectTemplate, BattleEntit
     }
     Engine::GameObject* copy =
         container->Instantiate(effectTemplate, at.transform().position(), Engine::Quaternion::Identity());
-    if (auto* effect = copy == nullptr ? nullptr : copy->GetComponent<ViewController::SpellEffect>()) {
+    if (auto* effect = copy == nullptr ? nullptr : copy->GetComponent<SpellEffect>()) {
         effect->MakeSpellEffect(at.transform());
     }
 }
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Battle

@@ -12,12 +12,9 @@ namespace Engine::DI {
 class Container;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleEntity;
 class EntityDefence;
-} // namespace Game::Battle::ViewController
-
-namespace Game::Battle::Controller {
 
 class BattleEntityController;
 
@@ -29,7 +26,7 @@ public:
     static constexpr float PhysicalLethalDamageMultiplier = 1.5f;
     static constexpr float DoubleAttackDelay = 0.15f;
 
-    using EntityRef = Engine::Ref<ViewController::BattleEntity>;
+    using EntityRef = Engine::Ref<BattleEntity>;
 
     explicit DamageController(Engine::DI::Container& container);
     /// Cancels the repeated hits still waiting.
@@ -38,22 +35,20 @@ public:
     DamageController& operator=(const DamageController&) = delete;
 
     /// A regular hit, with splash, dodge, crit, double attack and life steal.
-    void DealAttackDamage(ViewController::BattleEntity* attacker, ViewController::BattleEntity* target);
+    void DealAttackDamage(BattleEntity* attacker, BattleEntity* target);
     /// Magic damage of the attacker's ability power to the target, or to its side within the radius.
-    void DealAbilityDamage(ViewController::BattleEntity* attacker, ViewController::BattleEntity* target,
-                           float abilityRadius);
+    void DealAbilityDamage(BattleEntity* attacker, BattleEntity* target, float abilityRadius);
     /// Magic damage of a fixed amount, with crit.
-    void DealFixedDamage(ViewController::BattleEntity* attacker, ViewController::BattleEntity* target,
-                         float damage);
-    void Heal(ViewController::BattleEntity* target, float healPower);
+    void DealFixedDamage(BattleEntity* attacker, BattleEntity* target, float damage);
+    void Heal(BattleEntity* target, float healPower);
 
     /// Entity, change (damage negative, healing positive, truncated toward zero), critical hit.
     Engine::Event<EntityRef, int, bool>& OnUnitHitPointsChangedEvent() { return onUnitHitPointsChanged; }
     Engine::Event<EntityRef>& OnUnitDodgeEvent() { return onUnitDodge; }
 
-    static float GetPhysicalNormalDamage(const ViewController::EntityDefence* defence, float rawDamage);
-    static float GetPhysicalLethalDamage(const ViewController::EntityDefence* defence, float rawDamage);
-    static float GetMagicNormalDamage(const ViewController::EntityDefence* defence, float rawDamage);
+    static float GetPhysicalNormalDamage(const EntityDefence* defence, float rawDamage);
+    static float GetPhysicalLethalDamage(const EntityDefence* defence, float rawDamage);
+    static float GetMagicNormalDamage(const EntityDefence* defence, float rawDamage);
     /// 1 when the resistance is negative, else 1 − min(resistance, 1).
     static float ResistanceFactor(float resistance);
     /// Truncated toward zero, held inside the int range.
@@ -61,14 +56,13 @@ public:
 
 private:
     /// The damage that reached the hit points.
-    float DealDamage(ViewController::BattleEntity* attacker, ViewController::BattleEntity* target,
-                     ::Core::Balance::DamageType damageType, float rawDamage);
-    void DamageTarget(ViewController::BattleEntity* attacker, ViewController::BattleEntity* damageTarget);
-    void TryDealDoubleAttack(ViewController::BattleEntity* attacker, ViewController::BattleEntity* target);
-    bool TargetTryDodge(ViewController::BattleEntity* target);
-    std::vector<ViewController::BattleEntity*> FindTargets(ViewController::BattleEntity* target,
-                                                           float aoeRadius) const;
-    void MakeEffect(const std::string& effectTemplate, ViewController::BattleEntity& at);
+    float DealDamage(BattleEntity* attacker, BattleEntity* target, Balance::DamageType damageType,
+                     float rawDamage);
+    void DamageTarget(BattleEntity* attacker, BattleEntity* damageTarget);
+    void TryDealDoubleAttack(BattleEntity* attacker, BattleEntity* target);
+    bool TargetTryDodge(BattleEntity* target);
+    std::vector<BattleEntity*> FindTargets(BattleEntity* target, float aoeRadius) const;
+    void MakeEffect(const std::string& effectTemplate, BattleEntity& at);
 
     Engine::DI::Container* container;
     BattleEntityController* entities;
@@ -76,4 +70,4 @@ private:
     Engine::Event<EntityRef> onUnitDodge;
 };
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Battle

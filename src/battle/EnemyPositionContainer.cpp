@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 Engine::Vector3 EnemyPositionContainer::GetRandomEnemySpawnPosition() const {
     const float angle = Engine::Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
@@ -14,4 +14,4 @@ Engine::Vector3 EnemyPositionContainer::GetRandomEnemySpawnPosition() const {
     return {center.x + std::cos(angle) * r1, 0.0f, center.z + std::sin(angle) * r2};
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

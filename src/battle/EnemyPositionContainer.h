@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/math/Vector3.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 /// Random spawn points for enemies on a ring around the field.
 class EnemyPositionContainer : public Engine::Component {
@@ -23,4 +23,4 @@ public:
     float enemySpawnWidth = 1.0f;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -2,7 +2,7 @@
 
 #include "battle/EntityBaseStateMachine.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 /// The behaviour of an enemy; idle without a target it waits.
 class EnemyStateMachine : public EntityBaseStateMachine {
@@ -14,4 +14,4 @@ protected:
     void IdleWithoutTarget() override {}
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

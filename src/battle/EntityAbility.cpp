@@ -14,22 +14,22 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/di/Container.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
-using ::Core::Balance::BattleAbilityType;
-namespace BuffLookups = Game::Buffs::Controller;
+using Balance::BattleAbilityType;
+namespace BuffLookups = Buffs;
 
 void EntityAbility::Inject(Engine::DI::Container& scope) {
     container = &scope;
-    damage = scope.TryResolve<Controller::DamageController>();
-    entities = scope.TryResolve<Controller::BattleEntityController>();
+    damage = scope.TryResolve<DamageController>();
+    entities = scope.TryResolve<BattleEntityController>();
 }
 
 void EntityAbility::Awake() {
     entity = GetComponent<BattleEntity>();
 }
 
-void EntityAbility::Init(const ::Core::Balance::BattleEntityInfo& info) {
+void EntityAbility::Init(const Balance::BattleEntityInfo& info) {
     abilityType = info.AbilityType();
     abilityPower = info.AbilityPower();
     abilityCooldown = info.AbilityCooldown();
@@ -159,4 +159,4 @@ void EntityAbility::CountForChainLightning() {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

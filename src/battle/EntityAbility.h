@@ -6,12 +6,9 @@
 
 #include <string>
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 class BattleEntityController;
 class DamageController;
-} // namespace Game::Battle::Controller
-
-namespace Game::Battle::ViewController {
 
 class BattleEntity;
 
@@ -20,9 +17,9 @@ class BattleEntity;
 class EntityAbility : public Engine::Component {
 public:
     void Inject(Engine::DI::Container& container) override;
-    void Init(const ::Core::Balance::BattleEntityInfo& info);
+    void Init(const Balance::BattleEntityInfo& info);
 
-    ::Core::Balance::BattleAbilityType AbilityType() const { return abilityType; }
+    Balance::BattleAbilityType AbilityType() const { return abilityType; }
     float AbilityPower() const { return abilityPower; }
     float AbilityRadius() const { return abilityRadius; }
     float AbilityCastRange() const { return abilityCastRange; }
@@ -36,7 +33,7 @@ public:
     bool TryUseHealAbility();
     bool TryUseBackstabAbility();
 
-    ::Core::Balance::BattleAbilityType abilityType = ::Core::Balance::BattleAbilityType::None;
+    Balance::BattleAbilityType abilityType = Balance::BattleAbilityType::None;
     float abilityPower = 0.0f;
     float abilityCooldown = 0.0f;
     float abilityRadius = 0.0f;
@@ -58,8 +55,8 @@ private:
     float nextAbilityUsageTime = 0.0f;
     BattleEntity* entity = nullptr;
     Engine::DI::Container* container = nullptr;
-    Controller::DamageController* damage = nullptr;
-    Controller::BattleEntityController* entities = nullptr;
+    DamageController* damage = nullptr;
+    BattleEntityController* entities = nullptr;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

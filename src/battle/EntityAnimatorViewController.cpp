@@ -6,10 +6,10 @@
 
 #include <limits>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
+using Logging::Log;
+using Logging::LogTag;
 
 void EntityAnimatorViewController::Awake() {
     Engine::Animator* body = animator.Get();
@@ -75,4 +75,4 @@ void EntityAnimatorViewController::UpdateAttackSpeed(float attackRate) {
     body->SetFloat("AttackSpeedMultiplier", CalculateAttackSpeedMultiplier(attackClip->length, attackRate));
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 /// Feeds the entity's animation state machine: the attack trigger, death, velocity and the attack speed
 /// that makes the attack clip fit into the attack interval. Does nothing without an animation state
@@ -37,4 +37,4 @@ private:
     std::shared_ptr<Engine::AnimationClip> attackClip;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -15,15 +15,15 @@
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
-using ::Core::Balance::BattleAttackType;
-using ::Core::Balance::EntityType;
-namespace BuffLookups = Game::Buffs::Controller;
+using Balance::BattleAttackType;
+using Balance::EntityType;
+namespace BuffLookups = Buffs;
 
 void EntityAttack::Inject(Engine::DI::Container& scope) {
     container = &scope;
-    damage = scope.TryResolve<Controller::DamageController>();
+    damage = scope.TryResolve<DamageController>();
 }
 
 void EntityAttack::Awake() {
@@ -41,7 +41,7 @@ void EntityAttack::OnDestroy() {
     }
 }
 
-void EntityAttack::Init(const ::Core::Balance::BattleEntityInfo& info) {
+void EntityAttack::Init(const Balance::BattleEntityInfo& info) {
     attackType = info.AttackType();
     damageType = info.DamageType();
     attackDistance = info.AttackRange();
@@ -137,4 +137,4 @@ void EntityAttack::RangeAttack(BattleEntity* target) {
                        nullptr);
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

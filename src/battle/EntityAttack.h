@@ -8,11 +8,8 @@
 
 #include <string>
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 class DamageController;
-}
-
-namespace Game::Battle::ViewController {
 
 class AttackAnimationHandler;
 class BattleEntity;
@@ -23,11 +20,11 @@ class EntityAnimatorViewController;
 class EntityAttack : public Engine::Component {
 public:
     void Inject(Engine::DI::Container& container) override;
-    void Init(const ::Core::Balance::BattleEntityInfo& info);
+    void Init(const Balance::BattleEntityInfo& info);
 
-    ::Core::Balance::BattleAttackType AttackType() const { return attackType; }
-    ::Core::Balance::DamageType DamageType() const { return damageType; }
-    void SetDamageType(::Core::Balance::DamageType value) { damageType = value; }
+    Balance::BattleAttackType AttackType() const { return attackType; }
+    Balance::DamageType DamageType() const { return damageType; }
+    void SetDamageType(Balance::DamageType value) { damageType = value; }
     const std::string& SplashAnimPrefab() const { return splashAnimPrefab; }
     float AttackDistance() const { return attackDistance; }
     float ChaseDistance() const { return 0.8f * attackDistance; }
@@ -44,7 +41,7 @@ public:
     void MeleeAttack(BattleEntity* target);
     void RangeAttack(BattleEntity* target);
 
-    ::Core::Balance::BattleAttackType attackType = ::Core::Balance::BattleAttackType::Melee;
+    Balance::BattleAttackType attackType = Balance::BattleAttackType::Melee;
     float attackDistance = 1.0f;
     float attackRate = 0.15f;
     float attackPower = 1.0f;
@@ -60,14 +57,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    ::Core::Balance::DamageType damageType = ::Core::Balance::DamageType::Unknown;
+    Balance::DamageType damageType = Balance::DamageType::Unknown;
     Engine::Ref<BattleEntity> attackTarget;
     float nextAttackTime = 0.0f;
     BattleEntity* entity = nullptr;
     EntityAnimatorViewController* animation = nullptr;
     Engine::Ref<AttackAnimationHandler> handler;
     Engine::DI::Container* container = nullptr;
-    Controller::DamageController* damage = nullptr;
+    DamageController* damage = nullptr;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

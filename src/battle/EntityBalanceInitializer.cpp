@@ -9,12 +9,12 @@
 #include "battle/EntityMovement.h"
 #include "battle/EntityShape.h"
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 
 namespace {
 
 template <class Part>
-void InitPart(Part* part, const ::Core::Balance::BattleEntityInfo& info) {
+void InitPart(Part* part, const Balance::BattleEntityInfo& info) {
     if (part != nullptr) {
         part->Init(info);
     }
@@ -22,11 +22,11 @@ void InitPart(Part* part, const ::Core::Balance::BattleEntityInfo& info) {
 
 } // namespace
 
-bool EntityBalanceInitializer::TryInitEntityBalance(const ::Core::Balance::BalanceContainer& balance,
-                                                    ::Core::Balance::EntityType unitType, int level,
-                                                    ViewController::BattleEntity& entity) {
-    const auto* table = balance.Get<::Core::Balance::BattleEntitiesInfo>();
-    const ::Core::Balance::BattleEntityInfo* info =
+bool EntityBalanceInitializer::TryInitEntityBalance(const Balance::BalanceContainer& balance,
+                                                    Balance::EntityType unitType, int level,
+                                                    BattleEntity& entity) {
+    const auto* table = balance.Get<Balance::BattleEntitiesInfo>();
+    const Balance::BattleEntityInfo* info =
         table == nullptr ? nullptr : table->TryGetBattleEntityInfo(unitType, level);
     if (info == nullptr) {
         return false;
@@ -41,4 +41,4 @@ bool EntityBalanceInitializer::TryInitEntityBalance(const ::Core::Balance::Balan
     return true;
 }
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Battle

@@ -3,20 +3,16 @@
 #include "balance/BalanceContainer.h"
 #include "balance/EntityType.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleEntity;
-}
-
-namespace Game::Battle::Controller {
 
 /// Fills a freshly made entity with its balance row: kind and level, then shape, hit points, attack,
 /// defence, ability and movement, in that order. The battle controller offers the same step.
 class EntityBalanceInitializer {
 public:
     /// False, changing nothing, when there is no entity table or no row for that kind and level.
-    static bool TryInitEntityBalance(const ::Core::Balance::BalanceContainer& balance,
-                                     ::Core::Balance::EntityType unitType, int level,
-                                     ViewController::BattleEntity& entity);
+    static bool TryInitEntityBalance(const Balance::BalanceContainer& balance, Balance::EntityType unitType,
+                                     int level, BattleEntity& entity);
 };
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Battle

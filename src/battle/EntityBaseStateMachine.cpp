@@ -8,7 +8,7 @@
 #include "battle/EntityMovement.h"
 #include "engine/di/Container.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 namespace {
 /// Beyond the attack distance, the stretch in which a chaser steers straight at its target.
@@ -16,7 +16,7 @@ constexpr float FinalApproachDistance = 1.0f;
 } // namespace
 
 void EntityBaseStateMachine::Inject(Engine::DI::Container& container) {
-    entities = container.TryResolve<Controller::BattleEntityController>();
+    entities = container.TryResolve<BattleEntityController>();
 }
 
 void EntityBaseStateMachine::Awake() {
@@ -202,4 +202,4 @@ void EntityBaseStateMachine::PutBack(bool withBuff) {
     entityDragged = false;
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -9,11 +9,8 @@
 #include <optional>
 #include <queue>
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 class BattleEntityController;
-}
-
-namespace Game::Battle::ViewController {
 
 class BattleEntity;
 
@@ -63,7 +60,7 @@ protected:
     void Update() override;
     virtual void IdleWithoutTarget() = 0;
 
-    Controller::BattleEntityController* entities = nullptr;
+    BattleEntityController* entities = nullptr;
 
 private:
     float AttackDistance() const;
@@ -78,4 +75,4 @@ private:
     bool entityDragged = false;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

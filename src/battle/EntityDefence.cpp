@@ -4,13 +4,13 @@
 #include "battle/EntityStatsModifier.h"
 #include "buffs/controller/ArmorBuffController.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 void EntityDefence::Awake() {
     entity = GetComponent<BattleEntity>();
 }
 
-void EntityDefence::Init(const ::Core::Balance::BattleEntityInfo& info) {
+void EntityDefence::Init(const Balance::BattleEntityInfo& info) {
     physicalResist = info.PhysicalResist();
     magicResist = info.MagicResist();
 }
@@ -19,7 +19,7 @@ float EntityDefence::PhysicalResist() const {
     const EntityStatsModifier* modifier = entity == nullptr ? nullptr : entity->StatsModifier();
     const float growth = EntityStatsModifier::GrowthFactor(modifier, &EntityStatsModifier::ArmorModifier);
     return physicalResist * growth +
-           Buffs::Controller::ArmorBuffController::TryGetValue(entity == nullptr ? nullptr : entity->Buff());
+           Buffs::ArmorBuffController::TryGetValue(entity == nullptr ? nullptr : entity->Buff());
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -3,14 +3,14 @@
 #include "balance/BattleEntityInfo.h"
 #include "engine/core/Component.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 class BattleEntity;
 
 /// Resistances of an entity: fractions of physical and magic damage removed.
 class EntityDefence : public Engine::Component {
 public:
-    void Init(const ::Core::Balance::BattleEntityInfo& info);
+    void Init(const Balance::BattleEntityInfo& info);
 
     /// physicalResist × armour growth factor + the Armor buff's absolute amount.
     float PhysicalResist() const;
@@ -27,4 +27,4 @@ private:
     BattleEntity* entity = nullptr;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -14,10 +14,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweener.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 void EntityHitPoints::Inject(Engine::DI::Container& container) {
-    entities = container.TryResolve<Controller::BattleEntityController>();
+    entities = container.TryResolve<BattleEntityController>();
 }
 
 void EntityHitPoints::Awake() {
@@ -47,8 +47,8 @@ float EntityHitPoints::MaxHitPoints() const {
     const auto* holder = entity == nullptr ? nullptr : entity->Buff();
     return baseHitPoints *
            EntityStatsModifier::GrowthFactor(modifier, &EntityStatsModifier::HitPointsModifier) *
-           Buffs::Controller::GiantBuffController::TryGetHitPointsMultiplier(holder) *
-           Buffs::Controller::HitPointsBuffController::TryGetValue(holder);
+           Buffs::GiantBuffController::TryGetHitPointsMultiplier(holder) *
+           Buffs::HitPointsBuffController::TryGetValue(holder);
 }
 
 void EntityHitPoints::Damage(float amount) {
@@ -129,4 +129,4 @@ void EntityHitPoints::TemporarilyChangeColor(Engine::Color temporaryColor, float
         .SetLink(*body);
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -7,14 +7,11 @@
 #include "engine/core/math/Color.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace Game::Buffs::ViewController {
+namespace Game::Buffs {
 class EntityBuffViewController;
 }
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 class BattleEntityController;
-}
-
-namespace Game::Battle::ViewController {
 
 class BattleEntity;
 
@@ -26,7 +23,7 @@ public:
     static constexpr float FlashDuration = 0.3f;
 
     void Inject(Engine::DI::Container& container) override;
-    void Init(const ::Core::Balance::BattleEntityInfo& info) { baseHitPoints = info.HP(); }
+    void Init(const Balance::BattleEntityInfo& info) { baseHitPoints = info.HP(); }
 
     /// baseHitPoints × hit-point growth factor × Giant factor × HitPoints buff factor.
     float MaxHitPoints() const;
@@ -69,12 +66,12 @@ private:
     bool isAlreadyDead = false;
     Engine::Color baseColor = Engine::Color::White();
     BattleEntity* entity = nullptr;
-    Controller::BattleEntityController* entities = nullptr;
-    Engine::Ref<Buffs::ViewController::EntityBuffViewController> subscribedHolder;
+    BattleEntityController* entities = nullptr;
+    Engine::Ref<Buffs::EntityBuffViewController> subscribedHolder;
     Engine::Event<> onHealthChanged;
     Engine::Event<> onDamaged;
     Engine::Event<> onStartedToDie;
     Engine::Event<> onDead;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

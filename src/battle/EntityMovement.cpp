@@ -11,7 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 namespace {
 
@@ -57,7 +57,7 @@ void EntityMovement::Awake() {
     }
 }
 
-void EntityMovement::Init(const ::Core::Balance::BattleEntityInfo& info) {
+void EntityMovement::Init(const Balance::BattleEntityInfo& info) {
     if (navMeshAgent != nullptr) {
         navMeshAgent->SetSpeed(info.Speed());
     }
@@ -148,4 +148,4 @@ void EntityMovement::Turn() {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -12,7 +12,7 @@ namespace Engine {
 class NavMeshAgent;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 class BattleEntity;
 
@@ -20,7 +20,7 @@ class BattleEntity;
 /// agent's angular speed. The agent stays off, avoiding nothing, until the first MoveTo or PutBack.
 class EntityMovement : public Engine::Component {
 public:
-    void Init(const ::Core::Balance::BattleEntityInfo& info);
+    void Init(const Balance::BattleEntityInfo& info);
 
     /// Walks to `targetPosition`; `straight` steers without avoidance sampling for this step.
     void MoveTo(Engine::Vector3 targetPosition, bool straight = false);
@@ -55,4 +55,4 @@ private:
     BattleEntity* entity = nullptr;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -3,15 +3,15 @@
 #include "battle/IEntityShapeSource.h"
 #include "engine/di/Container.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 void EntityShape::Inject(Engine::DI::Container& container) {
     shapes = container.TryResolve<IEntityShapeSource>();
 }
 
-void EntityShape::Init(const ::Core::Balance::BattleEntityInfo& info) {
+void EntityShape::Init(const Balance::BattleEntityInfo& info) {
     shapeId = info.Shape();
-    const Merge::Data::TileShape* found = shapes == nullptr ? nullptr : shapes->FindShape(shapeId);
+    const Balance::TileShape* found = shapes == nullptr ? nullptr : shapes->FindShape(shapeId);
     if (found != nullptr) {
         shape = *found;
     } else {
@@ -19,4 +19,4 @@ void EntityShape::Init(const ::Core::Balance::BattleEntityInfo& info) {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 class IEntityShapeSource;
 
@@ -17,15 +17,15 @@ public:
     void Inject(Engine::DI::Container& container) override;
 
     /// Takes the footprint named by the row's shape; without a shape source only the name is kept.
-    void Init(const ::Core::Balance::BattleEntityInfo& info);
+    void Init(const Balance::BattleEntityInfo& info);
 
-    const std::optional<Merge::Data::TileShape>& Shape() const { return shape; }
+    const std::optional<Balance::TileShape>& Shape() const { return shape; }
     const std::string& ShapeId() const { return shapeId; }
 
 private:
     const IEntityShapeSource* shapes = nullptr;
     std::string shapeId;
-    std::optional<Merge::Data::TileShape> shape;
+    std::optional<Balance::TileShape> shape;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

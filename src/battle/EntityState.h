@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 enum class EntityState : int {
     Idle = 0,
@@ -10,4 +10,4 @@ enum class EntityState : int {
     GoingToPosition = 4
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

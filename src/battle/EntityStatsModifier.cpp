@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 float EntityStatsModifier::GrowthFactor(const EntityStatsModifier* modifier, Getter getter) {
     if (modifier == nullptr) {
@@ -19,4 +19,4 @@ float EntityStatsModifier::ShrinkFactor(const EntityStatsModifier* modifier, Get
     return x < 0.0f ? 1.0f : 1.0f - std::min(x, 1.0f);
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 /// Stat percentages of an entity (20 means plus 20 percent). The base reports 1 for each, so an entity
 /// carrying only the base gets 1 percent; units carry UnitStatsModifier with the bought upgrades.
@@ -22,4 +22,4 @@ public:
     static float ShrinkFactor(const EntityStatsModifier* modifier, Getter getter);
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 /// Where entity footprints come from: the board's shape table registers an adapter under this interface.
 /// Kept as an interface because the shape table lives with the board, which builds on the battle.
@@ -12,7 +12,7 @@ class IEntityShapeSource {
 public:
     virtual ~IEntityShapeSource() = default;
     /// The footprint named `id`, or nullptr.
-    virtual const Merge::Data::TileShape* FindShape(std::string_view id) const = 0;
+    virtual const Balance::TileShape* FindShape(std::string_view id) const = 0;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -8,7 +8,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/di/Container.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 namespace {
 
@@ -20,8 +20,8 @@ Engine::Vector3 UnitOrZero(Engine::Vector3 direction) {
 
 void ProjectileAttackAnim::Inject(Engine::DI::Container& scope) {
     container = &scope;
-    damage = scope.TryResolve<Controller::DamageController>();
-    entities = scope.TryResolve<Controller::BattleEntityController>();
+    damage = scope.TryResolve<DamageController>();
+    entities = scope.TryResolve<BattleEntityController>();
 }
 
 Engine::Vector3 ProjectileAttackAnim::Parabola(Engine::Vector3 start, Engine::Vector3 end, float height,
@@ -122,4 +122,4 @@ void ProjectileAttackAnim::TryDealRicochet() {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

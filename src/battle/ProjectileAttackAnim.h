@@ -8,11 +8,8 @@
 
 #include <string>
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 class DamageController;
-}
-
-namespace Game::Battle::ViewController {
 
 class BattleEntity;
 
@@ -20,7 +17,7 @@ class BattleEntity;
 /// ricochet to further opponents. It flies on after its attacker dies.
 class ProjectileAttackAnim : public Engine::Component {
 public:
-    using EntityRefs = Controller::BattleEntityController::EntityRefs;
+    using EntityRefs = BattleEntityController::EntityRefs;
 
     void Inject(Engine::DI::Container& container) override;
 
@@ -65,8 +62,8 @@ private:
     bool started = false;
     int ricochetsLeft = 0;
     Engine::DI::Container* container = nullptr;
-    Controller::DamageController* damage = nullptr;
-    Controller::BattleEntityController* entities = nullptr;
+    DamageController* damage = nullptr;
+    BattleEntityController* entities = nullptr;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -1,10 +1,10 @@
 #include "battle/SpellEffect.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 void SpellEffect::MakeSpellEffect(const Engine::Transform& target) {
     Engine::Destroy(&gameObject(), effectLifetime);
     transform().SetPosition(target.position());
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

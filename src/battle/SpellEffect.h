@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 /// A short-lived visual of abilities, life steal and dodging: placed at its target once, then gone.
 class SpellEffect : public Engine::Component {
@@ -13,4 +13,4 @@ public:
     float effectLifetime = 1.0f;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

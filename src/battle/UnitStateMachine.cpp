@@ -3,7 +3,7 @@
 #include "battle/BattleEntity.h"
 #include "battle/EntityMovement.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 void UnitStateMachine::IdleWithoutTarget() {
     if (EntityDragged()) {
@@ -15,4 +15,4 @@ void UnitStateMachine::IdleWithoutTarget() {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -2,7 +2,7 @@
 
 #include "battle/EntityBaseStateMachine.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 /// The behaviour of a player's unit; idle without a target it walks back to its cell unless dragged.
 class UnitStateMachine : public EntityBaseStateMachine {
@@ -14,4 +14,4 @@ protected:
     void IdleWithoutTarget() override;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -6,17 +6,17 @@
 #include "engine/di/Container.h"
 #include "persistence/Storage.h"
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 
-using Data::UpgradeType;
+using Economy::UpgradeType;
 
 UnitStatsController::UnitStatsController(Engine::DI::Container& container)
-    : balance(container.TryResolve<::Core::Balance::BalanceContainer>()),
-      storage(container.TryResolve<Vantorix::Persistence::Storage>()) {}
+    : balance(container.TryResolve<Balance::BalanceContainer>()),
+      storage(container.TryResolve<Persistence::Storage>()) {}
 
 void UnitStatsController::Initialize() {
     upgradeStates.clear();
-    for (const auto& name : Data::UpgradeTypeNames) {
+    for (const auto& name : Economy::UpgradeTypeNames) {
         if (name.value == UpgradeType::None) {
             continue;
         }
@@ -24,7 +24,7 @@ void UnitStatsController::Initialize() {
     }
 }
 
-const Data::UpgradeState* UnitStatsController::GetUpgradeState(UpgradeType type) const {
+const UpgradeState* UnitStatsController::GetUpgradeState(UpgradeType type) const {
     for (const auto& state : upgradeStates) {
         if (state.Type() == type) {
             return &state;
@@ -33,31 +33,30 @@ const Data::UpgradeState* UnitStatsController::GetUpgradeState(UpgradeType type)
     return nullptr;
 }
 
-Data::UpgradeState* UnitStatsController::FindState(UpgradeType type) {
-    return const_cast<Data::UpgradeState*>(GetUpgradeState(type));
+UpgradeState* UnitStatsController::FindState(UpgradeType type) {
+    return const_cast<UpgradeState*>(GetUpgradeState(type));
 }
 
-bool UnitStatsController::TryGetUpgradeState(UpgradeType type,
-                                             const Data::UpgradeState*& upgradeState) const {
+bool UnitStatsController::TryGetUpgradeState(UpgradeType type, const UpgradeState*& upgradeState) const {
     upgradeState = GetUpgradeState(type);
     return upgradeState != nullptr;
 }
 
 void UnitStatsController::TryUpdateState(UpgradeType type) {
-    if (Data::UpgradeState* state = FindState(type)) {
+    if (UpgradeState* state = FindState(type)) {
         state->RefreshModifier(GetSummaryValueByUpgrade(type));
     }
 }
 
-const GlobalUpgrades::Data::GlobalUpgradesSlot* UnitStatsController::BoughtUpgrades() const {
+const Economy::GlobalUpgradesSlot* UnitStatsController::BoughtUpgrades() const {
     if (upgradesSlot != nullptr) {
         return upgradesSlot;
     }
-    return storage == nullptr ? nullptr : storage->Get<GlobalUpgrades::Data::GlobalUpgradesSlot>();
+    return storage == nullptr ? nullptr : storage->Get<Economy::GlobalUpgradesSlot>();
 }
 
 float UnitStatsController::GetSummaryValueByUpgrade(UpgradeType type) const {
-    const auto* upgrades = balance == nullptr ? nullptr : balance->Get<Game::Player::Data::Upgrades>();
+    const auto* upgrades = balance == nullptr ? nullptr : balance->Get<Economy::Upgrades>();
     const auto* bought = BoughtUpgrades();
     if (upgrades == nullptr || bought == nullptr) {
         return 0.0f;
@@ -90,4 +89,4 @@ float UnitStatsController::GetSummaryValueByUpgrade(UpgradeType type) const {
     return sum;
 }
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Battle

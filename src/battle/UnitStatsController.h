@@ -8,60 +8,57 @@
 namespace Engine::DI {
 class Container;
 }
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
-namespace Game::GlobalUpgrades::Data {
+namespace Game::Economy {
 class GlobalUpgradesSlot;
 }
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 
 /// The percentages the global upgrades bought in the menu add to every unit, summed once per location.
 class UnitStatsController : public Engine::DI::IInitializable {
 public:
     explicit UnitStatsController(Engine::DI::Container& container);
-    UnitStatsController(const ::Core::Balance::BalanceContainer* balance,
-                        const Vantorix::Persistence::Storage* storage)
+    UnitStatsController(const Balance::BalanceContainer* balance, const Persistence::Storage* storage)
         : balance(balance), storage(storage) {}
     /// Reads the bought upgrades from that record instead of the storage (tools and tests).
-    UnitStatsController(const ::Core::Balance::BalanceContainer* balance,
-                        const GlobalUpgrades::Data::GlobalUpgradesSlot* upgradesSlot)
+    UnitStatsController(const Balance::BalanceContainer* balance,
+                        const Economy::GlobalUpgradesSlot* upgradesSlot)
         : balance(balance), upgradesSlot(upgradesSlot) {}
 
     /// One state per upgrade line after None, in declaration order.
     void Initialize() override;
 
-    const Data::UpgradeState* GetUpgradeState(Data::UpgradeType type) const;
-    bool TryGetUpgradeState(Data::UpgradeType type, const Data::UpgradeState*& upgradeState) const;
-    void TryUpdateState(Data::UpgradeType type);
+    const UpgradeState* GetUpgradeState(Economy::UpgradeType type) const;
+    bool TryGetUpgradeState(Economy::UpgradeType type, const UpgradeState*& upgradeState) const;
+    void TryUpdateState(Economy::UpgradeType type);
     /// The column of that line summed over every bought upgrade; 0 for MergeLimit.
-    float GetSummaryValueByUpgrade(Data::UpgradeType type) const;
+    float GetSummaryValueByUpgrade(Economy::UpgradeType type) const;
 
-    const Data::UpgradeState* AttackUpgrade() const { return GetUpgradeState(Data::UpgradeType::Attack); }
-    const Data::UpgradeState* AttackRateUpgrade() const {
-        return GetUpgradeState(Data::UpgradeType::AttackRate);
+    const UpgradeState* AttackUpgrade() const { return GetUpgradeState(Economy::UpgradeType::Attack); }
+    const UpgradeState* AttackRateUpgrade() const {
+        return GetUpgradeState(Economy::UpgradeType::AttackRate);
     }
-    const Data::UpgradeState* HitPointsUpgrade() const {
-        return GetUpgradeState(Data::UpgradeType::HitPoints);
+    const UpgradeState* HitPointsUpgrade() const { return GetUpgradeState(Economy::UpgradeType::HitPoints); }
+    const UpgradeState* ArmorUpgrade() const { return GetUpgradeState(Economy::UpgradeType::Armor); }
+    const UpgradeState* AbilityCooldownUpgrade() const {
+        return GetUpgradeState(Economy::UpgradeType::AbilityCooldown);
     }
-    const Data::UpgradeState* ArmorUpgrade() const { return GetUpgradeState(Data::UpgradeType::Armor); }
-    const Data::UpgradeState* AbilityCooldownUpgrade() const {
-        return GetUpgradeState(Data::UpgradeType::AbilityCooldown);
-    }
-    const std::vector<Data::UpgradeState>& UpgradeStates() const { return upgradeStates; }
+    const std::vector<UpgradeState>& UpgradeStates() const { return upgradeStates; }
 
 private:
-    Data::UpgradeState* FindState(Data::UpgradeType type);
-    const GlobalUpgrades::Data::GlobalUpgradesSlot* BoughtUpgrades() const;
+    UpgradeState* FindState(Economy::UpgradeType type);
+    const Economy::GlobalUpgradesSlot* BoughtUpgrades() const;
 
-    const ::Core::Balance::BalanceContainer* balance = nullptr;
-    const Vantorix::Persistence::Storage* storage = nullptr;
-    const GlobalUpgrades::Data::GlobalUpgradesSlot* upgradesSlot = nullptr;
-    std::vector<Data::UpgradeState> upgradeStates;
+    const Balance::BalanceContainer* balance = nullptr;
+    const Persistence::Storage* storage = nullptr;
+    const Economy::GlobalUpgradesSlot* upgradesSlot = nullptr;
+    std::vector<UpgradeState> upgradeStates;
 };
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Battle

@@ -3,15 +3,15 @@
 #include "battle/UnitStatsController.h"
 #include "engine/di/Container.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 void UnitStatsModifier::Inject(Engine::DI::Container& container) {
-    stats = container.TryResolve<Controller::UnitStatsController>();
+    stats = container.TryResolve<UnitStatsController>();
 }
 
-float UnitStatsModifier::Modifier(Data::UpgradeType type) const {
-    const Data::UpgradeState* state = stats == nullptr ? nullptr : stats->GetUpgradeState(type);
+float UnitStatsModifier::Modifier(Economy::UpgradeType type) const {
+    const UpgradeState* state = stats == nullptr ? nullptr : stats->GetUpgradeState(type);
     return state == nullptr ? 0.0f : state->Modifier();
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

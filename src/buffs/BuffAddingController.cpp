@@ -5,28 +5,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 
-namespace Game::Buffs::Controller {
+namespace Game::Buffs {
 
 BuffAddingController::BuffAddingController(Engine::DI::Container& container)
-    : balance(&container.Resolve<::Core::Balance::BalanceContainer>()) {}
+    : balance(&container.Resolve<Balance::BalanceContainer>()) {}
 
-bool BuffAddingController::TryAddBuffToEntityObject(Engine::GameObject& unit,
-                                                    Data::EntityBuffType buffType) const {
-    const auto* table = balance->Get<Balance::BuffsInfo>();
+bool BuffAddingController::TryAddBuffToEntityObject(Engine::GameObject& unit, EntityBuffType buffType) const {
+    const auto* table = balance->Get<BuffsInfo>();
     if (table == nullptr) {
         return false;
     }
-    for (const Data::BuffValueInfo& buff : table->Buffs()) {
+    for (const BuffValueInfo& buff : table->Buffs()) {
         if (buff.Type() != buffType) {
             continue;
         }
-        auto* holder = unit.GetComponent<ViewController::EntityBuffViewController>();
+        auto* holder = unit.GetComponent<EntityBuffViewController>();
         if (holder == nullptr) {
-            holder = &unit.AddComponent<ViewController::EntityBuffViewController>();
+            holder = &unit.AddComponent<EntityBuffViewController>();
         }
         return holder->AddBuff(buff);
     }
     return false;
 }
 
-} // namespace Game::Buffs::Controller
+} // namespace Game::Buffs

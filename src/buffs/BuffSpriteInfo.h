@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Game::Buffs::Data {
+namespace Game::Buffs {
 
 /// The pictures of one buff kind: the full-colour one of the reward card and the single-colour mark on a
 /// board cell (picture names).
@@ -23,4 +23,4 @@ private:
     std::string monochromeSprite;
 };
 
-} // namespace Game::Buffs::Data
+} // namespace Game::Buffs

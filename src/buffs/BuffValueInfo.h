@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace Game::Buffs::Data {
+namespace Game::Buffs {
 
 /// One buff row: the kind, the description shown on the reward card and four numbers whose meaning
 /// depends on the kind.
@@ -37,4 +37,4 @@ private:
     std::array<float, 4> values{};
 };
 
-} // namespace Game::Buffs::Data
+} // namespace Game::Buffs

@@ -2,14 +2,11 @@
 
 #include <fmt/format.h>
 
-namespace Game::Buffs::Balance {
-
-using Data::BuffValueInfo;
-using Data::EntityBuffType;
+namespace Game::Buffs {
 
 const BuffValueInfo& BuffsInfo::GetBuff(std::string_view id) const {
     EntityBuffType type = EntityBuffType::None;
-    if (!Data::TryParseEntityBuffType(id, type)) {
+    if (!TryParseEntityBuffType(id, type)) {
         type = EntityBuffType::None;
     }
     return GetBuff(type);
@@ -25,7 +22,7 @@ const BuffValueInfo& BuffsInfo::GetBuff(EntityBuffType type) const {
 }
 
 std::optional<std::string> BuffsInfo::GetBuffSprite(EntityBuffType type) const {
-    for (const Data::BuffSpriteInfo& sprite : buffsSprite) {
+    for (const BuffSpriteInfo& sprite : buffsSprite) {
         if (sprite.Type() == type) {
             return sprite.Sprite();
         }
@@ -34,7 +31,7 @@ std::optional<std::string> BuffsInfo::GetBuffSprite(EntityBuffType type) const {
 }
 
 std::optional<std::string> BuffsInfo::GetBuffSpriteMonochrome(EntityBuffType type) const {
-    for (const Data::BuffSpriteInfo& sprite : buffsSprite) {
+    for (const BuffSpriteInfo& sprite : buffsSprite) {
         if (sprite.Type() == type) {
             return sprite.MonochromeSprite();
         }
@@ -42,7 +39,7 @@ std::optional<std::string> BuffsInfo::GetBuffSpriteMonochrome(EntityBuffType typ
     return std::nullopt;
 }
 
-void BuffsInfo::ParseLine(const ::Core::Balance::TextRow& columns) {
+void BuffsInfo::ParseLine(const Balance::TextRow& columns) {
     std::string typeText;
     if (columns.size() < 2 || !TryGetColumnStringValue("Type", columns, typeText)) {
         if (!IsBlankRow(columns)) {
@@ -63,7 +60,7 @@ void BuffsInfo::ParseLine(const ::Core::Balance::TextRow& columns) {
         }
     }
     EntityBuffType type = EntityBuffType::None;
-    if (!Data::TryParseEntityBuffType(typeText, type) || !Data::IsDefined(type)) {
+    if (!TryParseEntityBuffType(typeText, type) || !IsDefined(type)) {
         ReportCellProblem("Type", "'" + typeText +
                                       "' is no buff kind (names are case-sensitive); the row is skipped");
         return;
@@ -71,4 +68,4 @@ void BuffsInfo::ParseLine(const ::Core::Balance::TextRow& columns) {
     buffsValue.emplace_back(type, desc, values[0], values[1], values[2], values[3]);
 }
 
-} // namespace Game::Buffs::Balance
+} // namespace Game::Buffs

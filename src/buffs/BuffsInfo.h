@@ -8,38 +8,38 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Buffs::Balance {
+namespace Game::Buffs {
 
 /// The buff table: per buff kind its description and four numbers ("Type", "Desc", "Value 1".."Value 4").
-class BuffsInfo : public ::Core::Balance::ColumnRemoteData {
+class BuffsInfo : public Balance::ColumnRemoteData {
 public:
     explicit BuffsInfo(std::string name = "BuffsInfo") : ColumnRemoteData(std::move(name)) {}
 
-    const std::vector<Data::BuffValueInfo>& Buffs() const { return buffsValue; }
+    const std::vector<BuffValueInfo>& Buffs() const { return buffsValue; }
     /// Type None, empty description, four zeros.
-    const Data::BuffValueInfo& EmptyBuff() const { return emptyBuff; }
+    const BuffValueInfo& EmptyBuff() const { return emptyBuff; }
 
     /// The first row of the kind named by `id` (standard parse; an unparsable id counts as None);
     /// EmptyBuff when there is none. Never null.
-    const Data::BuffValueInfo& GetBuff(std::string_view id) const;
-    const Data::BuffValueInfo& GetBuff(Data::EntityBuffType type) const;
+    const BuffValueInfo& GetBuff(std::string_view id) const;
+    const BuffValueInfo& GetBuff(EntityBuffType type) const;
 
     void FetchBalance() { FetchData(); }
 
     /// Designer-set pictures; a parse does not touch them.
-    std::vector<Data::BuffSpriteInfo> buffsSprite;
+    std::vector<BuffSpriteInfo> buffsSprite;
     /// The full-colour picture of the first entry of that kind; nothing without an entry.
-    std::optional<std::string> GetBuffSprite(Data::EntityBuffType type) const;
+    std::optional<std::string> GetBuffSprite(EntityBuffType type) const;
     /// The single-colour picture of that entry.
-    std::optional<std::string> GetBuffSpriteMonochrome(Data::EntityBuffType type) const;
+    std::optional<std::string> GetBuffSpriteMonochrome(EntityBuffType type) const;
 
 protected:
     void BeginParse() override { buffsValue.clear(); }
-    void ParseLine(const ::Core::Balance::TextRow& columns) override;
+    void ParseLine(const Balance::TextRow& columns) override;
 
 private:
-    std::vector<Data::BuffValueInfo> buffsValue;
-    Data::BuffValueInfo emptyBuff;
+    std::vector<BuffValueInfo> buffsValue;
+    BuffValueInfo emptyBuff;
 };
 
-} // namespace Game::Buffs::Balance
+} // namespace Game::Buffs

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Buffs::Data {
+namespace Game::Buffs {
 
 /// A weighted group of buff kinds that a wave's reward tile draws from.
 class BuffsRewardInfo {
@@ -30,4 +30,4 @@ private:
     std::vector<Buff> buffs;
 };
 
-} // namespace Game::Buffs::Data
+} // namespace Game::Buffs

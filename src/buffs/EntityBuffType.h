@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Game::Buffs::Data {
+namespace Game::Buffs {
 
 /// The bonus a board cell gives to the unit standing on it; None for a plain cell.
 enum class EntityBuffType : int {
@@ -26,7 +26,7 @@ enum class EntityBuffType : int {
     Giant = 15,
 };
 
-inline constexpr std::array<::Core::Balance::EnumName<EntityBuffType>, 16> EntityBuffTypeNames{{
+inline constexpr std::array<Balance::EnumName<EntityBuffType>, 16> EntityBuffTypeNames{{
     {EntityBuffType::None, "None"},
     {EntityBuffType::Attack, "Attack"},
     {EntityBuffType::HitPoints, "HitPoints"},
@@ -46,16 +46,16 @@ inline constexpr std::array<::Core::Balance::EnumName<EntityBuffType>, 16> Entit
 }};
 
 inline std::string ToString(EntityBuffType type) {
-    return ::Core::Balance::EnumToString<EntityBuffType>(EntityBuffTypeNames, type);
+    return Balance::EnumToString<EntityBuffType>(EntityBuffTypeNames, type);
 }
 
 /// The standard parse: exact member name or a number (also one that names no member).
 inline bool TryParseEntityBuffType(std::string_view text, EntityBuffType& type) {
-    return ::Core::Balance::EnumTryParse<EntityBuffType>(EntityBuffTypeNames, text, type);
+    return Balance::EnumTryParse<EntityBuffType>(EntityBuffTypeNames, text, type);
 }
 
 inline bool IsDefined(EntityBuffType type) {
-    return ::Core::Balance::EnumIsDefined<EntityBuffType>(EntityBuffTypeNames, type);
+    return Balance::EnumIsDefined<EntityBuffType>(EntityBuffTypeNames, type);
 }
 
-} // namespace Game::Buffs::Data
+} // namespace Game::Buffs

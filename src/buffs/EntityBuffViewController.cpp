@@ -2,12 +2,11 @@
 
 #include <string_view>
 
-namespace Game::Buffs::ViewController {
+namespace Game::Buffs {
 
 namespace {
 
-std::string_view MarkOf(Data::EntityBuffType type) {
-    using Data::EntityBuffType;
+std::string_view MarkOf(EntityBuffType type) {
     switch (type) {
     case EntityBuffType::Attack:
         return "<sprite name=sword>";
@@ -32,8 +31,8 @@ std::string_view MarkOf(Data::EntityBuffType type) {
 
 } // namespace
 
-const Data::BuffValueInfo* EntityBuffViewController::TryGetBuff(Data::EntityBuffType type) const {
-    for (const Data::BuffValueInfo* buff : buffs) {
+const BuffValueInfo* EntityBuffViewController::TryGetBuff(EntityBuffType type) const {
+    for (const BuffValueInfo* buff : buffs) {
         if (buff->Type() == type) {
             return buff;
         }
@@ -41,7 +40,7 @@ const Data::BuffValueInfo* EntityBuffViewController::TryGetBuff(Data::EntityBuff
     return nullptr;
 }
 
-bool EntityBuffViewController::AddBuff(const Data::BuffValueInfo& buff) {
+bool EntityBuffViewController::AddBuff(const BuffValueInfo& buff) {
     if (TryGetBuff(buff.Type()) != nullptr) {
         return false;
     }
@@ -52,10 +51,10 @@ bool EntityBuffViewController::AddBuff(const Data::BuffValueInfo& buff) {
 
 std::string EntityBuffViewController::GetBuffsString() const {
     std::string result;
-    for (const Data::BuffValueInfo* buff : buffs) {
+    for (const BuffValueInfo* buff : buffs) {
         result += MarkOf(buff->Type());
     }
     return result;
 }
 
-} // namespace Game::Buffs::ViewController
+} // namespace Game::Buffs

@@ -7,11 +7,9 @@
 
 #include <algorithm>
 
-namespace Game::Buffs::Balance {
+namespace Game::Buffs {
 
-using ::Core::Logger::LogTag;
-using Data::BuffsRewardInfo;
-using Data::EntityBuffType;
+using Logging::LogTag;
 
 const BuffsRewardInfo* WaveBuffsRewardInfo::TryGetRewardInfo(std::string_view id) const {
     const auto found = std::find_if(buffsRewardInfo.begin(), buffsRewardInfo.end(),
@@ -44,7 +42,7 @@ EntityBuffType WaveBuffsRewardInfo::DrawBuffType(std::string_view groupId, const
     return DrawBuffType(groupId, buffs, Engine::Random::Range(0.0f, 1.0f));
 }
 
-void WaveBuffsRewardInfo::OnData(const ::Core::Balance::TextTable& table) {
+void WaveBuffsRewardInfo::OnData(const Balance::TextTable& table) {
     if (table.size() < 2) {
         return;
     }
@@ -54,17 +52,17 @@ void WaveBuffsRewardInfo::OnData(const ::Core::Balance::TextTable& table) {
     }
 }
 
-void WaveBuffsRewardInfo::ParseLine(const ::Core::Balance::TextRow& row, std::size_t rowIndex) {
+void WaveBuffsRewardInfo::ParseLine(const Balance::TextRow& row, std::size_t rowIndex) {
     if (row.size() < 3) {
-        ::Core::Logger::Log::TraceError(LogTag::Balance,
-                                        "Try parsing WaveBuffsRewardInfo, but there are too few fields.");
+        Logging::Log::TraceError(LogTag::Balance,
+                                 "Try parsing WaveBuffsRewardInfo, but there are too few fields.");
         if (!(row.size() == 1 && row[0].empty())) {
             ReportProblem(rowIndex, "", "too few cells: a group needs an id and one buff, weight pair");
         }
         return;
     }
     if (row.size() % 2 == 0) {
-        ::Core::Logger::Log::TraceError(
+        Logging::Log::TraceError(
             LogTag::Balance, "Try parsing WaveBuffsRewardInfo, but the number of columns with cells must be "
                              "a multiple of 2, for buff and weight columns pair.");
         ReportProblem(rowIndex, "",
@@ -74,13 +72,13 @@ void WaveBuffsRewardInfo::ParseLine(const ::Core::Balance::TextRow& row, std::si
     std::vector<BuffsRewardInfo::Buff> buffs;
     for (std::size_t i = 1; i + 1 < row.size(); i += 2) {
         float weight = 0;
-        if (::Core::Balance::NumberSyntax::TryParseStrictDecimal(row[i + 1], weight)) {
+        if (Balance::NumberSyntax::TryParseStrictDecimal(row[i + 1], weight)) {
             buffs.emplace_back(row[i], weight);
-        } else if (!::Core::Balance::NumberSyntax::TrimWhite(row[i]).empty()) {
+        } else if (!Balance::NumberSyntax::TrimWhite(row[i]).empty()) {
             ReportProblem(rowIndex, std::to_string(i + 2), "buff '" + row[i] + "' needs a number weight");
         }
     }
     buffsRewardInfo.emplace_back(row[0], std::move(buffs));
 }
 
-} // namespace Game::Buffs::Balance
+} // namespace Game::Buffs

@@ -7,7 +7,7 @@
 namespace Game::Camera {
 
 void CameraMoveAreaDirectTransitionHolder::Inject(Engine::DI::Container& container) {
-    cameraMoveController = &container.Resolve<Controller::CameraMoveController>();
+    cameraMoveController = &container.Resolve<CameraMoveController>();
 }
 
 CameraMoveAreaType CameraMoveAreaDirectTransitionHolder::AreaType() const {

@@ -9,9 +9,7 @@ namespace Game::Camera {
 
 class CameraMoveArea;
 
-namespace Controller {
 class CameraMoveController;
-}
 
 /// Makes the camera area on the same object a glide target: on creation it registers itself with the
 /// camera controller under the area's type, with the duration and ease of the glide there.
@@ -35,7 +33,7 @@ protected:
 
 private:
     Engine::Ref<CameraMoveArea> area;
-    Controller::CameraMoveController* cameraMoveController = nullptr;
+    CameraMoveController* cameraMoveController = nullptr;
 };
 
 } // namespace Game::Camera

@@ -6,7 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/tween/TransformTweens.h"
 
-namespace Game::Camera::Controller {
+namespace Game::Camera {
 
 namespace {
 
@@ -125,4 +125,4 @@ void CameraMoveController::OnTransitionEnded() {
     isTransitioning = false;
 }
 
-} // namespace Game::Camera::Controller
+} // namespace Game::Camera

@@ -17,9 +17,6 @@ class Container;
 namespace Game::Camera {
 class CameraMoveArea;
 class CameraMoveAreaDirectTransitionHolder;
-} // namespace Game::Camera
-
-namespace Game::Camera::Controller {
 
 /// Moves the location camera between its areas: a jump into the starting area, then glides to the area
 /// registered for a requested view type (the battle field at wave start, the merge board at wave end).
@@ -73,4 +70,4 @@ private:
     bool isDragging = false; ///< No drag moves the camera yet; kept so locking and glides clear it.
 };
 
-} // namespace Game::Camera::Controller
+} // namespace Game::Camera

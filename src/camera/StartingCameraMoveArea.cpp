@@ -7,7 +7,7 @@
 namespace Game::Camera {
 
 void StartingCameraMoveArea::Inject(Engine::DI::Container& container) {
-    cameraMoveController = &container.Resolve<Controller::CameraMoveController>();
+    cameraMoveController = &container.Resolve<CameraMoveController>();
 }
 
 void StartingCameraMoveArea::Awake() {

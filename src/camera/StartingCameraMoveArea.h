@@ -4,9 +4,7 @@
 
 namespace Game::Camera {
 
-namespace Controller {
 class CameraMoveController;
-}
 
 /// Marks the camera area (on the same object) that the scene starts in: on creation it puts the camera
 /// there without an animation.
@@ -18,7 +16,7 @@ protected:
     void Awake() override;
 
 private:
-    Controller::CameraMoveController* cameraMoveController = nullptr;
+    CameraMoveController* cameraMoveController = nullptr;
 };
 
 } // namespace Game::Camera

@@ -1,14 +1,14 @@
 #include "economy/EconomySlot.h"
 
-namespace Game::Economy::Data {
+namespace Game::Economy {
 
-double EconomySlot::GetResource(const std::string& id) const {
+double Economy::EconomySlot::GetResource(const std::string& id) const {
     double amount = 0;
     TryGetResource(id, amount);
     return amount;
 }
 
-bool EconomySlot::TryGetResource(const std::string& id, double& amount) const {
+bool Economy::EconomySlot::TryGetResource(const std::string& id, double& amount) const {
     amount = 0;
     std::shared_ptr<Amount> value;
     if (!resources.TryGetValue(id, value) || !value) {
@@ -18,7 +18,7 @@ bool EconomySlot::TryGetResource(const std::string& id, double& amount) const {
     return true;
 }
 
-void EconomySlot::SetResource(const std::string& id, double amount) {
+void Economy::EconomySlot::SetResource(const std::string& id, double amount) {
     std::shared_ptr<Amount> value;
     if (resources.TryGetValue(id, value) && value) {
         value->SetValue(amount);
@@ -27,7 +27,7 @@ void EconomySlot::SetResource(const std::string& id, double amount) {
     resources.Set(id, std::make_shared<Amount>(amount));
 }
 
-bool EconomySlot::TryAddResource(const std::string& id, double amount) {
+bool Economy::EconomySlot::TryAddResource(const std::string& id, double amount) {
     std::shared_ptr<Amount> value;
     if (resources.TryGetValue(id, value) && value) {
         if (amount < 0 && value->Value() < -amount) {
@@ -43,7 +43,7 @@ bool EconomySlot::TryAddResource(const std::string& id, double amount) {
     return true;
 }
 
-bool EconomySlot::HasResource(const std::string& id, double amount) const {
+bool Economy::EconomySlot::HasResource(const std::string& id, double amount) const {
     if (amount <= 0) {
         return true;
     }
@@ -51,7 +51,7 @@ bool EconomySlot::HasResource(const std::string& id, double amount) const {
     return TryGetResource(id, held) && amount <= held;
 }
 
-void EconomySlot::ResetData(bool isFullReset) {
+void Economy::EconomySlot::ResetData(bool isFullReset) {
     for (const auto& [id, value] : resources.Data()) {
         if (!value || (id == LastingResource && !isFullReset)) {
             continue;
@@ -61,4 +61,4 @@ void EconomySlot::ResetData(bool isFullReset) {
     SetDirty();
 }
 
-} // namespace Game::Economy::Data
+} // namespace Game::Economy

@@ -8,16 +8,16 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Economy::Data {
+namespace Game::Economy {
 
 /// The player's wallet: resource id to amount. An id that is absent counts as 0.
-class EconomySlot final : public Vantorix::Persistence::SlotBase<EconomySlot> {
+class EconomySlot final : public Persistence::SlotBase<EconomySlot> {
 public:
     static constexpr std::string_view TypeName = "EconomySlot";
     static constexpr std::string_view LastingResource = "star";
 
-    using Amount = Vantorix::Helpers::Reactive::ReactiveValue<double>;
-    using ResourceMap = Vantorix::Helpers::Reactive::ReactiveDictionary<std::string, std::shared_ptr<Amount>>;
+    using Amount = Reactive::ReactiveValue<double>;
+    using ResourceMap = Reactive::ReactiveDictionary<std::string, std::shared_ptr<Amount>>;
 
     ResourceMap& Resources() { return resources; }
     const ResourceMap& Resources() const { return resources; }
@@ -43,4 +43,4 @@ private:
     ResourceMap resources;
 };
 
-} // namespace Game::Economy::Data
+} // namespace Game::Economy

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::GlobalUpgrades::Data {
+namespace Game::Economy {
 
 /// The global upgrades bought in the menu, by id in purchase order. Kept across locations.
-class GlobalUpgradesSlot final : public Vantorix::Persistence::SlotBase<GlobalUpgradesSlot> {
+class GlobalUpgradesSlot final : public Persistence::SlotBase<GlobalUpgradesSlot> {
 public:
     static constexpr std::string_view TypeName = "GlobalUpgradesSlot";
 
@@ -29,4 +29,4 @@ public:
     }
 };
 
-} // namespace Game::GlobalUpgrades::Data
+} // namespace Game::Economy

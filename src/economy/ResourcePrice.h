@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-namespace Game::Economy::Controller {
+namespace Game::Economy {
 
 /// What the buy buttons of the army screens do with a price (a list of resource amounts): write it on a
 /// label, tell what is missing, test it against the wallet and pay it. Header-only, so that the spawn
 /// panel and the unit limits popup, which sit in different libraries, share one wording.
 class ResourcePrice {
 public:
-    using Price = std::vector<Data::KeyValueItem>;
+    using Price = std::vector<Balance::KeyValueItem>;
 
     /// For each item a blank, then "<sprite name=ID> AMOUNT".
     static std::string Label(const Price& price) {
         std::string text;
-        for (const Data::KeyValueItem& item : price) {
+        for (const Balance::KeyValueItem& item : price) {
             text +=
                 " " + fmt::format("<sprite name={0}> {1}", item.Id, Engine::Text::FormatFloat(item.Value));
         }
@@ -32,7 +32,7 @@ public:
     /// "Produce more", a line with the picture and name of every resource of the price, "in camp".
     static std::string ShortageText(const Price& price) {
         std::string text = "Produce more\n";
-        for (const Data::KeyValueItem& item : price) {
+        for (const Balance::KeyValueItem& item : price) {
             text += "<sprite name=" + item.Id + ">" + item.Id + ",";
         }
         text.pop_back();
@@ -47,7 +47,7 @@ public:
             return false;
         }
         std::map<std::string, double> totals;
-        for (const Data::KeyValueItem& item : price) {
+        for (const Balance::KeyValueItem& item : price) {
             totals[item.Id] += item.Value;
         }
         for (const auto& [id, amount] : totals) {
@@ -65,7 +65,7 @@ public:
             Engine::PlatformLog::Error("not enough resources");
             return false;
         }
-        for (const Data::KeyValueItem& item : price) {
+        for (const Balance::KeyValueItem& item : price) {
             if (!resources.TryAddResource(item.Id, -static_cast<double>(item.Value))) {
                 Engine::PlatformLog::Error("RemovePriceResource(): Removing " + item.Id +
                                            " resource problem!");
@@ -75,4 +75,4 @@ public:
     }
 };
 
-} // namespace Game::Economy::Controller
+} // namespace Game::Economy

@@ -7,15 +7,14 @@
 
 #include <algorithm>
 
-namespace Game::Economy::Controller {
+namespace Game::Economy {
 
-using ::Core::Logger::LogTag;
+using Logging::LogTag;
 
-ResourcesController::ResourcesController(Vantorix::Persistence::Storage& storage,
-                                         ::Core::Balance::BalanceContainer& balance)
+ResourcesController::ResourcesController(Persistence::Storage& storage, Balance::BalanceContainer& balance)
     : storage(&storage), balance(balance) {}
 
-ResourcesController::ResourcesController(Data::EconomySlot& slot, ::Core::Balance::BalanceContainer& balance)
+ResourcesController::ResourcesController(Economy::EconomySlot& slot, Balance::BalanceContainer& balance)
     : balance(balance), givenSlot(&slot) {}
 
 ResourcesController::~ResourcesController() {
@@ -24,9 +23,9 @@ ResourcesController::~ResourcesController() {
 
 void ResourcesController::Initialize() {
     Dispose();
-    economySlot = givenSlot != nullptr ? givenSlot : storage->Get<Data::EconomySlot>();
+    economySlot = givenSlot != nullptr ? givenSlot : storage->Get<Economy::EconomySlot>();
     if (economySlot == nullptr) {
-        ::Core::Logger::Log::TraceError(LogTag::Economy, "EconomySlot not found.");
+        Logging::Log::TraceError(LogTag::Economy, "EconomySlot not found.");
         return;
     }
     auto& resources = economySlot->Resources();
@@ -80,19 +79,19 @@ bool ResourcesController::HasEnoughResource(const std::string& id, double amount
     return amount <= GetResource(id);
 }
 
-ResourcesController::Price ResourcesController::GetUnitLevelPrice(::Core::Balance::EntityType unitType,
-                                                                  int level, int unitsCount) const {
+ResourcesController::Price ResourcesController::GetUnitLevelPrice(Balance::EntityType unitType, int level,
+                                                                  int unitsCount) const {
     Price price;
-    const auto* entities = balance.Get<::Core::Balance::BattleEntitiesInfo>();
-    const ::Core::Balance::BattleEntityInfo* row =
+    const auto* entities = balance.Get<Balance::BattleEntitiesInfo>();
+    const Balance::BattleEntityInfo* row =
         entities != nullptr ? entities->TryGetBattleEntityInfo(unitType, level) : nullptr;
     if (row == nullptr) {
-        ::Core::Logger::Log::TraceError(LogTag::Economy, "BattleEntitiesInfo not found.");
+        Logging::Log::TraceError(LogTag::Economy, "BattleEntitiesInfo not found.");
         return price;
     }
-    const auto* multipliersInfo = balance.Get<::Core::Balance::SpawnMultipliersInfo>();
+    const auto* multipliersInfo = balance.Get<Balance::SpawnMultipliersInfo>();
     if (multipliersInfo == nullptr) {
-        ::Core::Logger::Log::TraceError(LogTag::Economy, "SpawnMultipliersInfo not found.");
+        Logging::Log::TraceError(LogTag::Economy, "SpawnMultipliersInfo not found.");
         return price;
     }
     const std::vector<float>& multipliers = multipliersInfo->Multipliers();
@@ -101,9 +100,9 @@ ResourcesController::Price ResourcesController::GetUnitLevelPrice(::Core::Balanc
         const auto index = static_cast<std::size_t>(std::max(unitsCount, 0));
         multiplier = multipliers[std::min(index, multipliers.size() - 1)];
     }
-    for (const Data::KeyValueItem& item : row->BasePrice()) {
+    for (const Balance::KeyValueItem& item : row->BasePrice()) {
         if (item.Id.empty()) {
-            ::Core::Logger::Log::TraceError(LogTag::Economy, "GetUnitLevelPrice price is null.");
+            Logging::Log::TraceError(LogTag::Economy, "GetUnitLevelPrice price is null.");
             continue;
         }
         // A table that names an id twice adds both amounts rather than losing one.
@@ -112,7 +111,7 @@ ResourcesController::Price ResourcesController::GetUnitLevelPrice(::Core::Balanc
     return price;
 }
 
-bool ResourcesController::IsEnoughResourcesToSpawn(::Core::Balance::EntityType unitType, int level,
+bool ResourcesController::IsEnoughResourcesToSpawn(Balance::EntityType unitType, int level,
                                                    int unitsCount) const {
     for (const auto& [id, value] : GetUnitLevelPrice(unitType, level, unitsCount)) {
         if (value > GetResource(id)) {
@@ -122,11 +121,11 @@ bool ResourcesController::IsEnoughResourcesToSpawn(::Core::Balance::EntityType u
     return true;
 }
 
-void ResourcesController::SpendResourcesForSpawnUnit(::Core::Balance::EntityType unitType, int level,
+void ResourcesController::SpendResourcesForSpawnUnit(Balance::EntityType unitType, int level,
                                                      int unitsCount) {
     for (const auto& [id, value] : GetUnitLevelPrice(unitType, level, unitsCount)) {
         TryAddResource(id, -value);
     }
 }
 
-} // namespace Game::Economy::Controller
+} // namespace Game::Economy

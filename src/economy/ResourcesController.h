@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Economy::Controller {
+namespace Game::Economy {
 
 /// The one way the game changes the wallet: forwards to the economy record, announces its changes and
 /// prices units by kind, level and number already bought.
@@ -21,9 +21,9 @@ class ResourcesController {
 public:
     using Price = std::map<std::string, float>;
 
-    ResourcesController(Vantorix::Persistence::Storage& storage, ::Core::Balance::BalanceContainer& balance);
+    ResourcesController(Persistence::Storage& storage, Balance::BalanceContainer& balance);
     /// For holders of the record itself (tools, tests): Initialize() uses `slot`.
-    ResourcesController(Data::EconomySlot& slot, ::Core::Balance::BalanceContainer& balance);
+    ResourcesController(Economy::EconomySlot& slot, Balance::BalanceContainer& balance);
     ~ResourcesController();
     ResourcesController(const ResourcesController&) = delete;
     ResourcesController& operator=(const ResourcesController&) = delete;
@@ -32,7 +32,7 @@ public:
     void Initialize();
     void Dispose();
 
-    Data::EconomySlot* EconomySlot() const { return economySlot; }
+    Economy::EconomySlot* EconomySlot() const { return economySlot; }
 
     /// The ids present in the wallet, in the wallet's order.
     std::vector<std::string> ExistingResources() const;
@@ -43,9 +43,9 @@ public:
 
     /// Resource id to price: the kind's base price at that level times the multiplier for `unitsCount`
     /// units bought. Empty (after an error in the log) when a table or the row is missing.
-    Price GetUnitLevelPrice(::Core::Balance::EntityType unitType, int level, int unitsCount) const;
-    bool IsEnoughResourcesToSpawn(::Core::Balance::EntityType unitType, int level, int unitsCount) const;
-    void SpendResourcesForSpawnUnit(::Core::Balance::EntityType unitType, int level, int unitsCount);
+    Price GetUnitLevelPrice(Balance::EntityType unitType, int level, int unitsCount) const;
+    bool IsEnoughResourcesToSpawn(Balance::EntityType unitType, int level, int unitsCount) const;
+    void SpendResourcesForSpawnUnit(Balance::EntityType unitType, int level, int unitsCount);
 
     /// Each with the id and its current amount; raised right after the wallet's own event.
     Engine::Event<std::string, double> OnResourceAdded;
@@ -53,16 +53,16 @@ public:
     Engine::Event<std::string, double> OnResourceRemoved;
 
 private:
-    using AmountPtr = std::shared_ptr<Data::EconomySlot::Amount>;
+    using AmountPtr = std::shared_ptr<Economy::EconomySlot::Amount>;
 
     void OnItemAdded(const std::string& id, const AmountPtr& amount);
     void OnItemChanged(const std::string& id, const AmountPtr& amount);
     void OnItemRemoved(const std::string& id, const AmountPtr& amount);
 
-    Vantorix::Persistence::Storage* storage = nullptr;
-    ::Core::Balance::BalanceContainer& balance;
-    Data::EconomySlot* economySlot = nullptr;
-    Data::EconomySlot* givenSlot = nullptr;
+    Persistence::Storage* storage = nullptr;
+    Balance::BalanceContainer& balance;
+    Economy::EconomySlot* economySlot = nullptr;
+    Economy::EconomySlot* givenSlot = nullptr;
 };
 
-} // namespace Game::Economy::Controller
+} // namespace Game::Economy

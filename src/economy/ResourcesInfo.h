@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Economy::Data {
+namespace Game::Economy {
 
 /// The picture and display template of one resource.
 struct ResourceInfo {
@@ -18,7 +18,7 @@ struct ResourceInfo {
 };
 
 /// The resources' pictures and the floating label template, set by the designers.
-class ResourcesInfo : public ::Core::Balance::DataAsset {
+class ResourcesInfo : public Balance::DataAsset {
 public:
     explicit ResourcesInfo(std::string name = "ResourcesInfo") : DataAsset(std::move(name)) {}
 
@@ -31,7 +31,7 @@ public:
     /// The first entry whose id equals `id` ignoring letter case, or nullptr.
     const ResourceInfo* TryGetResourceInfo(std::string_view id) const {
         for (const ResourceInfo& info : resources) {
-            if (::Core::Balance::TextCase::EqualsIgnoreCase(info.id, id)) {
+            if (Balance::TextCase::EqualsIgnoreCase(info.id, id)) {
                 return &info;
             }
         }
@@ -45,4 +45,4 @@ public:
     }
 };
 
-} // namespace Game::Economy::Data
+} // namespace Game::Economy

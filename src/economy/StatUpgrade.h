@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Game::Battle::Data {
+namespace Game::Economy {
 
 /// One level of an upgrade line: what it costs and the value it gives.
 class StatUpgrade {
@@ -14,4 +14,4 @@ private:
     float multiplier = 0;
 };
 
-} // namespace Game::Battle::Data
+} // namespace Game::Economy

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace Game::Battle::Data {
+namespace Game::Economy {
 
 namespace {
 
@@ -47,7 +47,7 @@ void UnitStatUpgradesInfo::BeginParse() {
     upgradeInfos.clear();
 }
 
-void UnitStatUpgradesInfo::ParseLine(const ::Core::Balance::TextRow& columns) {
+void UnitStatUpgradesInfo::ParseLine(const Balance::TextRow& columns) {
     if (columns.size() <= 5) {
         if (!IsBlankRow(columns)) {
             ReportCellProblem("", "too few cells (six or more are needed); the row is skipped");
@@ -68,4 +68,4 @@ void UnitStatUpgradesInfo::ParseLine(const ::Core::Balance::TextRow& columns) {
     }
 }
 
-} // namespace Game::Battle::Data
+} // namespace Game::Economy

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-namespace Game::Battle::Data {
+namespace Game::Economy {
 
 /// The unit upgrade table: per upgrade line its levels, level 0 first. Every data row adds one level to
 /// each line whose price and value cells it has.
-class UnitStatUpgradesInfo : public ::Core::Balance::ColumnRemoteData {
+class UnitStatUpgradesInfo : public Balance::ColumnRemoteData {
 public:
     class StatUpgradeInfo {
     public:
@@ -37,7 +37,7 @@ public:
 
 protected:
     void BeginParse() override;
-    void ParseLine(const ::Core::Balance::TextRow& columns) override;
+    void ParseLine(const Balance::TextRow& columns) override;
 
 private:
     StatUpgradeInfo& Line(UpgradeType type);
@@ -45,4 +45,4 @@ private:
     std::vector<StatUpgradeInfo> upgradeInfos;
 };
 
-} // namespace Game::Battle::Data
+} // namespace Game::Economy

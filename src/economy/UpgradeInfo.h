@@ -4,12 +4,12 @@
 
 #include <vector>
 
-namespace Game::Player::Data {
+namespace Game::Economy {
 
 /// One global upgrade of the menu track: bought with stars, adds percentages to a stat of every unit.
 struct UpgradeInfo {
     int Id = 0;
-    std::vector<Game::Economy::Data::KeyValueItem> Price; ///< only the first item's value is used, as stars
+    std::vector<Balance::KeyValueItem> Price; ///< only the first item's value is used, as stars
     int RequiredPlayerLevel = 1;
     float Health = 0;
     float AttackRate = 0;
@@ -18,4 +18,4 @@ struct UpgradeInfo {
     float AbilityCooldown = 0;
 };
 
-} // namespace Game::Player::Data
+} // namespace Game::Economy

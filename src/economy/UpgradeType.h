@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Game::Battle::Data {
+namespace Game::Economy {
 
 /// A line of unit upgrades; the values also key the saved upgrade levels.
 enum class UpgradeType : int {
@@ -17,7 +17,7 @@ enum class UpgradeType : int {
     AbilityCooldown = 6,
 };
 
-inline constexpr std::array<::Core::Balance::EnumName<UpgradeType>, 7> UpgradeTypeNames{{
+inline constexpr std::array<Balance::EnumName<UpgradeType>, 7> UpgradeTypeNames{{
     {UpgradeType::None, "None"},
     {UpgradeType::Attack, "Attack"},
     {UpgradeType::AttackRate, "AttackRate"},
@@ -28,7 +28,7 @@ inline constexpr std::array<::Core::Balance::EnumName<UpgradeType>, 7> UpgradeTy
 }};
 
 inline std::string ToString(UpgradeType type) {
-    return ::Core::Balance::EnumToString<UpgradeType>(UpgradeTypeNames, type);
+    return Balance::EnumToString<UpgradeType>(UpgradeTypeNames, type);
 }
 
-} // namespace Game::Battle::Data
+} // namespace Game::Economy

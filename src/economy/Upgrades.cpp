@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-namespace Game::Player::Data {
+namespace Game::Economy {
 
-using Game::Economy::Data::KeyValueItem;
+using Balance::KeyValueItem;
 
-const UpgradeInfo* Upgrades::Find(int id) const {
+const UpgradeInfo* Economy::Upgrades::Find(int id) const {
     const auto found = std::find_if(upgrades.begin(), upgrades.end(),
                                     [&](const UpgradeInfo& info) { return info.Id == id; });
     return found != upgrades.end() ? &*found : nullptr;
 }
 
-void Upgrades::ParseLine(const ::Core::Balance::TextRow& columns) {
+void Economy::Upgrades::ParseLine(const Balance::TextRow& columns) {
     if (columns.size() <= 2) {
         if (!IsBlankRow(columns)) {
             ReportCellProblem("", "too few cells; the row is skipped");
@@ -43,7 +43,7 @@ void Upgrades::ParseLine(const ::Core::Balance::TextRow& columns) {
     upgrades.push_back(std::move(info));
 }
 
-float Upgrades::ReadPercentage(std::string_view id, const ::Core::Balance::TextRow& row) const {
+float Economy::Upgrades::ReadPercentage(std::string_view id, const Balance::TextRow& row) const {
     float value = 0;
     if (!TryGetColumnValue(id, row, value)) {
         ReportUnreadable(id, row, "a number; 0 is used");
@@ -51,4 +51,4 @@ float Upgrades::ReadPercentage(std::string_view id, const ::Core::Balance::TextR
     return value;
 }
 
-} // namespace Game::Player::Data
+} // namespace Game::Economy

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-namespace Game::Player::Data {
+namespace Game::Economy {
 
 /// The global upgrade table, in track order (sorted by required level).
-class Upgrades : public ::Core::Balance::ColumnRemoteData {
+class Upgrades : public Balance::ColumnRemoteData {
 public:
     explicit Upgrades(std::string name = "Upgrades") : ColumnRemoteData(std::move(name)) {}
 
@@ -17,12 +17,12 @@ public:
 
 protected:
     void BeginParse() override { upgrades.clear(); }
-    void ParseLine(const ::Core::Balance::TextRow& columns) override;
+    void ParseLine(const Balance::TextRow& columns) override;
 
 private:
-    float ReadPercentage(std::string_view id, const ::Core::Balance::TextRow& row) const;
+    float ReadPercentage(std::string_view id, const Balance::TextRow& row) const;
 
     std::vector<UpgradeInfo> upgrades;
 };
 
-} // namespace Game::Player::Data
+} // namespace Game::Economy

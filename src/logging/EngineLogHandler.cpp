@@ -1,6 +1,6 @@
 #include "logging/EngineLogHandler.h"
 
-namespace Core::Logger {
+namespace Game::Logging {
 
 void EngineLogHandler::Trace(LogTag tag, LogType type, std::string_view message) {
     Write(LogItem{tag, type, std::string(message), nullptr});
@@ -20,4 +20,4 @@ void EngineLogHandler::Write(const LogItem& item) {
     Engine::PlatformLog::Write(item.Type, tagText, item.Message, item.Context);
 }
 
-} // namespace Core::Logger
+} // namespace Game::Logging

@@ -2,7 +2,7 @@
 
 #include "logging/ILogHandler.h"
 
-namespace Core::Logger {
+namespace Game::Logging {
 
 /// The default handler: hands each message to the platform log with the tag's name as its tag text.
 class EngineLogHandler final : public ILogHandler {
@@ -13,4 +13,4 @@ public:
     void Write(const LogItem& item);
 };
 
-} // namespace Core::Logger
+} // namespace Game::Logging

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Core::Logger {
+namespace Game::Logging {
 
 /// Receives every message of Log.
 class ILogHandler {
@@ -14,4 +14,4 @@ public:
     virtual void Trace(LogTag tag, LogType type, const Engine::Object* context, std::string_view message) = 0;
 };
 
-} // namespace Core::Logger
+} // namespace Game::Logging

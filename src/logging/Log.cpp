@@ -2,7 +2,7 @@
 
 #include "logging/EngineLogHandler.h"
 
-namespace Core::Logger {
+namespace Game::Logging {
 
 void Log::Trace(LogTag tag, LogType type, std::string_view message) {
     Handler().Trace(tag, type, message);
@@ -22,4 +22,4 @@ ILogHandler& Log::Handler() {
     return *handler;
 }
 
-} // namespace Core::Logger
+} // namespace Game::Logging

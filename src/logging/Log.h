@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Core::Logger {
+namespace Game::Logging {
 
 /// The game's tagged logging facade. Every form ends in the handler's matching Trace; nothing is buffered
 /// or filtered. The handler is an EngineLogHandler, made on first use.
@@ -33,4 +33,4 @@ public:
     static ILogHandler& Handler();
 };
 
-} // namespace Core::Logger
+} // namespace Game::Logging

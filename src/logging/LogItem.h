@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Core::Logger {
+namespace Game::Logging {
 
 /// The levels of the facade are those of the platform log.
 using LogType = Engine::LogType;
@@ -18,4 +18,4 @@ struct LogItem {
     const Engine::Object* Context = nullptr; ///< The scene object or asset the message is about, if any.
 };
 
-} // namespace Core::Logger
+} // namespace Game::Logging

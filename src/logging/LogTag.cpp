@@ -1,6 +1,6 @@
 #include "logging/LogTag.h"
 
-namespace Core::Logger {
+namespace Game::Logging {
 
 std::string ToString(LogTag tag) {
     switch (tag) {
@@ -26,4 +26,4 @@ std::string ToString(LogTag tag) {
     return std::to_string(static_cast<int>(tag));
 }
 
-} // namespace Core::Logger
+} // namespace Game::Logging

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Core::Logger {
+namespace Game::Logging {
 
 /// The channel a message belongs to; its member name is printed in front of the message.
 enum class LogTag : int {
@@ -20,4 +20,4 @@ enum class LogTag : int {
 /// The member name ("Merge"); the number as text for a value outside the enumeration.
 std::string ToString(LogTag tag);
 
-} // namespace Core::Logger
+} // namespace Game::Logging

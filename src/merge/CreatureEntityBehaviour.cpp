@@ -8,14 +8,14 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/di/Container.h"
 
-namespace Game::Merge::View {
+namespace Game::Merge {
 
 void CreatureEntityBehaviour::Inject(Engine::DI::Container& container) {
-    cameraMove = container.TryResolve<Camera::Controller::CameraMoveController>();
+    cameraMove = container.TryResolve<Camera::CameraMoveController>();
 }
 
 void CreatureEntityBehaviour::Awake() {
-    entity = GetComponent<Battle::ViewController::BattleEntity>();
+    entity = GetComponent<Battle::BattleEntity>();
 }
 
 void CreatureEntityBehaviour::Start() {
@@ -55,4 +55,4 @@ void CreatureEntityBehaviour::OnDestroy() {
     }
 }
 
-} // namespace Game::Merge::View
+} // namespace Game::Merge

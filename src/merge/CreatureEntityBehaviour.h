@@ -6,15 +6,15 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleEntity;
 }
 
-namespace Game::Camera::Controller {
+namespace Game::Camera {
 class CameraMoveController;
 }
 
-namespace Game::Merge::View {
+namespace Game::Merge {
 
 /// Tilts a unit's model towards the camera and shifts it while the merge board is shown; in battle, or
 /// away from the board, the model stands upright.
@@ -40,11 +40,11 @@ protected:
 private:
     void OnCameraMoveAreaTypeChanged(const Camera::CameraMoveAreaType& type);
 
-    Battle::ViewController::BattleEntity* entity = nullptr;
-    Camera::Controller::CameraMoveController* cameraMove = nullptr;
+    Battle::BattleEntity* entity = nullptr;
+    Camera::CameraMoveController* cameraMove = nullptr;
     Engine::Quaternion notInMergeRotation;
     Engine::Quaternion inMergeRotation;
     bool isMerge = false;
 };
 
-} // namespace Game::Merge::View
+} // namespace Game::Merge

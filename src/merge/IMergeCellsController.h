@@ -6,20 +6,17 @@
 
 #include <vector>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleEntity;
 }
 
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 class MergeCell;
-}
-
-namespace Game::Merge::Controller {
 
 /// The board's cells and every question about where they are.
 class IMergeCellsController {
 public:
-    using MergeCell = ViewController::MergeCell;
+    using MergeCell = Merge::MergeCell;
 
     virtual ~IMergeCellsController() = default;
 
@@ -34,11 +31,10 @@ public:
     virtual MergeCell* GetCell(int x, int z) const = 0;
     /// The existing cells of the footprint rooted at `rootCell`, in offset order.
     virtual std::vector<MergeCell*> GetCells(const MergeCell& rootCell,
-                                             const std::vector<Data::CellOffset>& offsets) const = 0;
+                                             const std::vector<Balance::CellOffset>& offsets) const = 0;
     virtual MergeCell* TryGetCellAtPosition(Engine::Vector3 position) const = 0;
     /// Occupied unlocked board cells whose unit has the kind and level of `entity`.
-    virtual std::vector<MergeCell*>
-    GetCellsWithSameEntities(const Battle::ViewController::BattleEntity& entity) const = 0;
+    virtual std::vector<MergeCell*> GetCellsWithSameEntities(const Battle::BattleEntity& entity) const = 0;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

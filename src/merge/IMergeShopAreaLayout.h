@@ -2,7 +2,7 @@
 
 #include "engine/core/math/Vector2.h"
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 
 /// What the board sets on the shop area before the shop builds its places.
 class IMergeShopAreaLayout {
@@ -12,4 +12,4 @@ public:
     virtual void InitShopArea() = 0;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

@@ -4,25 +4,22 @@
 
 #include <vector>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleEntity;
 }
 
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 class MergeCell;
-}
-
-namespace Game::Merge::Controller {
 
 /// The shop places below the board.
 class IMergeShopController {
 public:
-    using BattleEntity = Battle::ViewController::BattleEntity;
+    using BattleEntity = Battle::BattleEntity;
 
     virtual ~IMergeShopController() = default;
 
     /// The places in place order.
-    virtual const std::vector<ViewController::MergeCell*>& ShopCells() const = 0;
+    virtual const std::vector<Merge::MergeCell*>& ShopCells() const = 0;
     virtual Engine::Event<BattleEntity*>& OnUnitEnterToShopEvent() = 0;
     virtual Engine::Event<BattleEntity*>& OnUnitLeaveFromShopEvent() = 0;
     /// Removes the units and their records, then shows the places.
@@ -32,4 +29,4 @@ public:
     virtual void HideShop() = 0;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

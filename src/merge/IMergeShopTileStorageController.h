@@ -11,7 +11,7 @@ class BoxCollider;
 class Transform;
 } // namespace Engine
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 
 /// The storage area below the board where a chosen cell tile waits until the player drags it onto the
 /// board.
@@ -24,13 +24,13 @@ public:
     /// The tile view's transform.
     virtual Engine::Transform* TileView() = 0;
     virtual Engine::Vector2 CellSize() const = 0;
-    virtual const std::optional<Data::TileShape>& CellsTile() const = 0;
-    virtual Buffs::Data::EntityBuffType CellsBuffType() const = 0;
+    virtual const std::optional<Balance::TileShape>& CellsTile() const = 0;
+    virtual Buffs::EntityBuffType CellsBuffType() const = 0;
     virtual void InitStorageArea() = 0;
     virtual void DespawnStorageArea() = 0;
-    virtual void InitCellsTile(const Data::TileShape& cellsTile, Buffs::Data::EntityBuffType buffType) = 0;
+    virtual void InitCellsTile(const Balance::TileShape& cellsTile, Buffs::EntityBuffType buffType) = 0;
     virtual void ResetCellsTilePosition() = 0;
     virtual void PlaceCellsTile() = 0;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

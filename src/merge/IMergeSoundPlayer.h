@@ -6,7 +6,7 @@ namespace Engine {
 class AudioClip;
 }
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 
 /// Plays the board's one-shot sounds; the game's audio controller provides it.
 class IMergeSoundPlayer {
@@ -15,4 +15,4 @@ public:
     virtual void PlaySound(const std::shared_ptr<const Engine::AudioClip>& clip) = 0;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

@@ -2,7 +2,7 @@
 
 #include "engine/core/math/Vector2.h"
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 
 /// What the board sets on the tile storage area before the area is built.
 class IMergeTileStorageAreaLayout {
@@ -12,4 +12,4 @@ public:
     virtual void InitStorageArea() = 0;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 
 /// How the board turns the units it creates.
 class IMergeUnitSpawnController {
@@ -10,4 +10,4 @@ public:
     virtual float UnitSpawnRotation() const = 0;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

@@ -3,12 +3,12 @@
 #include "engine/core/Event.h"
 #include "reactive/IReadOnlyReactive.h"
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 
 /// The unit counters the spawn panel and the tutorial watch.
 class IMergeUnitsController {
 public:
-    using Counter = Vantorix::Helpers::Reactive::IReadOnlyReactive<int>;
+    using Counter = Reactive::IReadOnlyReactive<int>;
 
     virtual ~IMergeUnitsController() = default;
 
@@ -18,4 +18,4 @@ public:
     virtual Engine::Event<>& OnResetUnitsCountEvent() = 0;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

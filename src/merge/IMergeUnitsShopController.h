@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 
 /// Restocks the shop with random units of the location.
 class IMergeUnitsShopController {
@@ -9,4 +9,4 @@ public:
     virtual void RerollShop() = 0;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

@@ -4,19 +4,16 @@
 
 #include <vector>
 
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 class MergeCell;
-}
-
-namespace Game::Merge::Controller {
 
 /// Opens the board cells under a dropped tile.
 class IUnlockCellsController {
 public:
     virtual ~IUnlockCellsController() = default;
     /// True when the cells were opened (and saved) with the buff; false leaves the board as it was.
-    virtual bool TryUnlockCells(const std::vector<ViewController::MergeCell*>& cells,
-                                Buffs::Data::EntityBuffType buffType) = 0;
+    virtual bool TryUnlockCells(const std::vector<Merge::MergeCell*>& cells,
+                                Buffs::EntityBuffType buffType) = 0;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

@@ -4,13 +4,13 @@
 #include "reactive/ReactiveBase.h"
 #include "reactive/ReactiveValue.h"
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
 /// A board cell the player unlocked with a tile, with the buff it gives.
-class InventoryCellState : public Vantorix::Helpers::Reactive::ReactiveBase<InventoryCellState> {
+class InventoryCellState : public Reactive::ReactiveBase<InventoryCellState> {
 public:
     InventoryCellState() { WrapReactiveMembers(); }
-    InventoryCellState(int x, int y, Buffs::Data::EntityBuffType buffType, bool isEnable)
+    InventoryCellState(int x, int y, Buffs::EntityBuffType buffType, bool isEnable)
         : X(x), Y(y), BuffType(buffType) {
         IsEnable.SetValue(isEnable);
         WrapReactiveMembers();
@@ -18,11 +18,11 @@ public:
 
     int X = 0;
     int Y = 0; ///< the cell's z
-    Buffs::Data::EntityBuffType BuffType = Buffs::Data::EntityBuffType::None;
-    Vantorix::Helpers::Reactive::ReactiveValue<bool> IsEnable;
+    Buffs::EntityBuffType BuffType = Buffs::EntityBuffType::None;
+    Reactive::ReactiveValue<bool> IsEnable;
 
     void SetEnable() { IsEnable.SetValue(true); }
-    void SetBuff(Buffs::Data::EntityBuffType buffType) { BuffType = buffType; }
+    void SetBuff(Buffs::EntityBuffType buffType) { BuffType = buffType; }
 
     template <class Visitor>
     void VisitMembers(Visitor&& visit) {
@@ -33,4 +33,4 @@ public:
     }
 };
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
-using ::Core::Logger::LogTag;
+using Logging::LogTag;
 
 bool LocationStartLayoutInfo::IsCellAvailable(int location, int x, int z) const {
     if (layouts.empty()) {
@@ -17,10 +17,11 @@ bool LocationStartLayoutInfo::IsCellAvailable(int location, int x, int z) const 
     const auto found = std::find_if(layouts.begin(), layouts.end(),
                                     [&](const LayoutInfo& layout) { return layout.location == location; });
     const LayoutInfo& layout = found != layouts.end() ? *found : layouts.back();
-    return std::find(layout.cells.begin(), layout.cells.end(), CellOffset{x, z}) != layout.cells.end();
+    return std::find(layout.cells.begin(), layout.cells.end(), Balance::CellOffset{x, z}) !=
+           layout.cells.end();
 }
 
-void LocationStartLayoutInfo::OnData(const ::Core::Balance::TextTable& table) {
+void LocationStartLayoutInfo::OnData(const Balance::TextTable& table) {
     if (table.size() < 2) {
         return;
     }
@@ -30,17 +31,17 @@ void LocationStartLayoutInfo::OnData(const ::Core::Balance::TextTable& table) {
     }
 }
 
-void LocationStartLayoutInfo::ParseLine(const ::Core::Balance::TextRow& row, std::size_t rowIndex) {
+void LocationStartLayoutInfo::ParseLine(const Balance::TextRow& row, std::size_t rowIndex) {
     if (row.size() < 3) {
-        ::Core::Logger::Log::TraceError(LogTag::Balance,
-                                        "Try parsing LocationStartCellsInfo, but there are too few fields.");
+        Logging::Log::TraceError(LogTag::Balance,
+                                 "Try parsing LocationStartCellsInfo, but there are too few fields.");
         if (!(row.size() == 1 && row[0].empty())) {
             ReportProblem(rowIndex, "", "too few cells: a layout row needs a location and x, z pairs");
         }
         return;
     }
     if (row.size() % 2 == 0) {
-        ::Core::Logger::Log::TraceError(
+        Logging::Log::TraceError(
             LogTag::Balance, "Try parsing LocationStartCellsInfo, but the number of columns with cells must "
                              "be a multiple of 2, for X and Z coordinates.");
         ReportProblem(rowIndex, "",
@@ -49,12 +50,12 @@ void LocationStartLayoutInfo::ParseLine(const ::Core::Balance::TextRow& row, std
     }
     LayoutInfo* layout = nullptr;
     int location = 0;
-    if (::Core::Balance::NumberSyntax::TryParseAny(row[0], location)) {
+    if (Balance::NumberSyntax::TryParseAny(row[0], location)) {
         const auto found = std::find_if(layouts.begin(), layouts.end(),
                                         [&](const LayoutInfo& entry) { return entry.location == location; });
         layout = found != layouts.end() ? &*found : &layouts.emplace_back(location);
     } else {
-        if (!::Core::Balance::NumberSyntax::TrimWhite(row[0]).empty()) {
+        if (!Balance::NumberSyntax::TrimWhite(row[0]).empty()) {
             ReportProblem(rowIndex, "1",
                           "'" + row[0] + "' is not a location number; the location above is continued");
         }
@@ -63,13 +64,13 @@ void LocationStartLayoutInfo::ParseLine(const ::Core::Balance::TextRow& row, std
         }
         layout = &layouts.back();
     }
-    std::vector<CellOffset> cells = ReadCellPairs(row, 1, [&](std::size_t position) {
-        if (!::Core::Balance::NumberSyntax::TrimWhite(row[position]).empty() ||
-            !::Core::Balance::NumberSyntax::TrimWhite(row[position + 1]).empty()) {
+    std::vector<Balance::CellOffset> cells = ReadCellPairs(row, 1, [&](std::size_t position) {
+        if (!Balance::NumberSyntax::TrimWhite(row[position]).empty() ||
+            !Balance::NumberSyntax::TrimWhite(row[position + 1]).empty()) {
             ReportProblem(rowIndex, std::to_string(position + 1), "x, z pair is not two whole numbers");
         }
     });
     layout->cells.insert(layout->cells.end(), cells.begin(), cells.end());
 }
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

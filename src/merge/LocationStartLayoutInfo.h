@@ -5,23 +5,23 @@
 
 #include <vector>
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
 /// The cells open from the start of each location, read by position: location number (empty to
 /// continue the row above), then x, z pairs.
-class LocationStartLayoutInfo : public Vantorix::Helpers::Utils::RemoteData {
+class LocationStartLayoutInfo : public Balance::RemoteData {
 public:
     class LayoutInfo {
     public:
         explicit LayoutInfo(int location) : location(location) {}
         int Location() const { return location; }
-        const std::vector<CellOffset>& Cells() const { return cells; }
+        const std::vector<Balance::CellOffset>& Cells() const { return cells; }
 
     private:
         friend class LocationStartLayoutInfo;
 
         int location = 0;
-        std::vector<CellOffset> cells;
+        std::vector<Balance::CellOffset> cells;
     };
 
     explicit LocationStartLayoutInfo(std::string name = "LocationStartLayoutInfo")
@@ -35,12 +35,12 @@ public:
 
 protected:
     using RemoteData::OnData;
-    void OnData(const ::Core::Balance::TextTable& table) override;
+    void OnData(const Balance::TextTable& table) override;
 
 private:
-    void ParseLine(const ::Core::Balance::TextRow& row, std::size_t rowIndex);
+    void ParseLine(const Balance::TextRow& row, std::size_t rowIndex);
 
     std::vector<LayoutInfo> layouts;
 };
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

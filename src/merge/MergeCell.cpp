@@ -6,26 +6,27 @@
 
 #include <algorithm>
 
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 
-MergeCell::MergeCell(int x, int z, Engine::Vector3 cellWorldPosition, View::MergeCellView* cellView,
-                     View::MergeCellHighlightView* cellHighlight)
+Merge::MergeCell::MergeCell(int x, int z, Engine::Vector3 cellWorldPosition, Merge::MergeCellView* cellView,
+                            Merge::MergeCellHighlightView* cellHighlight)
     : x(x), z(z), cellWorldPosition(cellWorldPosition), cellViewObject(cellView),
       cellHighlightObject(cellHighlight) {}
 
-MergeCell::BattleEntity* MergeCell::CellObject() const {
+Merge::MergeCell::BattleEntity* Merge::MergeCell::CellObject() const {
     return cellObject.Get();
 }
 
-View::MergeCellView* MergeCell::CellViewObject() const {
+Merge::MergeCellView* Merge::MergeCell::CellViewObject() const {
     return cellViewObject.Get();
 }
 
-View::MergeCellHighlightView* MergeCell::CellHighlightObject() const {
+Merge::MergeCellHighlightView* Merge::MergeCell::CellHighlightObject() const {
     return cellHighlightObject.Get();
 }
 
-bool MergeCell::TryPutObjectIntoCell(BattleEntity* obj, const std::vector<MergeCell*>& entityShapeCells) {
+bool Merge::MergeCell::TryPutObjectIntoCell(BattleEntity* obj,
+                                            const std::vector<MergeCell*>& entityShapeCells) {
     const bool blocked = std::any_of(entityShapeCells.begin(), entityShapeCells.end(),
                                      [](const MergeCell* cell) { return !cell->IsPlaceable(); });
     if (obj == nullptr || blocked) {
@@ -35,7 +36,7 @@ bool MergeCell::TryPutObjectIntoCell(BattleEntity* obj, const std::vector<MergeC
     for (MergeCell* cell : entityShapeCells) {
         cell->cellObject = obj;
         cell->rootCell = this;
-        if (View::MergeCellView* view = cell->CellViewObject()) {
+        if (Merge::MergeCellView* view = cell->CellViewObject()) {
             view->SetUnitToCell();
         }
         cell->associatedCells.insert(cell->associatedCells.end(), entityShapeCells.begin(),
@@ -45,7 +46,7 @@ bool MergeCell::TryPutObjectIntoCell(BattleEntity* obj, const std::vector<MergeC
     return true;
 }
 
-MergeCell::BattleEntity* MergeCell::TakeObjectFromCell(MergeCell*& root) {
+Merge::MergeCell::BattleEntity* Merge::MergeCell::TakeObjectFromCell(MergeCell*& root) {
     BattleEntity* unit = CellObject();
     root = rootCell;
     const std::vector<MergeCell*> others = associatedCells;
@@ -59,34 +60,34 @@ MergeCell::BattleEntity* MergeCell::TakeObjectFromCell(MergeCell*& root) {
     return unit;
 }
 
-void MergeCell::Free() {
+void Merge::MergeCell::Free() {
     cellObject.Reset();
-    if (View::MergeCellView* view = CellViewObject()) {
+    if (Merge::MergeCellView* view = CellViewObject()) {
         view->RemoveUnitFromCell();
     }
     rootCell = nullptr;
     associatedCells.clear();
 }
 
-MergeCell& MergeCell::UnlockCell() {
+MergeCell& Merge::MergeCell::UnlockCell() {
     isUnlocked = true;
-    if (View::MergeCellView* view = CellViewObject()) {
+    if (Merge::MergeCellView* view = CellViewObject()) {
         view->Unlock();
     }
     return *this;
 }
 
-MergeCell& MergeCell::SetCellShopState() {
+MergeCell& Merge::MergeCell::SetCellShopState() {
     isShop = true;
     return *this;
 }
 
-MergeCell& MergeCell::SetBuff(Buffs::Data::EntityBuffType buff) {
+MergeCell& Merge::MergeCell::SetBuff(Buffs::EntityBuffType buff) {
     buffType = buff;
-    if (View::MergeCellView* view = CellViewObject()) {
+    if (Merge::MergeCellView* view = CellViewObject()) {
         view->SetBuffMark(buff);
     }
     return *this;
 }
 
-} // namespace Game::Merge::ViewController
+} // namespace Game::Merge

@@ -7,26 +7,23 @@
 
 #include <vector>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleEntity;
 }
 
-namespace Game::Merge::View {
+namespace Game::Merge {
 class MergeCellView;
 class MergeCellHighlightView;
-} // namespace Game::Merge::View
-
-namespace Game::Merge::ViewController {
 
 /// One board cell or shop place: who covers it, whether it is open, which buff it gives. A unit covering
 /// several cells is held by every one of them; its root cell raises the put event, the cell it was taken
 /// from raises the taken event.
 class MergeCell {
 public:
-    using BattleEntity = Battle::ViewController::BattleEntity;
+    using BattleEntity = Battle::BattleEntity;
 
-    MergeCell(int x, int z, Engine::Vector3 cellWorldPosition, View::MergeCellView* cellView,
-              View::MergeCellHighlightView* cellHighlight);
+    MergeCell(int x, int z, Engine::Vector3 cellWorldPosition, Merge::MergeCellView* cellView,
+              Merge::MergeCellHighlightView* cellHighlight);
     MergeCell(const MergeCell&) = delete;
     MergeCell& operator=(const MergeCell&) = delete;
 
@@ -34,9 +31,9 @@ public:
     int Z() const { return z; }
     Engine::Vector3 CellWorldPosition() const { return cellWorldPosition; }
     BattleEntity* CellObject() const;
-    View::MergeCellView* CellViewObject() const;
-    View::MergeCellHighlightView* CellHighlightObject() const;
-    Buffs::Data::EntityBuffType BuffType() const { return buffType; }
+    Merge::MergeCellView* CellViewObject() const;
+    Merge::MergeCellHighlightView* CellHighlightObject() const;
+    Buffs::EntityBuffType BuffType() const { return buffType; }
     bool IsUnlocked() const { return isUnlocked; }
     bool IsShop() const { return isShop; }
 
@@ -55,7 +52,7 @@ public:
 
     MergeCell& UnlockCell();
     MergeCell& SetCellShopState();
-    MergeCell& SetBuff(Buffs::Data::EntityBuffType buff);
+    MergeCell& SetBuff(Buffs::EntityBuffType buff);
 
 private:
     void Free();
@@ -64,13 +61,13 @@ private:
     int z;
     Engine::Vector3 cellWorldPosition;
     Engine::Ref<BattleEntity> cellObject;
-    Engine::Ref<View::MergeCellView> cellViewObject;
-    Engine::Ref<View::MergeCellHighlightView> cellHighlightObject;
-    Buffs::Data::EntityBuffType buffType = Buffs::Data::EntityBuffType::None;
+    Engine::Ref<Merge::MergeCellView> cellViewObject;
+    Engine::Ref<Merge::MergeCellHighlightView> cellHighlightObject;
+    Buffs::EntityBuffType buffType = Buffs::EntityBuffType::None;
     bool isUnlocked = false;
     bool isShop = false;
     std::vector<MergeCell*> associatedCells;
     MergeCell* rootCell = nullptr;
 };
 
-} // namespace Game::Merge::ViewController
+} // namespace Game::Merge

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-namespace Game::Merge::View {
+namespace Game::Merge {
 
-void MergeCellHighlightView::Awake() {
+void Merge::MergeCellHighlightView::Awake() {
     meshRenderer = gameObject().GetComponentInChildren<Engine::QuadRenderer>(true);
     const Engine::Vector3 scale = transform().localScale();
     transform().SetLocalScale({minScale, scale.y, minScale});
@@ -17,26 +17,26 @@ void MergeCellHighlightView::Awake() {
     sequence.SetLoops(-1, Engine::LoopType::Yoyo).SetLink(gameObject()).Pause();
 }
 
-void MergeCellHighlightView::OnEnable() {
+void Merge::MergeCellHighlightView::OnEnable() {
     sequence.Restart();
 }
 
-void MergeCellHighlightView::OnDisable() {
+void Merge::MergeCellHighlightView::OnDisable() {
     sequence.Pause();
 }
 
-MergeCellHighlightView& MergeCellHighlightView::Init(int x, int z, Engine::Vector3 position) {
+MergeCellHighlightView& Merge::MergeCellHighlightView::Init(int x, int z, Engine::Vector3 position) {
     gameObject().SetName(fmt::format("{0}_{1}_{2}", "MergeCellHighlightView", x, z));
     transform().SetPosition({position.x, position.y + 0.2f, position.z});
     return *this;
 }
 
-MergeCellHighlightView& MergeCellHighlightView::SetActive(bool active) {
+MergeCellHighlightView& Merge::MergeCellHighlightView::SetActive(bool active) {
     gameObject().SetActive(active);
     return *this;
 }
 
-MergeCellHighlightView& MergeCellHighlightView::SetState(State newState) {
+MergeCellHighlightView& Merge::MergeCellHighlightView::SetState(State newState) {
     state = newState;
     const Material& look = state == State::EnabledCell    ? enabledMaterial
                            : state == State::OccupiedCell ? occupiedMaterial
@@ -49,4 +49,4 @@ MergeCellHighlightView& MergeCellHighlightView::SetState(State newState) {
     return *this;
 }
 
-} // namespace Game::Merge::View
+} // namespace Game::Merge

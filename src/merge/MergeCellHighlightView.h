@@ -12,7 +12,7 @@ namespace Engine {
 class QuadRenderer;
 }
 
-namespace Game::Merge::View {
+namespace Game::Merge {
 
 /// The pulsing marker above a cell while a unit or a tile is dragged; one look per state.
 class MergeCellHighlightView : public Engine::Component {
@@ -53,4 +53,4 @@ private:
     Engine::Sequence sequence;
 };
 
-} // namespace Game::Merge::View
+} // namespace Game::Merge

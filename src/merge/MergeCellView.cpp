@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-namespace Game::Merge::View {
+namespace Game::Merge {
 
 namespace {
 
@@ -22,11 +22,11 @@ void Hide(const Engine::Ref<Engine::GameObject>& tile) {
 
 } // namespace
 
-void MergeCellView::Inject(Engine::DI::Container& container) {
-    balance = container.TryResolve<::Core::Balance::BalanceContainer>();
+void Merge::MergeCellView::Inject(Engine::DI::Container& container) {
+    balance = container.TryResolve<Balance::BalanceContainer>();
 }
 
-MergeCellView& MergeCellView::Init(int x, int z, Engine::Vector3 position, Engine::Vector2 size) {
+MergeCellView& Merge::MergeCellView::Init(int x, int z, Engine::Vector3 position, Engine::Vector2 size) {
     gameObject().SetName(fmt::format("{0}_{1}_{2}", "MergeCellView", x, z));
     type = CellType::Light;
     transform().SetPosition(position);
@@ -34,7 +34,7 @@ MergeCellView& MergeCellView::Init(int x, int z, Engine::Vector3 position, Engin
     return *this;
 }
 
-void MergeCellView::RegenCell() {
+void Merge::MergeCellView::RegenCell() {
     const Engine::Vector3 scale = transform().localScale();
     transform().SetLocalScale({cellSize.x * 0.5f, scale.y, cellSize.y * 0.5f});
     for (const Tiles* tiles : {&darkCellTiles, &lightCellTiles}) {
@@ -61,23 +61,23 @@ void MergeCellView::RegenCell() {
     }
 }
 
-void MergeCellView::SetUnitToCell() {
+void Merge::MergeCellView::SetUnitToCell() {
     type = CellType::Dark;
     RegenCell();
 }
 
-void MergeCellView::RemoveUnitFromCell() {
+void Merge::MergeCellView::RemoveUnitFromCell() {
     type = CellType::Light;
     RegenCell();
 }
 
-void MergeCellView::Unlock() {
+void Merge::MergeCellView::Unlock() {
     isUnlocked = true;
     RegenCell();
 }
 
-MergeCellView& MergeCellView::SetBuffMark(Buffs::Data::EntityBuffType buffType) {
-    const auto* buffs = balance == nullptr ? nullptr : balance->Get<Buffs::Balance::BuffsInfo>();
+MergeCellView& Merge::MergeCellView::SetBuffMark(Buffs::EntityBuffType buffType) {
+    const auto* buffs = balance == nullptr ? nullptr : balance->Get<Buffs::BuffsInfo>();
     const std::optional<std::string> picture =
         buffs == nullptr ? std::nullopt : buffs->GetBuffSpriteMonochrome(buffType);
     if (Engine::QuadRenderer* mark = buffMark.Get()) {
@@ -88,7 +88,7 @@ MergeCellView& MergeCellView::SetBuffMark(Buffs::Data::EntityBuffType buffType) 
     return *this;
 }
 
-Engine::GameObject* MergeCellView::ShownTile() const {
+Engine::GameObject* Merge::MergeCellView::ShownTile() const {
     for (const Tiles* tiles : {&darkCellTiles, &lightCellTiles}) {
         for (const auto& tile : *tiles) {
             if (tile && tile->activeSelf()) {
@@ -99,4 +99,4 @@ Engine::GameObject* MergeCellView::ShownTile() const {
     return lockedCellTile && lockedCellTile->activeSelf() ? lockedCellTile.Get() : nullptr;
 }
 
-} // namespace Game::Merge::View
+} // namespace Game::Merge

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
 
@@ -17,7 +17,7 @@ namespace Engine {
 class QuadRenderer;
 }
 
-namespace Game::Merge::View {
+namespace Game::Merge {
 
 /// The floor of one cell (board cell, shop place or cell of a stored tile): a decoration for the free,
 /// the occupied and the locked look, and the mark of the cell's buff.
@@ -46,7 +46,7 @@ public:
     void SetUnitToCell();
     void RemoveUnitFromCell();
     void Unlock();
-    MergeCellView& SetBuffMark(Buffs::Data::EntityBuffType buffType);
+    MergeCellView& SetBuffMark(Buffs::EntityBuffType buffType);
 
     /// The decoration shown now, or nullptr.
     Engine::GameObject* ShownTile() const;
@@ -55,7 +55,7 @@ protected:
     void Start() override { RegenCell(); }
 
 private:
-    const ::Core::Balance::BalanceContainer* balance = nullptr;
+    const Balance::BalanceContainer* balance = nullptr;
 };
 
-} // namespace Game::Merge::View
+} // namespace Game::Merge

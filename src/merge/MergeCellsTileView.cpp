@@ -4,17 +4,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 
-namespace Game::Merge::View {
+namespace Game::Merge {
 
-void MergeCellsTileView::ShowBuildCellsEffect() {
+void Merge::MergeCellsTileView::ShowBuildCellsEffect() {
     if (buildCellsEffect.empty() || container == nullptr) {
         return;
     }
     Engine::GameObject* copy = container->Instantiate(buildCellsEffect);
-    auto* effect = copy == nullptr ? nullptr : copy->GetComponent<Battle::ViewController::SpellEffect>();
+    auto* effect = copy == nullptr ? nullptr : copy->GetComponent<Battle::SpellEffect>();
     if (effect != nullptr) {
         effect->MakeSpellEffect(transform());
     }
 }
 
-} // namespace Game::Merge::View
+} // namespace Game::Merge

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Game::Merge::View {
+namespace Game::Merge {
 
 /// The picture of the cell tile waiting in the storage area; plays the build effect where it is placed.
 class MergeCellsTileView : public Engine::Component {
@@ -20,4 +20,4 @@ private:
     Engine::DI::Container* container = nullptr;
 };
 
-} // namespace Game::Merge::View
+} // namespace Game::Merge

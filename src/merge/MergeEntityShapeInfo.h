@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
 /// Pictures of unit footprints, so the battle screen can show a unit's shape.
-class MergeEntityShapeInfo : public ::Core::Balance::DataAsset {
+class MergeEntityShapeInfo : public Balance::DataAsset {
 public:
     struct ShapesInfo {
         std::string id;     ///< a shape id
@@ -22,7 +22,7 @@ public:
     std::vector<ShapesInfo> shapesInfo;
 
     /// The picture of the first entry with the shape's id; nothing when none matches.
-    std::optional<std::string> GetShapeSprite(const TileShape& shape) const {
+    std::optional<std::string> GetShapeSprite(const Balance::TileShape& shape) const {
         for (const ShapesInfo& info : shapesInfo) {
             if (info.id == shape.Id()) {
                 return info.sprite;
@@ -32,4 +32,4 @@ public:
     }
 };
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

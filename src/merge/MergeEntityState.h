@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
 /// A unit standing on the board or in the shop, keyed by its root cell (x = −1 for a shop place).
-class MergeEntityState : public Vantorix::Helpers::Reactive::ReactiveBase<MergeEntityState> {
+class MergeEntityState : public Reactive::ReactiveBase<MergeEntityState> {
 public:
     MergeEntityState() { WrapReactiveMembers(); }
     MergeEntityState(std::string id, int level, int x, int y) : X(x), Y(y), id(std::move(id)) {
@@ -19,7 +19,7 @@ public:
     /// The unit kind's name ("Spider").
     const std::string& Id() const { return id; }
 
-    Vantorix::Helpers::Reactive::ReactiveValue<int> Level;
+    Reactive::ReactiveValue<int> Level;
     int X = 0;
     int Y = 0;        ///< the cell's z
     int Rotation = 0; ///< written as 0, not used when units are rebuilt
@@ -43,4 +43,4 @@ private:
     std::string id;
 };
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

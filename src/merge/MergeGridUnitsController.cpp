@@ -30,13 +30,13 @@
 #include <cmath>
 #include <fmt/format.h>
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 
-using Battle::Data::StatUpgrade;
-using Battle::Data::UpgradeType;
-using ::Core::Balance::EntityType;
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
+using Balance::EntityType;
+using Economy::StatUpgrade;
+using Economy::UpgradeType;
+using Logging::Log;
+using Logging::LogTag;
 
 namespace {
 
@@ -44,7 +44,7 @@ constexpr const char* CoinId = "coin";
 
 /// The kind named exactly `name` (no numbers, no white space), as saved records and tables write it.
 bool TryGetEntityType(std::string_view name, EntityType& type) {
-    for (const auto& entry : ::Core::Balance::EntityTypeNames) {
+    for (const auto& entry : Balance::EntityTypeNames) {
         if (entry.name == name) {
             type = entry.value;
             return true;
@@ -56,10 +56,10 @@ bool TryGetEntityType(std::string_view name, EntityType& type) {
 } // namespace
 
 MergeGridUnitsController::MergeGridUnitsController(Engine::DI::Container& container)
-    : entities(container.Resolve<Battle::Controller::BattleEntityController>()),
-      resources(container.TryResolve<Economy::Controller::ResourcesController>()),
-      balance(container.Resolve<::Core::Balance::BalanceContainer>()),
-      storage(container.TryResolve<Vantorix::Persistence::Storage>()),
+    : entities(container.Resolve<Battle::BattleEntityController>()),
+      resources(container.TryResolve<Economy::ResourcesController>()),
+      balance(container.Resolve<Balance::BalanceContainer>()),
+      storage(container.TryResolve<Persistence::Storage>()),
       cells(container.Resolve<IMergeCellsController>()),
       spawn(container.Resolve<IMergeUnitSpawnController>()),
       shop(container.TryResolve<IMergeShopController>()),
@@ -71,13 +71,13 @@ MergeGridUnitsController::MergeGridUnitsController(Engine::DI::Container& contai
 
 MergeGridUnitsController::~MergeGridUnitsController() = default;
 
-Data::MergeSlot& MergeGridUnitsController::Slot() {
-    if (Data::MergeSlot* slot = storage == nullptr ? nullptr : storage->Get<Data::MergeSlot>()) {
+MergeSlot& MergeGridUnitsController::Slot() {
+    if (MergeSlot* slot = storage == nullptr ? nullptr : storage->Get<MergeSlot>()) {
         return *slot;
     }
     if (!unsavedSlot) {
         Log::TraceError(LogTag::Merge, "MergeSlot not found: the board is not saved.");
-        unsavedSlot = std::make_unique<Data::MergeSlot>();
+        unsavedSlot = std::make_unique<MergeSlot>();
     }
     return *unsavedSlot;
 }
@@ -94,7 +94,7 @@ void MergeGridUnitsController::Start() {
 
 void MergeGridUnitsController::TakeUpgradeLevel() {
     constexpr int key = static_cast<int>(UpgradeType::MergeLimit);
-    auto* battleSlot = storage == nullptr ? nullptr : storage->Get<Battle::Data::BattleSlot>();
+    auto* battleSlot = storage == nullptr ? nullptr : storage->Get<Battle::BattleSlot>();
     if (battleSlot == nullptr) {
         upgradeLevelRaw = std::make_shared<IntValue>(0);
         return;
@@ -118,7 +118,7 @@ void MergeGridUnitsController::UnlockCellsFromSave() {
 }
 
 const std::vector<StatUpgrade>* MergeGridUnitsController::MergeLimitUpgrades() const {
-    const auto* table = balance.Get<Battle::Data::UnitStatUpgradesInfo>();
+    const auto* table = balance.Get<Economy::UnitStatUpgradesInfo>();
     return table == nullptr ? nullptr : table->FindUpgrades(UpgradeType::MergeLimit);
 }
 
@@ -166,8 +166,7 @@ bool MergeGridUnitsController::HasEnoughResourcesForUpgrade() const {
 }
 
 bool MergeGridUnitsController::TryUpgradeMergeLimit() {
-    if (IsUpgradeMax() || balance.Get<Battle::Data::UnitStatUpgradesInfo>() == nullptr ||
-        resources == nullptr) {
+    if (IsUpgradeMax() || balance.Get<Economy::UnitStatUpgradesInfo>() == nullptr || resources == nullptr) {
         return false;
     }
     const double coins = resources->GetResource(CoinId);
@@ -190,7 +189,7 @@ Engine::Vector3 MergeGridUnitsController::UnitOffset(const BattleEntity& unit, c
     if (cell.IsShop()) {
         return Engine::Vector3::Zero();
     }
-    const auto* table = balance.Get<::Core::Balance::BattleEntitiesInfo>();
+    const auto* table = balance.Get<Balance::BattleEntitiesInfo>();
     const auto* row = table == nullptr ? nullptr : table->TryGetBattleEntityInfo(unit.Type(), unit.Level());
     if (row == nullptr) {
         return Engine::Vector3::Zero();
@@ -221,7 +220,7 @@ bool MergeGridUnitsController::TryPutUnitIntoCell(BattleEntity* unit, MergeCell*
 
 std::vector<MergeGridUnitsController::MergeCell*>
 MergeGridUnitsController::FootprintCells(MergeCell& cell, const BattleEntity& unit) const {
-    const Battle::ViewController::EntityShape* shape = unit.Shape();
+    const Battle::EntityShape* shape = unit.Shape();
     if (cell.IsShop() || shape == nullptr || !shape->Shape().has_value()) {
         return {&cell};
     }
@@ -249,8 +248,8 @@ MergeGridUnitsController::BattleEntity* MergeGridUnitsController::SpawnAt(Entity
 }
 
 void MergeGridUnitsController::AddRecord(const BattleEntity& unit, const MergeCell& cell) {
-    Slot().Entities.Add(std::make_shared<Data::MergeEntityState>(::Core::Balance::ToString(unit.Type()),
-                                                                 unit.Level(), cell.X(), cell.Z()));
+    Slot().Entities.Add(
+        std::make_shared<MergeEntityState>(Balance::ToString(unit.Type()), unit.Level(), cell.X(), cell.Z()));
 }
 
 bool MergeGridUnitsController::TrySpawnUnit(EntityType unitType, int level) {
@@ -272,7 +271,7 @@ bool MergeGridUnitsController::TrySpawnUnit(EntityType unitType, int level) {
 }
 
 void MergeGridUnitsController::CreateUnitsFromSave() {
-    const std::vector<std::shared_ptr<Data::MergeEntityState>> records = Slot().Entities.Data();
+    const std::vector<std::shared_ptr<MergeEntityState>> records = Slot().Entities.Data();
     for (const auto& record : records) {
         MergeCell* cell = cells.GetCell(record->X, record->Y);
         EntityType type = EntityType::Unknown;
@@ -299,9 +298,8 @@ void MergeGridUnitsController::CreateUnitsFromSave() {
 }
 
 void MergeGridUnitsController::RerollShop() {
-    const auto* locations = balance.Get<::Core::Balance::UnitsOnLocationsInfo>();
-    const auto* info =
-        locations == nullptr ? nullptr : locations->GetLocationInfo(Data::CurrentLocation(storage));
+    const auto* locations = balance.Get<Balance::UnitsOnLocationsInfo>();
+    const auto* info = locations == nullptr ? nullptr : locations->GetLocationInfo(CurrentLocation(storage));
     const std::vector<std::string> collections =
         info == nullptr ? std::vector<std::string>{} : info->Collections();
     if (shop == nullptr) {
@@ -337,8 +335,7 @@ MergeGridUnitsController::BattleEntity* MergeGridUnitsController::TryTakeUnitFro
     rootCell = nullptr;
     BattleEntity* unit = mergeCell == nullptr ? nullptr : mergeCell->CellObject();
     const auto* stateMachine =
-        unit == nullptr ? nullptr
-                        : dynamic_cast<const Battle::ViewController::UnitStateMachine*>(unit->StateMachine());
+        unit == nullptr ? nullptr : dynamic_cast<const Battle::UnitStateMachine*>(unit->StateMachine());
     if (stateMachine == nullptr || stateMachine->EntityInBattle()) {
         return nullptr;
     }
@@ -360,11 +357,11 @@ bool MergeGridUnitsController::TryMergeUnitWithCellUnit(BattleEntity* unit, Merg
     }
     const EntityType type = unit->Type();
     const int nextLevel = unit->Level() + 1;
-    const auto* table = balance.Get<::Core::Balance::BattleEntitiesInfo>();
+    const auto* table = balance.Get<Balance::BattleEntitiesInfo>();
     if (table == nullptr || table->TryGetBattleEntityInfo(type, nextLevel) == nullptr) {
         return false;
     }
-    if (balance.Get<::Core::Balance::BattleEntityObjectsContainer>() == nullptr) {
+    if (balance.Get<Battle::BattleEntityObjectsContainer>() == nullptr) {
         Log::TraceError(LogTag::Merge, "BattleEntityObjectsContainer not found.");
         return false;
     }
@@ -440,4 +437,4 @@ void MergeGridUnitsController::OnShopUnitRemoved() {
     spawnedUnitsCount.SetValue(std::max(0, spawnedUnitsCount.Value() - 1));
 }
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

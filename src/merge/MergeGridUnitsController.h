@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
 
@@ -26,35 +26,23 @@ class Container;
 }
 } // namespace Engine
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 class BattleEntityController;
-}
-
-namespace Game::Battle::ViewController {
 class BattleEntity;
-}
+} // namespace Game::Battle
 
-namespace Game::Battle::Data {
+namespace Game::Economy {
 class StatUpgrade;
-}
-
-namespace Game::Economy::Controller {
 class ResourcesController;
-}
+} // namespace Game::Economy
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 class MergeSlot;
-}
-
-namespace Game::Merge::ViewController {
 class MergeCell;
-}
-
-namespace Game::Merge::Controller {
 
 class IMergeCellsController;
 class IMergeShopController;
@@ -71,9 +59,9 @@ class MergeGridUnitsController final : public IMergeUnitsController,
 public:
     using Interfaces =
         Engine::DI::Implements<IMergeUnitsController, IMergeUnitsShopController, IMergeShopUnitsCounter>;
-    using BattleEntity = Battle::ViewController::BattleEntity;
-    using MergeCell = ViewController::MergeCell;
-    using IntValue = Vantorix::Helpers::Reactive::ReactiveValue<int>;
+    using BattleEntity = Battle::BattleEntity;
+    using MergeCell = Merge::MergeCell;
+    using IntValue = Reactive::ReactiveValue<int>;
 
     static constexpr int SpawnLevel = 1;
     static constexpr int DefaultMaxUnitCount = 5;
@@ -93,7 +81,7 @@ public:
     void Start() override;
 
     /// Creates a unit of that kind on the first free place that fits it; true when one was placed.
-    bool TrySpawnUnit(::Core::Balance::EntityType unitType, int level);
+    bool TrySpawnUnit(Balance::EntityType unitType, int level);
     /// Places an existing unit rooted at `mergeCell`; its record moves from `prevCell` when given.
     bool TryPutUnitIntoCell(BattleEntity* unit, MergeCell* mergeCell,
                             const std::vector<MergeCell*>& unitShapeCells, MergeCell* prevCell);
@@ -121,7 +109,7 @@ public:
     static int RoundHalfToEven(float value);
 
 private:
-    const std::vector<Battle::Data::StatUpgrade>* MergeLimitUpgrades() const;
+    const std::vector<Economy::StatUpgrade>* MergeLimitUpgrades() const;
     void TakeUpgradeLevel();
     void UpdateMaxUnitCount();
     void UpdateNextPrice();
@@ -130,17 +118,17 @@ private:
     bool TryPutNewUnitIntoCell(MergeCell* cell, BattleEntity* unit, bool force);
     std::vector<MergeCell*> FootprintCells(MergeCell& cell, const BattleEntity& unit) const;
     Engine::Vector3 UnitOffset(const BattleEntity& unit, const MergeCell& cell) const;
-    BattleEntity* SpawnAt(::Core::Balance::EntityType type, int level, const MergeCell& cell);
+    BattleEntity* SpawnAt(Balance::EntityType type, int level, const MergeCell& cell);
     void PutBack(BattleEntity* unit, MergeCell* rootCell);
     BattleEntity* TryRemoveUnitFromCell(MergeCell& cell);
     void AddRecord(const BattleEntity& unit, const MergeCell& cell);
     void PlayMergeSound();
-    Data::MergeSlot& Slot();
+    MergeSlot& Slot();
 
-    Battle::Controller::BattleEntityController& entities;
-    Economy::Controller::ResourcesController* resources = nullptr;
-    ::Core::Balance::BalanceContainer& balance;
-    Vantorix::Persistence::Storage* storage = nullptr;
+    Battle::BattleEntityController& entities;
+    Economy::ResourcesController* resources = nullptr;
+    Balance::BalanceContainer& balance;
+    Persistence::Storage* storage = nullptr;
     IMergeCellsController& cells;
     IMergeUnitSpawnController& spawn;
     IMergeShopController* shop = nullptr;
@@ -154,7 +142,7 @@ private:
     Engine::Quaternion unitsRotation = Engine::Quaternion::Identity();
     float coinsNextPrice = 0.0f;
     Engine::Event<> onResetUnitsCountEvent;
-    std::unique_ptr<Data::MergeSlot> unsavedSlot; ///< stands in when the storage has no board record
+    std::unique_ptr<MergeSlot> unsavedSlot; ///< stands in when the storage has no board record
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

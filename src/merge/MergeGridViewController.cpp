@@ -16,16 +16,16 @@
 
 #include <algorithm>
 
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 
 void MergeGridViewController::Inject(Engine::DI::Container& scope) {
     container = &scope;
-    balance = scope.TryResolve<::Core::Balance::BalanceContainer>();
-    storage = scope.TryResolve<Vantorix::Persistence::Storage>();
+    balance = scope.TryResolve<Balance::BalanceContainer>();
+    storage = scope.TryResolve<Persistence::Storage>();
 }
 
-Controller::IMergeShopController* MergeGridViewController::Shop() const {
-    return dynamic_cast<Controller::IMergeShopController*>(shopArea.Get());
+IMergeShopController* MergeGridViewController::Shop() const {
+    return dynamic_cast<IMergeShopController*>(shopArea.Get());
 }
 
 Engine::Vector3 MergeGridViewController::GetCellPosition(int x, int z) const {
@@ -36,21 +36,21 @@ Engine::Vector3 MergeGridViewController::GetCellPosition(int x, int z) const {
 
 void MergeGridViewController::CreateGrid() {
     ClearCells();
-    const auto* layout = balance == nullptr ? nullptr : balance->Get<Data::LocationStartLayoutInfo>();
-    const int location = Data::CurrentLocation(storage);
+    const auto* layout = balance == nullptr ? nullptr : balance->Get<LocationStartLayoutInfo>();
+    const int location = CurrentLocation(storage);
     for (int x = 0; x < width; ++x) {
         for (int z = 0; z < height; ++z) {
             const Engine::Vector3 position = GetCellPosition(x, z);
-            View::MergeCellView* floor = nullptr;
+            Merge::MergeCellView* floor = nullptr;
             if (Engine::GameObject* copy = container->Instantiate(mergeCellPrefab, &transform())) {
-                floor = copy->GetComponent<View::MergeCellView>();
+                floor = copy->GetComponent<Merge::MergeCellView>();
             }
             if (floor != nullptr) {
                 floor->Init(x, z, position, cellSize);
             }
-            View::MergeCellHighlightView* marker = nullptr;
+            Merge::MergeCellHighlightView* marker = nullptr;
             if (Engine::GameObject* copy = container->Instantiate(mergeCellHighlightPrefab, &transform())) {
-                marker = copy->GetComponent<View::MergeCellHighlightView>();
+                marker = copy->GetComponent<Merge::MergeCellHighlightView>();
             }
             if (marker != nullptr) {
                 marker->Init(x, z, position).SetActive(false);
@@ -71,15 +71,14 @@ void MergeGridViewController::CreateGrid() {
 }
 
 void MergeGridViewController::SetUpShopArea() {
-    if (auto* layout = dynamic_cast<Controller::IMergeShopAreaLayout*>(shopArea.Get())) {
+    if (auto* layout = dynamic_cast<IMergeShopAreaLayout*>(shopArea.Get())) {
         layout->SetShopLayout(ShopItemsCount, cellSize, ShopRowCellsIndex);
         layout->InitShopArea();
     }
 }
 
 void MergeGridViewController::SetUpStorageArea() {
-    if (auto* layout =
-            dynamic_cast<Controller::IMergeTileStorageAreaLayout*>(mergeShopTileStorageArea.Get())) {
+    if (auto* layout = dynamic_cast<IMergeTileStorageAreaLayout*>(mergeShopTileStorageArea.Get())) {
         layout->SetCellSize(cellSize);
         layout->InitStorageArea();
     }
@@ -145,7 +144,7 @@ std::vector<MergeCell*> MergeGridViewController::PlaceableFreeCells() const {
 
 MergeCell* MergeGridViewController::GetCell(int x, int z) const {
     if (x == ShopRowCellsIndex) {
-        if (const Controller::IMergeShopController* shop = Shop()) {
+        if (const IMergeShopController* shop = Shop()) {
             for (MergeCell* place : shop->ShopCells()) {
                 if (place != nullptr && place->Z() == z) {
                     return place;
@@ -159,9 +158,9 @@ MergeCell* MergeGridViewController::GetCell(int x, int z) const {
 
 std::vector<MergeCell*>
 MergeGridViewController::GetCells(const MergeCell& rootCell,
-                                  const std::vector<Data::CellOffset>& offsets) const {
+                                  const std::vector<Balance::CellOffset>& offsets) const {
     std::vector<MergeCell*> result;
-    for (const Data::CellOffset& offset : offsets) {
+    for (const Balance::CellOffset& offset : offsets) {
         if (MergeCell* cell = GetCell(rootCell.X() + offset.x, rootCell.Z() + offset.y)) {
             result.push_back(cell);
         }
@@ -181,7 +180,7 @@ MergeCell* MergeGridViewController::TryGetCellAtPosition(Engine::Vector3 positio
             return cell.get();
         }
     }
-    if (const Controller::IMergeShopController* shop = Shop()) {
+    if (const IMergeShopController* shop = Shop()) {
         for (MergeCell* place : shop->ShopCells()) {
             if (place != nullptr && Contains(*place, position)) {
                 return place;
@@ -223,4 +222,4 @@ void MergeGridViewController::OnDestroy() {
     ClearCells();
 }
 
-} // namespace Game::Merge::ViewController
+} // namespace Game::Merge

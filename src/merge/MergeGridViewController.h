@@ -14,30 +14,26 @@
 #include <utility>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 class IMergeShopController;
-}
-
-namespace Game::Merge::ViewController {
 
 /// The visible merge board: creates one floor view, one marker and one cell per board cell, opens the
 /// location's start layout, sets up the shop and the tile storage area, answers where cells are and
 /// counts the units standing on the board.
 class MergeGridViewController : public Engine::Component,
-                                public Controller::IMergeCellsController,
-                                public Controller::IMergeUnitSpawnController {
+                                public IMergeCellsController,
+                                public IMergeUnitSpawnController {
 public:
-    using Interfaces =
-        Engine::DI::Implements<Controller::IMergeCellsController, Controller::IMergeUnitSpawnController>;
-    using BattleEntity = Battle::ViewController::BattleEntity;
+    using Interfaces = Engine::DI::Implements<IMergeCellsController, IMergeUnitSpawnController>;
+    using BattleEntity = Battle::BattleEntity;
 
     static constexpr int ShopRowCellsIndex = -1;
     static constexpr int ShopItemsCount = 3;
@@ -65,7 +61,7 @@ public:
     void CreateGrid() override;
     MergeCell* GetCell(int x, int z) const override;
     std::vector<MergeCell*> GetCells(const MergeCell& rootCell,
-                                     const std::vector<Data::CellOffset>& offsets) const override;
+                                     const std::vector<Balance::CellOffset>& offsets) const override;
     MergeCell* TryGetCellAtPosition(Engine::Vector3 position) const override;
     std::vector<MergeCell*> GetCellsWithSameEntities(const BattleEntity& entity) const override;
 
@@ -88,7 +84,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Controller::IMergeShopController* Shop() const;
+    IMergeShopController* Shop() const;
     void SetUpShopArea();
     void SetUpStorageArea();
     void OnCellEntityPut(BattleEntity* const& entity);
@@ -98,8 +94,8 @@ private:
     bool Contains(const MergeCell& cell, Engine::Vector3 position) const;
 
     Engine::DI::Container* container = nullptr;
-    const ::Core::Balance::BalanceContainer* balance = nullptr;
-    const Vantorix::Persistence::Storage* storage = nullptr;
+    const Balance::BalanceContainer* balance = nullptr;
+    const Persistence::Storage* storage = nullptr;
 
     std::vector<std::unique_ptr<MergeCell>> cells; ///< creation order
     std::map<std::pair<int, int>, MergeCell*> cellsByPosition;
@@ -108,4 +104,4 @@ private:
     int unitsOnBoardCountOld = 0;
 };
 
-} // namespace Game::Merge::ViewController
+} // namespace Game::Merge

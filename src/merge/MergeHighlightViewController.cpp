@@ -6,18 +6,17 @@
 
 #include <algorithm>
 
-namespace Game::Merge::View {
+namespace Game::Merge {
 
 void MergeHighlightViewController::Inject(Engine::DI::Container& container) {
-    cells = container.TryResolve<Controller::IMergeCellsController>();
+    cells = container.TryResolve<IMergeCellsController>();
 }
 
-void MergeHighlightViewController::TryEnableCellsHighlight(
-    const Battle::ViewController::BattleEntity& draggedUnit) {
+void MergeHighlightViewController::TryEnableCellsHighlight(const Battle::BattleEntity& draggedUnit) {
     if (!additionalCellHighlighting || cells == nullptr) {
         return;
     }
-    for (ViewController::MergeCell* cell : cells->GetCellsWithSameEntities(draggedUnit)) {
+    for (Merge::MergeCell* cell : cells->GetCellsWithSameEntities(draggedUnit)) {
         if (MergeCellHighlightView* marker = cell->CellHighlightObject()) {
             marker->SetActive(true).SetState(State::SuitableCell);
         }
@@ -28,7 +27,7 @@ void MergeHighlightViewController::TryDisableCellsHighlight(bool all, const std:
     if (!additionalCellHighlighting || cells == nullptr) {
         return;
     }
-    for (ViewController::MergeCell* cell : cells->Cells()) {
+    for (Merge::MergeCell* cell : cells->Cells()) {
         MergeCellHighlightView* marker = cell->CellHighlightObject();
         if (marker == nullptr) {
             continue;
@@ -39,7 +38,7 @@ void MergeHighlightViewController::TryDisableCellsHighlight(bool all, const std:
     }
 }
 
-void MergeHighlightViewController::TrySetCellHighlight(const ViewController::MergeCell& cell) {
+void MergeHighlightViewController::TrySetCellHighlight(const Merge::MergeCell& cell) {
     MergeCellHighlightView* marker = cell.CellHighlightObject();
     if (!additionalCellHighlighting || marker == nullptr) {
         return;
@@ -47,7 +46,7 @@ void MergeHighlightViewController::TrySetCellHighlight(const ViewController::Mer
     marker->SetState(cell.IsPlaceable() ? State::EnabledCell : State::OccupiedCell).SetActive(true);
 }
 
-void MergeHighlightViewController::TrySetCellHighlightForCellsTile(const ViewController::MergeCell& cell) {
+void MergeHighlightViewController::TrySetCellHighlightForCellsTile(const Merge::MergeCell& cell) {
     MergeCellHighlightView* marker = cell.CellHighlightObject();
     if (!additionalCellHighlighting || marker == nullptr) {
         return;
@@ -55,4 +54,4 @@ void MergeHighlightViewController::TrySetCellHighlightForCellsTile(const ViewCon
     marker->SetState(cell.IsUnlocked() ? State::OccupiedCell : State::EnabledCell).SetActive(true);
 }
 
-} // namespace Game::Merge::View
+} // namespace Game::Merge

@@ -5,43 +5,37 @@
 
 #include <vector>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleEntity;
 }
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 class IMergeCellsController;
-}
-
-namespace Game::Merge::ViewController {
 class MergeCell;
-}
-
-namespace Game::Merge::View {
 
 /// Drives the cell markers while a unit or a tile is dragged; does nothing unless switched on.
 class MergeHighlightViewController : public Engine::Component {
 public:
-    using State = MergeCellHighlightView::State;
+    using State = Merge::MergeCellHighlightView::State;
 
     bool additionalCellHighlighting = false;
 
     void Inject(Engine::DI::Container& container) override;
 
     /// Marks the cells holding a unit the dragged one can merge with.
-    void TryEnableCellsHighlight(const Battle::ViewController::BattleEntity& draggedUnit);
+    void TryEnableCellsHighlight(const Battle::BattleEntity& draggedUnit);
     /// Switches markers off: all of them, or those in one of `states`.
     void TryDisableCellsHighlight(bool all, const std::vector<State>& states);
     void TryDisableCellsHighlight(const std::vector<State>& states) {
         TryDisableCellsHighlight(false, states);
     }
     /// Marks a cell under a dragged unit: free and unlocked, or not.
-    void TrySetCellHighlight(const ViewController::MergeCell& cell);
+    void TrySetCellHighlight(const Merge::MergeCell& cell);
     /// Marks a cell under a dragged tile: locked cells can be opened, open ones cannot.
-    void TrySetCellHighlightForCellsTile(const ViewController::MergeCell& cell);
+    void TrySetCellHighlightForCellsTile(const Merge::MergeCell& cell);
 
 private:
-    Controller::IMergeCellsController* cells = nullptr;
+    IMergeCellsController* cells = nullptr;
 };
 
-} // namespace Game::Merge::View
+} // namespace Game::Merge

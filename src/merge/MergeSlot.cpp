@@ -1,6 +1,6 @@
 #include "merge/MergeSlot.h"
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
 void MergeSlot::ResetData(bool) {
     Entities.Clear();
@@ -8,7 +8,7 @@ void MergeSlot::ResetData(bool) {
     SetDirty();
 }
 
-void MergeSlot::UnlockCell(int x, int z, Buffs::Data::EntityBuffType buffType) {
+void MergeSlot::UnlockCell(int x, int z, Buffs::EntityBuffType buffType) {
     for (const auto& cell : CellStates.Value()) {
         if (cell && cell->X == x && cell->Y == z) {
             cell->SetBuff(buffType);
@@ -48,4 +48,4 @@ void MergeSlot::MoveCell(int x, int z, int newX, int newZ) {
     SetDirty();
 }
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

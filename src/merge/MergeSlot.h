@@ -8,16 +8,16 @@
 #include <memory>
 #include <string_view>
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
 /// The saved board: the units on the board and in the shop, and the cells unlocked with tiles (cells of
 /// the start layout are not recorded).
-class MergeSlot final : public Vantorix::Persistence::SlotBase<MergeSlot> {
+class MergeSlot final : public Persistence::SlotBase<MergeSlot> {
 public:
     static constexpr std::string_view TypeName = "MergeSlot";
 
-    using EntityList = Vantorix::Helpers::Reactive::ReactiveList<std::shared_ptr<MergeEntityState>>;
-    using CellList = Vantorix::Helpers::Reactive::ReactiveList<std::shared_ptr<InventoryCellState>>;
+    using EntityList = Reactive::ReactiveList<std::shared_ptr<MergeEntityState>>;
+    using CellList = Reactive::ReactiveList<std::shared_ptr<InventoryCellState>>;
 
     EntityList Entities;
     CellList CellStates;
@@ -25,7 +25,7 @@ public:
     /// Empties both lists (whatever the flag) and marks the record dirty.
     void ResetData(bool isFullReset);
     /// Opens the cell's record with that buff, or adds one.
-    void UnlockCell(int x, int z, Buffs::Data::EntityBuffType buffType);
+    void UnlockCell(int x, int z, Buffs::EntityBuffType buffType);
     /// Removes the unit record at (x, z); nothing when there is none.
     void RemoveCell(int x, int z);
     /// Moves the unit record at (x, z); nothing when there is none.
@@ -41,4 +41,4 @@ private:
     std::shared_ptr<MergeEntityState> FindEntity(int x, int z) const;
 };
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

@@ -4,14 +4,14 @@
 #include "engine/di/Container.h"
 #include "merge/ShapeInfo.h"
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
 ShapeInfoShapeSource::ShapeInfoShapeSource(Engine::DI::Container& container)
-    : balance(&container.Resolve<::Core::Balance::BalanceContainer>()) {}
+    : balance(&container.Resolve<Balance::BalanceContainer>()) {}
 
-const TileShape* ShapeInfoShapeSource::FindShape(std::string_view id) const {
+const Balance::TileShape* ShapeInfoShapeSource::FindShape(std::string_view id) const {
     const auto* shapes = balance->Get<ShapeInfo>();
     return shapes == nullptr ? nullptr : shapes->FindShape(id);
 }
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

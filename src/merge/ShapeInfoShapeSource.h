@@ -3,7 +3,7 @@
 #include "battle/IEntityShapeSource.h"
 #include "engine/di/Implements.h"
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
 
@@ -11,21 +11,21 @@ namespace Engine::DI {
 class Container;
 }
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
 /// Gives battle entities their footprints from the balance's shape table.
-class ShapeInfoShapeSource final : public Battle::ViewController::IEntityShapeSource {
+class ShapeInfoShapeSource final : public Battle::IEntityShapeSource {
 public:
-    using Interfaces = Engine::DI::Implements<Battle::ViewController::IEntityShapeSource>;
+    using Interfaces = Engine::DI::Implements<Battle::IEntityShapeSource>;
 
     explicit ShapeInfoShapeSource(Engine::DI::Container& container);
-    explicit ShapeInfoShapeSource(const ::Core::Balance::BalanceContainer& balance) : balance(&balance) {}
+    explicit ShapeInfoShapeSource(const Balance::BalanceContainer& balance) : balance(&balance) {}
 
     /// The first shape of the table with that id; nullptr without the table or such a shape.
-    const TileShape* FindShape(std::string_view id) const override;
+    const Balance::TileShape* FindShape(std::string_view id) const override;
 
 private:
-    const ::Core::Balance::BalanceContainer* balance;
+    const Balance::BalanceContainer* balance;
 };
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
 /// A weighted group of candidate tile shapes that a wave offers after it is won.
 class ShapesRewardInfo {
@@ -36,4 +36,4 @@ private:
     std::vector<Shape> shapes;
 };
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

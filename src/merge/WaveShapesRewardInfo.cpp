@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
-using ::Core::Balance::NumberSyntax::TryParseBool;
-using ::Core::Balance::NumberSyntax::TryParseStrictDecimal;
-using ::Core::Logger::LogTag;
+using Balance::NumberSyntax::TryParseBool;
+using Balance::NumberSyntax::TryParseStrictDecimal;
+using Logging::LogTag;
 
 const ShapesRewardInfo* WaveShapesRewardInfo::TryGetRewardInfo(std::string_view id) const {
     const auto found = std::find_if(shapesRewardInfo.begin(), shapesRewardInfo.end(),
@@ -17,7 +17,7 @@ const ShapesRewardInfo* WaveShapesRewardInfo::TryGetRewardInfo(std::string_view 
     return found != shapesRewardInfo.end() ? &*found : nullptr;
 }
 
-void WaveShapesRewardInfo::OnData(const ::Core::Balance::TextTable& table) {
+void WaveShapesRewardInfo::OnData(const Balance::TextTable& table) {
     if (table.size() < 2) {
         return;
     }
@@ -27,10 +27,10 @@ void WaveShapesRewardInfo::OnData(const ::Core::Balance::TextTable& table) {
     }
 }
 
-void WaveShapesRewardInfo::ParseLine(const ::Core::Balance::TextRow& row, std::size_t rowIndex) {
+void WaveShapesRewardInfo::ParseLine(const Balance::TextRow& row, std::size_t rowIndex) {
     if (row.size() < 4) {
-        ::Core::Logger::Log::TraceError(LogTag::Balance,
-                                        "Try parsing WaveShapesRewardInfo, but there are too few fields.");
+        Logging::Log::TraceError(LogTag::Balance,
+                                 "Try parsing WaveShapesRewardInfo, but there are too few fields.");
         if (!(row.size() == 1 && row[0].empty())) {
             ReportProblem(rowIndex, "",
                           "too few cells: a reward needs an id and one shape, mirroring, weight triple");
@@ -38,7 +38,7 @@ void WaveShapesRewardInfo::ParseLine(const ::Core::Balance::TextRow& row, std::s
         return;
     }
     if ((row.size() - 1) % 3 != 0) {
-        ::Core::Logger::Log::TraceError(
+        Logging::Log::TraceError(
             LogTag::Balance, "Try parsing WaveShapesRewardInfo, but the number of columns with cells must "
                              "be a multiple of 3, for shape, mirroring flag, and weight columns pair.");
         ReportProblem(rowIndex, "", "after the id the cells must come in shape, mirroring, weight triples");
@@ -50,7 +50,7 @@ void WaveShapesRewardInfo::ParseLine(const ::Core::Balance::TextRow& row, std::s
         float weight = 0;
         if (TryParseBool(row[i + 1], mirroring) && TryParseStrictDecimal(row[i + 2], weight)) {
             shapes.emplace_back(row[i], mirroring, weight);
-        } else if (!::Core::Balance::NumberSyntax::TrimWhite(row[i]).empty()) {
+        } else if (!Balance::NumberSyntax::TrimWhite(row[i]).empty()) {
             ReportProblem(rowIndex, std::to_string(i + 1),
                           "shape '" + row[i] + "' needs a True/False mirroring flag and a number weight");
         }
@@ -58,4 +58,4 @@ void WaveShapesRewardInfo::ParseLine(const ::Core::Balance::TextRow& row, std::s
     shapesRewardInfo.emplace_back(row[0], std::move(shapes));
 }
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

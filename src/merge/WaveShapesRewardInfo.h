@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 
 /// The shape reward table, read by position: reward id, then (shape id, mirroring flag, weight) triples.
-class WaveShapesRewardInfo : public Vantorix::Helpers::Utils::RemoteData {
+class WaveShapesRewardInfo : public Balance::RemoteData {
 public:
     explicit WaveShapesRewardInfo(std::string name = "WaveShapesRewardInfo") : RemoteData(std::move(name)) {}
 
@@ -20,12 +20,12 @@ public:
 
 protected:
     using RemoteData::OnData;
-    void OnData(const ::Core::Balance::TextTable& table) override;
+    void OnData(const Balance::TextTable& table) override;
 
 private:
-    void ParseLine(const ::Core::Balance::TextRow& row, std::size_t rowIndex);
+    void ParseLine(const Balance::TextRow& row, std::size_t rowIndex);
 
     std::vector<ShapesRewardInfo> shapesRewardInfo;
 };
 
-} // namespace Game::Merge::Data
+} // namespace Game::Merge

@@ -4,7 +4,7 @@
 #include <openssl/evp.h>
 #include <stdexcept>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
@@ -84,4 +84,4 @@ CipherKeyDerivation::Key CipherKeyDerivation::DeriveKey(std::string_view securit
     return key;
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// Turns the storage's security key text into the 16-byte cipher key of the secure slot form:
 /// the MD5 digest of the text encoded as UTF-16 little-endian without byte-order mark.
@@ -19,4 +19,4 @@ public:
     static std::string ToUtf16LittleEndian(std::string_view utf8);
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

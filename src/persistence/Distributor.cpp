@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 Distributor::~Distributor() {
     *alive = false;
@@ -144,4 +144,4 @@ void Distributor::LogError(std::string_view message) const {
     Engine::PlatformLog::ClassMessage(Engine::LogType::Error, ClassNameOf(), message);
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

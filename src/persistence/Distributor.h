@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 class Slot;
 class State;
@@ -80,4 +80,4 @@ private:
     std::optional<Engine::Task> deleteTask;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -7,7 +7,7 @@
 #include <string>
 #include <typeinfo>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// The readable class name of an exception ("std::runtime_error"), for log lines that name it.
 inline std::string ExceptionClassName(const std::exception& error) {
@@ -18,4 +18,4 @@ inline std::string ExceptionClassName(const std::exception& error) {
     return status == 0 && name != nullptr ? std::string(name.get()) : std::string(mangled);
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -2,7 +2,7 @@
 
 #include "persistence/DataPriority.h"
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// A record that knows how to reset itself instead of being replaced by a default record.
 class IResettable {
@@ -11,4 +11,4 @@ public:
     virtual void Reset(DataPriority priority) = 0;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

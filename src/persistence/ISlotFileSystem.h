@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// The file operations the local distributor needs. Every failure throws std::system_error whose code is
 /// the operating system's error number (generic category), so callers can tell a full disk from a failing
@@ -40,4 +40,4 @@ public:
     virtual void Remove(const std::filesystem::path& file) = 0;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

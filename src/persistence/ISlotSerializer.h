@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 class Slot;
 
@@ -23,4 +23,4 @@ public:
     virtual void Deserialize(std::string_view source, Slot& destination, bool throwOnError) = 0;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// Knows which record classes exist and creates them by (unified) type name.
 class ISlotsFactory {
@@ -28,4 +28,4 @@ public:
     virtual std::unique_ptr<Slot> Create(std::string_view slotTypeName, std::string_view name) = 0;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// How the local distributor reacts to a failed file operation.
 enum class IoFailure {
@@ -23,4 +23,4 @@ inline IoFailure ClassifyIoFailure(const std::error_code& code) {
     return IoFailure::Other;
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -9,7 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 constexpr int jsonIndent = 4;
@@ -121,4 +121,4 @@ void JsonSlotSerializer::LogFailure(const char* action, const Slot& slot, const 
     Engine::PlatformLog::ClassMessage(Engine::LogType::Error, ClassName, "detruncated end.");
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

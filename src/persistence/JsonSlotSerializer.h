@@ -7,7 +7,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// Writes a record as indented JSON text (first byte '{') or, in the secure form, as the byte ']'
 /// followed by its BSON document enciphered with AES-128-CBC and zero padding. Reads both forms,
@@ -41,4 +41,4 @@ private:
     bool preferSecure = false;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

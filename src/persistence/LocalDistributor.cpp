@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 constexpr char nameSeparator = '_';
@@ -228,4 +228,4 @@ void LocalDistributor::DeleteTargets() {
     }
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

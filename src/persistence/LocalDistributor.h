@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// Keeps one file per record in a folder: `<FullName><extension>` with a `.backup` of the previous version
 /// and a `.buffer` being written. A save writes and flushes the buffer, keeps the old target as the backup
@@ -63,4 +63,4 @@ private:
     std::map<std::string, std::array<std::filesystem::path, 3>, std::less<>> cachedPaths;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

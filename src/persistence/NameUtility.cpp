@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 std::string NameUtility::UnifyType(std::string_view typeName) {
     constexpr std::string_view word = "Slot";
@@ -55,4 +55,4 @@ void NameUtility::SeparateFullName(std::string_view fullSlotName, char separator
     slotName = std::string(fullSlotName.substr(at + 1));
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// Builds the names under which records live in a state and in files.
 class NameUtility {
@@ -21,4 +21,4 @@ public:
     static bool IsBlank(std::string_view text);
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 [[noreturn]] void ThrowErrno(int error, std::string_view operation, const std::filesystem::path& path) {
@@ -179,4 +179,4 @@ void PosixSlotFileSystem::Remove(const std::filesystem::path& file) {
     }
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

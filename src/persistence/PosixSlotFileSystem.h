@@ -2,7 +2,7 @@
 
 #include "persistence/ISlotFileSystem.h"
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// The slot file operations on a POSIX file system, with fsync where durability depends on it.
 class PosixSlotFileSystem final : public ISlotFileSystem {
@@ -20,4 +20,4 @@ public:
     void Remove(const std::filesystem::path& file) override;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -10,35 +10,35 @@
 #include <stdexcept>
 #include <string>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// A reactive list is written as an array of its items. Reading replaces the items without events:
 /// loading is no change.
 template <class T>
-struct SlotMemberCodec<Helpers::Reactive::ReactiveList<T>> {
-    static bool Write(nlohmann::json& out, const Helpers::Reactive::ReactiveList<T>& value) {
+struct SlotMemberCodec<Reactive::ReactiveList<T>> {
+    static bool Write(nlohmann::json& out, const Reactive::ReactiveList<T>& value) {
         out = WriteItemArray(value.Data());
         return true;
     }
-    static void Read(const nlohmann::json& in, Helpers::Reactive::ReactiveList<T>& value) {
+    static void Read(const nlohmann::json& in, Reactive::ReactiveList<T>& value) {
         value.ReplaceWithoutEvents(ReadItemArray<T>(in));
     }
-    static void AfterLoad(Helpers::Reactive::ReactiveList<T>&) {}
+    static void AfterLoad(Reactive::ReactiveList<T>&) {}
 };
 
 /// A reactive dictionary is written as an object keyed by the keys' text forms. Reading fills the values
 /// already held under a key in place (references to them stay good) and creates the missing ones, without
 /// events; keys absent from the input keep their entries. The after-load step hooks every value.
 template <class K, class V>
-struct SlotMemberCodec<Helpers::Reactive::ReactiveDictionary<K, V>> {
-    using Dictionary = Helpers::Reactive::ReactiveDictionary<K, V>;
+struct SlotMemberCodec<Reactive::ReactiveDictionary<K, V>> {
+    using Dictionary = Reactive::ReactiveDictionary<K, V>;
 
     static bool Write(nlohmann::json& out, const Dictionary& value) {
         out = nlohmann::json::object();
         for (const auto& [key, item] : value.Data()) {
             nlohmann::json element;
             if (SlotMemberCodecOf<V>::Write(element, item)) {
-                out[Helpers::Reactive::KeyToText(key)] = std::move(element);
+                out[Reactive::KeyToText(key)] = std::move(element);
             }
         }
         return true;
@@ -52,7 +52,7 @@ struct SlotMemberCodec<Helpers::Reactive::ReactiveDictionary<K, V>> {
         typename Dictionary::Map entries = value.Data();
         for (const auto& [keyText, element] : in.items()) {
             K key{};
-            if (!Helpers::Reactive::TryKeyFromText(keyText, key)) {
+            if (!Reactive::TryKeyFromText(keyText, key)) {
                 throw std::invalid_argument("\"" + keyText + "\" is no key of this dictionary");
             }
             V& item = entries[key]; // an existing value is filled in place, a missing one created
@@ -65,4 +65,4 @@ struct SlotMemberCodec<Helpers::Reactive::ReactiveDictionary<K, V>> {
     static void AfterLoad(Dictionary& value) { value.Reinit(); }
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

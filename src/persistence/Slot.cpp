@@ -1,6 +1,6 @@
 #include "persistence/Slot.h"
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 void Slot::SetDirty(int bitIndex) {
     if (bitIndex < 0 || bitIndex >= DirtyBitCount) {
@@ -38,4 +38,4 @@ void Slot::ReadVersion(const nlohmann::json& document) {
     }
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

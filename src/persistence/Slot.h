@@ -43,7 +43,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 class Slot {
 public:
@@ -138,4 +138,4 @@ private:
     bool tracking = false;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -4,7 +4,7 @@
 #include <openssl/evp.h>
 #include <stdexcept>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 const SlotCipher::Block& SlotCipher::DefaultInitializationVector() {
     // "Tilewarden slots" in ASCII.
@@ -55,4 +55,4 @@ std::string SlotCipher::Run(std::string_view input, bool encrypt) const {
     return output;
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// AES-128 in CBC mode with zero padding, as used by the secure slot form. The key is fixed at
 /// construction; the initialization vector is the same for every file and every run.
@@ -34,4 +34,4 @@ private:
     Block initializationVector;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

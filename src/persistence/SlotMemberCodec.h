@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// A composite member (or a record) that lists its persisted members with VisitMembers.
 template <class T>
@@ -196,4 +196,4 @@ struct SlotMemberCodec<std::map<std::string, T>> {
     static void AfterLoad(std::map<std::string, T>&) {}
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

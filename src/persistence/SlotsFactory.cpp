@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 template <class Creator>
-const Creator* SlotsFactory::Find(const std::vector<std::pair<std::string, Creator>>& creators,
-                                  const std::string& name) {
+const Creator* Persistence::SlotsFactory::Find(const std::vector<std::pair<std::string, Creator>>& creators,
+                                               const std::string& name) {
     for (const auto& [key, creator] : creators) {
         if (key == name) {
             return &creator;
@@ -19,7 +19,7 @@ const Creator* SlotsFactory::Find(const std::vector<std::pair<std::string, Creat
     return nullptr;
 }
 
-std::vector<std::string> SlotsFactory::UniqueSlotTypes() const {
+std::vector<std::string> Persistence::SlotsFactory::UniqueSlotTypes() const {
     std::vector<std::string> names;
     for (const auto& entry : uniqueSlotCreators) {
         names.push_back(entry.first);
@@ -27,7 +27,7 @@ std::vector<std::string> SlotsFactory::UniqueSlotTypes() const {
     return names;
 }
 
-std::vector<std::string> SlotsFactory::NamedSlotTypes() const {
+std::vector<std::string> Persistence::SlotsFactory::NamedSlotTypes() const {
     std::vector<std::string> names;
     for (const auto& entry : namedSlotCreators) {
         names.push_back(entry.first);
@@ -35,7 +35,7 @@ std::vector<std::string> SlotsFactory::NamedSlotTypes() const {
     return names;
 }
 
-void SlotsFactory::Register(std::string_view slotTypeName, UniqueCreator creator) {
+void Persistence::SlotsFactory::Register(std::string_view slotTypeName, UniqueCreator creator) {
     std::string unified = NameUtility::UnifyType(slotTypeName);
     if (Find(uniqueSlotCreators, unified) != nullptr) {
         throw std::invalid_argument(fmt::format("{0} is registered already as unique Slot", unified));
@@ -43,7 +43,7 @@ void SlotsFactory::Register(std::string_view slotTypeName, UniqueCreator creator
     uniqueSlotCreators.emplace_back(std::move(unified), std::move(creator));
 }
 
-void SlotsFactory::Register(std::string_view slotTypeName, NamedCreator creator) {
+void Persistence::SlotsFactory::Register(std::string_view slotTypeName, NamedCreator creator) {
     std::string unified = NameUtility::UnifyType(slotTypeName);
     if (Find(namedSlotCreators, unified) != nullptr) {
         throw std::invalid_argument(fmt::format("{0} is registered already as named Slot", unified));
@@ -51,7 +51,8 @@ void SlotsFactory::Register(std::string_view slotTypeName, NamedCreator creator)
     namedSlotCreators.emplace_back(std::move(unified), std::move(creator));
 }
 
-std::unique_ptr<Slot> SlotsFactory::Create(std::string_view slotTypeName, std::string_view name) {
+std::unique_ptr<Slot> Persistence::SlotsFactory::Create(std::string_view slotTypeName,
+                                                        std::string_view name) {
     const std::string unified = NameUtility::UnifyType(slotTypeName);
     // A unique record's file carries its unified type name as its name.
     const bool unique = NameUtility::IsBlank(name) || (name == unified && Find(uniqueSlotCreators, unified));
@@ -80,4 +81,4 @@ std::unique_ptr<Slot> SlotsFactory::Create(std::string_view slotTypeName, std::s
     return slot;
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

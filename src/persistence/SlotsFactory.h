@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// The storage's record factory: creators by unified type name, unique and named kept apart.
 class SlotsFactory final : public ISlotsFactory {
@@ -31,4 +31,4 @@ private:
     std::vector<std::pair<std::string, NamedCreator>> namedSlotCreators;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

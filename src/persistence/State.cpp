@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 namespace {
 constexpr const char* className = "State";
@@ -95,4 +95,4 @@ int State::Version() const {
     return version;
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

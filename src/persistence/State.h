@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 class Distributor;
 
@@ -69,4 +69,4 @@ private:
     std::vector<std::unique_ptr<Slot>> retiredSlots;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 Storage::Initializer::~Initializer() {
     if (owner != nullptr) {
@@ -118,4 +118,4 @@ void Storage::Log(Engine::LogType type, std::string_view message) const {
     Engine::PlatformLog::ClassMessage(type, ClassName, message);
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

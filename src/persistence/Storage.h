@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// The persistence root for the whole run: which record classes exist, how records become bytes and
 /// where the bytes go. Game code reads live records with Get<T>() and changes them in place; the
@@ -113,7 +113,7 @@ private:
     int version = 0;
     std::string securityKey; ///< Secret: never logged or shown.
     SecurityBehaviour security = SecurityBehaviour::Never;
-    Helpers::Reactive::ReactiveValue<bool> isInitialized;
+    Reactive::ReactiveValue<bool> isInitialized;
     bool initEnded = false;
     std::vector<State*> states;
     std::vector<std::unique_ptr<Distributor>> distributors;
@@ -123,4 +123,4 @@ private:
     State* adoptedState = nullptr;
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <utility>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 void Report(Engine::LogType type, const std::string& message) {
@@ -114,4 +114,4 @@ StorageSettings StorageSettings::LoadDefault() {
     return Load(Engine::ContentPath::Get(DefaultFile));
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

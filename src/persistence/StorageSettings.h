@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 /// The storage's designer-set values, read from content/settings/storage.json:
 ///
@@ -32,4 +32,4 @@ struct StorageSettings {
     static StorageSettings Parse(const std::string& text, const std::string& origin);
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

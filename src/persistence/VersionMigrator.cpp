@@ -2,7 +2,7 @@
 
 #include "persistence/State.h"
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 void VersionMigrator::Modify(State&) {}
 
@@ -21,4 +21,4 @@ void VersionMigrator::Migrate(State& state) {
     }
 }
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

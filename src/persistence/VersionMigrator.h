@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 
 class Slot;
 class State;
@@ -19,4 +19,4 @@ public:
     void Migrate(State& state);
 };
 
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -6,9 +6,9 @@
 #include "progress/ProgressSlot.h"
 #include "reactive/ReactiveExtensions.h"
 
-namespace Game::UI {
+namespace Game::Progress {
 
-using Data::LocationState;
+using Progress::LocationState;
 
 HideablePanel::~HideablePanel() {
     // A panel hidden before it ever woke gets no OnDestroy; the record outlives it, so let go here too.
@@ -17,13 +17,13 @@ HideablePanel::~HideablePanel() {
 
 void HideablePanel::Inject(Engine::DI::Container& container) {
     StopListening();
-    auto* progressSlot = container.Resolve<Vantorix::Persistence::Storage>().Get<Data::ProgressSlot>();
+    auto* progressSlot = container.Resolve<Persistence::Storage>().Get<ProgressSlot>();
     if (progressSlot == nullptr) {
-        ::Core::Logger::Log::TraceError(::Core::Logger::LogTag::UI, this, "ProgressSlot not found!");
+        Logging::Log::TraceError(Logging::LogTag::UI, this, "ProgressSlot not found!");
         return;
     }
     slot = progressSlot->LocationState;
-    ::Core::Extensions::ReactiveExtensions::SubscribeAndCall<LocationState>(
+    Game::Reactive::ReactiveExtensions::SubscribeAndCall<LocationState>(
         *slot, this, &HideablePanel::OnLocationStateHandler);
 }
 
@@ -42,9 +42,9 @@ void HideablePanel::StopListening() {
     if (!slot) {
         return;
     }
-    ::Core::Extensions::ReactiveExtensions::Unsubscribe<LocationState>(
-        *slot, this, &HideablePanel::OnLocationStateHandler);
+    Game::Reactive::ReactiveExtensions::Unsubscribe<LocationState>(*slot, this,
+                                                                   &HideablePanel::OnLocationStateHandler);
     slot.reset();
 }
 
-} // namespace Game::UI
+} // namespace Game::Progress

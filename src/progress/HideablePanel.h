@@ -6,19 +6,19 @@
 
 #include <memory>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 template <class T>
 class ReactiveValue;
 }
 
-namespace Game::UI {
+namespace Game::Progress {
 
 /// A panel that is shown only in one phase of the location: its object is active exactly while the
 /// progress record's `LocationState` equals `showOnLocationState`, from the moment it is injected.
 /// Base of the battle screen's phase panels; a subclass that overrides Inject calls this one first.
 class HideablePanel : public Engine::Component {
 public:
-    Data::LocationState showOnLocationState = Data::LocationState::LocationStarted;
+    Progress::LocationState showOnLocationState = Progress::LocationState::LocationStarted;
 
     ~HideablePanel() override;
 
@@ -27,14 +27,14 @@ public:
 protected:
     void OnDestroy() override;
     /// Called on every phase change, after the object was shown or hidden.
-    virtual void OnLocationStateChanged(const Data::LocationState& state);
+    virtual void OnLocationStateChanged(const Progress::LocationState& state);
 
 private:
-    void OnLocationStateHandler(const Data::LocationState& state);
+    void OnLocationStateHandler(const Progress::LocationState& state);
     void StopListening();
 
     /// The value listened to: the record may replace its member, this keeps the one the listener is on.
-    std::shared_ptr<Vantorix::Helpers::Reactive::ReactiveValue<Data::LocationState>> slot;
+    std::shared_ptr<Game::Reactive::ReactiveValue<Progress::LocationState>> slot;
 };
 
-} // namespace Game::UI
+} // namespace Game::Progress

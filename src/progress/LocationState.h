@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Game::Data {
+namespace Game::Progress {
 
 /// The phase of the current location.
 enum class LocationState : int {
@@ -16,17 +16,17 @@ enum class LocationState : int {
     CellsPlaced = 5,
 };
 
-inline constexpr std::array<::Core::Balance::EnumName<LocationState>, 6> LocationStateNames{{
-    {LocationState::LocationStarted, "LocationStarted"},
-    {LocationState::WaitingBattle, "WaitingBattle"},
-    {LocationState::BattleInProgress, "BattleInProgress"},
-    {LocationState::WaitingChoosingCells, "WaitingChoosingCells"},
-    {LocationState::WaitingPlacingCells, "WaitingPlacingCells"},
-    {LocationState::CellsPlaced, "CellsPlaced"},
+inline constexpr std::array<Balance::EnumName<LocationState>, 6> LocationStateNames{{
+    {Progress::LocationState::LocationStarted, "LocationStarted"},
+    {Progress::LocationState::WaitingBattle, "WaitingBattle"},
+    {Progress::LocationState::BattleInProgress, "BattleInProgress"},
+    {Progress::LocationState::WaitingChoosingCells, "WaitingChoosingCells"},
+    {Progress::LocationState::WaitingPlacingCells, "WaitingPlacingCells"},
+    {Progress::LocationState::CellsPlaced, "CellsPlaced"},
 }};
 
 inline std::string ToString(LocationState state) {
-    return ::Core::Balance::EnumToString<LocationState>(LocationStateNames, state);
+    return Balance::EnumToString<LocationState>(LocationStateNames, state);
 }
 
-} // namespace Game::Data
+} // namespace Game::Progress

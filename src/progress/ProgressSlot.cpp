@@ -2,10 +2,10 @@
 
 #include "persistence/SlotChangeTracking.h"
 
-namespace Game::Data {
+namespace Game::Progress {
 
 void ProgressSlot::SetStateToMoveToNewLocation() {
-    LocationState->SetValue(LocationState::LocationStarted);
+    LocationState->SetValue(Progress::LocationState::LocationStarted);
     SetDirty();
 }
 
@@ -31,7 +31,7 @@ void ProgressSlot::SetLocation(int location) {
 void ProgressSlot::IncCurrentWave() {
     CurrentWave->SetValue(CurrentWave->Value() + 1);
     WaveAttemptsCount->SetValue(0);
-    LocationState->SetValue(LocationState::WaitingChoosingCells);
+    LocationState->SetValue(Progress::LocationState::WaitingChoosingCells);
 }
 
 void ProgressSlot::IncWaveAttempts() {
@@ -64,12 +64,12 @@ void ProgressSlot::ResetStarBuffer() {
 }
 
 void ProgressSlot::ResetData(bool isFullReset) {
-    Vantorix::Persistence::ListenReactiveMembers(*this, *this, false);
+    Persistence::ListenReactiveMembers(*this, *this, false);
     Retire(LocationState, CurrentWave, WaveAttemptsCount, StarsBuffer);
     if (isFullReset) {
         Retire(IsFirstStart, MaxLocation, MaxWave);
     }
-    LocationState = Fresh(LocationState::LocationStarted);
+    LocationState = Fresh(Progress::LocationState::LocationStarted);
     CurrentWave = Fresh(0);
     WaveAttemptsCount = Fresh(0);
     StarsBuffer = Fresh(0.0f);
@@ -80,8 +80,8 @@ void ProgressSlot::ResetData(bool isFullReset) {
         MaxWave = Fresh(0);
         CurrentLocation = 1;
     }
-    Vantorix::Persistence::ListenReactiveMembers(*this, *this, true);
+    Persistence::ListenReactiveMembers(*this, *this, true);
     SetDirty();
 }
 
-} // namespace Game::Data
+} // namespace Game::Progress

@@ -8,23 +8,23 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Progress {
 
 /// Where the player stands: current location and wave, the location's phase, attempts, battles fought,
 /// the best result and the stars earned in this run but not yet paid out.
 ///
 /// The reactive members are held by pointer because ResetData replaces them with fresh values: listeners
 /// on the replaced values stay there and hear nothing more (the replaced values stay alive with the record).
-class ProgressSlot final : public Vantorix::Persistence::SlotBase<ProgressSlot> {
+class ProgressSlot final : public Persistence::SlotBase<ProgressSlot> {
 public:
     static constexpr std::string_view TypeName = "ProgressSlot";
 
     template <class T>
-    using Reactive = std::shared_ptr<Vantorix::Helpers::Reactive::ReactiveValue<T>>;
+    using Reactive = std::shared_ptr<Game::Reactive::ReactiveValue<T>>;
 
     Reactive<bool> IsFirstStart = Fresh(true);
     int CurrentLocation = 1; ///< 1-based
-    Reactive<Data::LocationState> LocationState = Fresh(LocationState::LocationStarted);
+    Reactive<Progress::LocationState> LocationState = Fresh(Progress::LocationState::LocationStarted);
     Reactive<int> CurrentWave = Fresh(0); ///< 0-based index of the wave to fight next
     Reactive<int> WaveAttemptsCount = Fresh(0);
     int BattleCount = 0;
@@ -63,7 +63,7 @@ public:
 private:
     template <class T>
     static Reactive<T> Fresh(T value) {
-        return std::make_shared<Vantorix::Helpers::Reactive::ReactiveValue<T>>(value);
+        return std::make_shared<Game::Reactive::ReactiveValue<T>>(value);
     }
     void MoveToLocation(int location);
     /// Views of the running scene still hold the values ResetData replaces and unsubscribe from them when
@@ -76,4 +76,4 @@ private:
     std::vector<std::shared_ptr<void>> retiredValues;
 };
 
-} // namespace Game::Data
+} // namespace Game::Progress

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace Vantorix::Helpers::Extensions {
+namespace Game::Reactive {
 
 /// Listener helpers that also feed the new listener the values it would have heard so far. An absent
 /// event (nullptr) is skipped and the listener is still called; an empty listener is added to nothing and
@@ -122,4 +122,4 @@ private:
     }
 };
 
-} // namespace Vantorix::Helpers::Extensions
+} // namespace Game::Reactive

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// Anything that announces its changes. `IReactive<>` is the untyped face: its change event is seen only as
 /// an `Engine::EventBase`, enough for base listeners (change tracking). `IReactive<T>` narrows the same
@@ -29,4 +29,4 @@ public:
     Engine::Event<T>& OnChanged() override = 0;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// A reactive object whose value can be read. The untyped read gives the value as JSON (see UntypedValue.h
 /// for which types have an untyped form).
@@ -25,4 +25,4 @@ public:
     virtual const T& Value() const = 0;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// A reactive object whose value can also be assigned. The typed setter follows the object's change rule;
 /// what the untyped setter does is the object's own (a reactive value stores without comparing and without
@@ -24,4 +24,4 @@ public:
     virtual void SetValue(const T& value) = 0;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <system_error>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 namespace {
 
@@ -179,4 +179,4 @@ std::optional<DateTime> ParseInvariantDateTime(std::string_view text) {
     return DateTime{sys_days{*date}.time_since_epoch() + timeOfDay};
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// A calendar date and time of day in whole seconds, without a time zone (as the device shows it).
 using DateTime = std::chrono::sys_seconds;
@@ -23,4 +23,4 @@ std::string FormatInvariantDateTime(DateTime value);
 /// time-zone suffixes and dates that do not exist, gives nothing.
 std::optional<DateTime> ParseInvariantDateTime(std::string_view text);
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

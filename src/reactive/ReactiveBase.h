@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// Base of composite records that are observable as a whole: a change of any reactive member the record
 /// lists in VisitMembers raises the record's own OnChanged with the record.
@@ -61,4 +61,4 @@ private:
     Engine::Event<T> onChanged;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

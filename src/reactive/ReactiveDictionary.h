@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// A key-to-value map that announces every change, and also every change inside its values: the values
 /// are reactive objects held by shared_ptr (`ReactiveDictionary<std::string,
@@ -400,4 +400,4 @@ public:
     Engine::Event<TKey, TValue> OnItemRemoved;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -6,7 +6,7 @@
 #include <concepts>
 #include <type_traits>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// The equality that decides whether an assignment is a change: numbers, booleans and enumerations by
 /// value (NaN equals NaN, +0 equals -0), strings by content, two absent values equal, an absent and a
@@ -28,4 +28,4 @@ bool ReactiveEquals(const T& left, const T& right) {
     }
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

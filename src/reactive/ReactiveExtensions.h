@@ -5,7 +5,7 @@
 
 #include <type_traits>
 
-namespace Core::Extensions {
+namespace Game::Reactive {
 
 /// Subscription helpers for views: subscribe to a reactive source, optionally drawing its current value
 /// at once, and unsubscribe when going away. Bound listeners (target, method) are removed by naming the
@@ -13,7 +13,7 @@ namespace Core::Extensions {
 class ReactiveExtensions {
 public:
     template <class T>
-    using Source = Vantorix::Helpers::Reactive::IReadOnlyReactive<T>;
+    using Source = IReadOnlyReactive<T>;
     template <class T>
     using Action = std::type_identity_t<Engine::Listener<T>>;
 
@@ -61,4 +61,4 @@ public:
     }
 };
 
-} // namespace Core::Extensions
+} // namespace Game::Reactive

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <type_traits>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// The text form of a dictionary key, as member names of the saved object: strings as they are,
 /// integers and enumerations (by their integer values) in plain decimal.
@@ -47,4 +47,4 @@ bool TryKeyFromText(std::string_view text, Key& key) {
     }
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

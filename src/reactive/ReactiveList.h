@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// An ordered list that announces every change: each change first updates the items, then raises the
 /// per-item events, then OnChanged once. Indices are ints, as in the events; an index out of range throws
@@ -329,4 +329,4 @@ public:
     Engine::Event<int, TValue> OnItemRemovedAt;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// A reactive value kept in the player preferences (Engine::PlayerPrefs) under `key`: every read asks the
 /// store and every write goes to it at once; nothing is kept here. Assigning a value different from the
@@ -101,4 +101,4 @@ private:
     mutable T lastRead{}; ///< Only what Value() hands out by reference; never read back.
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 ReactivePlayerPrefBool::ReactivePlayerPrefBool(std::string key, bool defaultValue)
     : ReactivePlayerPref(std::move(key), defaultValue) {}
@@ -17,4 +17,4 @@ void ReactivePlayerPrefBool::Set(const bool& value) {
     Engine::PlayerPrefs::SetInt(Key(), value ? 1 : 0);
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// A switch kept as the integer 1 (true) or 0 (false); any non-zero integer reads as true.
 class ReactivePlayerPrefBool final : public ReactivePlayerPref<bool> {
@@ -19,4 +19,4 @@ protected:
     void Set(const bool& value) override;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

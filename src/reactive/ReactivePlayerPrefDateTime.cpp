@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 ReactivePlayerPrefDateTime::ReactivePlayerPrefDateTime(std::string key, DateTime defaultValue)
     : ReactivePlayerPref(std::move(key), defaultValue) {}
@@ -37,4 +37,4 @@ bool ReactivePlayerPrefDateTime::TryReadUntyped(const nlohmann::json& untyped, D
     return true;
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// A date and time kept as its invariant text ("MM/dd/yyyy HH:mm:ss"); text that does not read gives the
 /// default. Untyped, the value is that text.
@@ -24,4 +24,4 @@ protected:
     bool TryReadUntyped(const nlohmann::json& untyped, DateTime& value) const override;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

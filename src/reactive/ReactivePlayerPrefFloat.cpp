@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 ReactivePlayerPrefFloat::ReactivePlayerPrefFloat(std::string key, float defaultValue)
     : ReactivePlayerPref(std::move(key), defaultValue) {}
@@ -17,4 +17,4 @@ void ReactivePlayerPrefFloat::Set(const float& value) {
     Engine::PlayerPrefs::SetFloat(Key(), value);
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

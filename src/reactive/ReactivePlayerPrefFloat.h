@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// A float kept as the store's floating entry.
 class ReactivePlayerPrefFloat final : public ReactivePlayerPref<float> {
@@ -19,4 +19,4 @@ protected:
     void Set(const float& value) override;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

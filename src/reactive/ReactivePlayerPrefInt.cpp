@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 ReactivePlayerPrefInt::ReactivePlayerPrefInt(std::string key, int defaultValue)
     : ReactivePlayerPref(std::move(key), defaultValue) {}
@@ -17,4 +17,4 @@ void ReactivePlayerPrefInt::Set(const int& value) {
     Engine::PlayerPrefs::SetInt(Key(), value);
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// An integer kept as the store's integer entry.
 class ReactivePlayerPrefInt final : public ReactivePlayerPref<int> {
@@ -19,4 +19,4 @@ protected:
     void Set(const int& value) override;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

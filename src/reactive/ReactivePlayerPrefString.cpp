@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 ReactivePlayerPrefString::ReactivePlayerPrefString(std::string key, std::string defaultValue)
     : ReactivePlayerPref(std::move(key), std::move(defaultValue)) {}
@@ -26,4 +26,4 @@ bool ReactivePlayerPrefString::TryReadUntyped(const nlohmann::json& untyped, std
     return TryFromUntyped(untyped, value);
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

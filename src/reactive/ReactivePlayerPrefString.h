@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// A text kept as the store's string entry. An untyped null is taken as the empty text.
 class ReactivePlayerPrefString final : public ReactivePlayerPref<std::string> {
@@ -20,4 +20,4 @@ protected:
     bool TryReadUntyped(const nlohmann::json& untyped, std::string& value) const override;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

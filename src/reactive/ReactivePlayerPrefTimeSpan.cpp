@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 ReactivePlayerPrefTimeSpan::ReactivePlayerPrefTimeSpan(std::string key, TimeSpan defaultValue)
     : ReactivePlayerPref(std::move(key), defaultValue) {}
@@ -34,4 +34,4 @@ bool ReactivePlayerPrefTimeSpan::TryReadUntyped(const nlohmann::json& untyped, T
     return true;
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// A span of time kept as its total days in a float, so it keeps about a second for spans of a few days.
 /// Untyped, the value is its number of days.
@@ -24,4 +24,4 @@ protected:
     bool TryReadUntyped(const nlohmann::json& untyped, TimeSpan& value) const override;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -4,7 +4,7 @@
 #include <optional>
 #include <type_traits>
 
-namespace Vantorix::Helpers::Reactive::Detail {
+namespace Game::Reactive::Detail {
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -28,4 +28,4 @@ inline constexpr bool IsPointerLike = std::is_pointer_v<T> || IsSharedPtr<T>::va
 template <class>
 inline constexpr bool AlwaysFalse = false;
 
-} // namespace Vantorix::Helpers::Reactive::Detail
+} // namespace Game::Reactive::Detail

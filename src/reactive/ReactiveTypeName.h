@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 namespace Detail {
 
@@ -53,4 +53,4 @@ std::string ReactiveTypeName() {
     }
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

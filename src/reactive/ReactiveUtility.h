@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 namespace Detail {
 
@@ -111,4 +111,4 @@ public:
     }
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

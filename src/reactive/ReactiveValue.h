@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// One observable value. Assigning a different value (ReactiveEquals) raises `OnChange(old, new)` while
 /// the old value is still stored, stores it, then raises `OnChanged(new)`; assigning an equal value does
@@ -62,4 +62,4 @@ public:
     Engine::Event<T, T> OnChange;
 };
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// The default text of a value, as ToString() of the reactive types shows it: booleans "True"/"False",
 /// numbers in the runtime's default number text, strings as they are, absent values (empty optional,
@@ -75,4 +75,4 @@ std::string ValueText(const T& value) {
     }
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

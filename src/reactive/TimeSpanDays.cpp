@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 #include <limits>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::string FormatTimeSpan(TimeSpan span) {
     return text;
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

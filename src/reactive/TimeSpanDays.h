@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// A span of time in ticks of 100 ns, the resolution the game's time spans have.
 using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
@@ -18,4 +18,4 @@ TimeSpan TimeSpanFromDays(double days);
 /// The constant text of a span: "[-][d.]hh:mm:ss[.fffffff]" ("1.12:00:00" for 36 hours).
 std::string FormatTimeSpan(TimeSpan span);
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

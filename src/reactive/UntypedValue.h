@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 
 /// Conversions between typed values and the untyped value (JSON) of the reactive interfaces.
 ///
@@ -169,4 +169,4 @@ inline std::string UntypedText(const nlohmann::json& untyped) {
     return untyped.is_string() ? untyped.get<std::string>() : untyped.dump();
 }
 
-} // namespace Vantorix::Helpers::Reactive
+} // namespace Game::Reactive

@@ -14,9 +14,9 @@ namespace Game::Scenes {
 void GameScene::Build(Engine::Scene& scene) {
     ProjectRoot::EnsureBuilt();
     Engine::GameObject& startup = scene.CreateGameObject("Initializer");
-    startup.AddComponent<Core::Initializer>().nextScene = std::string(NextScene);
-    startup.AddComponent<Core::Controller::DisplayInitializer>();
-    scene.CreateGameObject("GameController").AddComponent<Switch::Controller::GameController>();
+    startup.AddComponent<App::Initializer>().nextScene = std::string(NextScene);
+    startup.AddComponent<App::DisplayInitializer>();
+    scene.CreateGameObject("GameController").AddComponent<App::GameController>();
 }
 
 } // namespace Game::Scenes

@@ -28,9 +28,9 @@ LocationArena BuildLocationArena(Engine::Scene& scene, const LocationArenaSettin
     quad.sortingOrder = -2; // under the board's frame and cells
 
     LocationArena built;
-    built.battleArea = &arena.AddComponent<Battle::ViewController::BattleArea>(
+    built.battleArea = &arena.AddComponent<Battle::BattleArea>(
         settings.center, Engine::Vector3{settings.size, 0.0f, settings.size});
-    built.enemyPositionContainer = &arena.AddComponent<Battle::ViewController::EnemyPositionContainer>(
+    built.enemyPositionContainer = &arena.AddComponent<Battle::EnemyPositionContainer>(
         settings.center, settings.spawnRadius, settings.spawnWidth);
     return built;
 }

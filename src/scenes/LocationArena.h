@@ -6,10 +6,10 @@ namespace Engine {
 class Scene;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleArea;
 class EnemyPositionContainer;
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle
 
 namespace Game::Scenes {
 
@@ -29,8 +29,8 @@ struct LocationArenaSettings {
 
 /// What the location scope registers of the field.
 struct LocationArena {
-    Battle::ViewController::BattleArea* battleArea = nullptr;
-    Battle::ViewController::EnemyPositionContainer* enemyPositionContainer = nullptr;
+    Battle::BattleArea* battleArea = nullptr;
+    Battle::EnemyPositionContainer* enemyPositionContainer = nullptr;
 };
 
 /// Builds the object "BattleArena": a walkable ground with its navigation surface, the battle area and the

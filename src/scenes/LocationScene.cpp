@@ -36,12 +36,12 @@ void AddLocationAssets(Engine::Runtime& runtime) {
     if (root == nullptr) {
         return;
     }
-    if (auto* modals = root->TryResolve<::Core::Modals::ModalsInfo>()) {
-        Tiles::AddChooseCellsTileModal(*modals);
+    if (auto* modals = root->TryResolve<UI::ModalsInfo>()) {
+        AddChooseCellsTileModal(*modals);
     }
-    if (const auto* balance = root->TryResolve<::Core::Balance::BalanceContainer>()) {
-        if (auto* buffs = balance->Get<Buffs::Balance::BuffsInfo>()) {
-            Tiles::AddCellsTileBuffSprites(*buffs);
+    if (const auto* balance = root->TryResolve<Balance::BalanceContainer>()) {
+        if (auto* buffs = balance->Get<Buffs::BuffsInfo>()) {
+            AddCellsTileBuffSprites(*buffs);
         }
     }
 }
@@ -51,8 +51,8 @@ void AddLocationAssets(Engine::Runtime& runtime) {
 void LocationScene::Build(Engine::Scene& scene) {
     ProjectRoot::EnsureBuilt();
     // Units on the board lean their model towards the camera while the merge view is shown.
-    Battle::Templates::BattleTemplates::RegisterAll([](Engine::GameObject& root, Engine::Transform& model) {
-        root.AddComponent<Merge::View::CreatureEntityBehaviour>().rotatableTransform = &model;
+    Battle::BattleTemplates::RegisterAll([](Engine::GameObject& root, Engine::Transform& model) {
+        root.AddComponent<Merge::CreatureEntityBehaviour>().rotatableTransform = &model;
     });
     AddLocationAssets(scene.runtime());
 
@@ -65,24 +65,22 @@ void LocationScene::Build(Engine::Scene& scene) {
     Engine::UI::Canvas& canvas = Engine::UI::Canvas::Create(std::string(CanvasName));
     canvas.referenceResolution = {1080.0f, 1920.0f};
     canvas.matchWidthOrHeight = 1.0f;
-    BattleScreen::BuildBattleScreen(canvas);
-    Board::BuildRerollShopButton(canvas.transform());
-    const Spawn::ArmyScreenViews army = Spawn::BuildArmyScreen(canvas);
+    BuildBattleScreen(canvas);
+    BuildRerollShopButton(canvas.transform());
+    const ArmyScreenViews army = BuildArmyScreen(canvas);
 
-    auto& context =
-        scene.CreateGameObject("LocationScopeContext").AddComponent<ScopeContext::LocationScopeContext>();
+    auto& context = scene.CreateGameObject("LocationScopeContext").AddComponent<App::LocationScopeContext>();
     context.locationCamera = &camera;
     context.enemyPositionContainer = arena.enemyPositionContainer;
-    context.mergeGridViewController = &Board::BuildMergeBoard(scene);
-    context.mainController =
-        &scene.CreateGameObject("MainController").AddComponent<Game::Core::Controller::MainController>();
+    context.mergeGridViewController = &BuildMergeBoard(scene);
+    context.mainController = &scene.CreateGameObject("MainController").AddComponent<App::MainController>();
     context.areas = {
-        &BattleScreen::RegisterBattleScreenServices,
-        &Tiles::RegisterUnlockCellsController,
-        &Board::RegisterMergeShopAppearance,
-        &Tiles::RegisterChoosingCellsController,
-        &Board::RegisterMergeShopAreas,
-        [army](Engine::DI::ContainerBuilder& builder) { Spawn::RegisterArmyScreenViews(builder, army); }};
+        &RegisterBattleScreenServices,
+        &RegisterUnlockCellsController,
+        &RegisterMergeShopAppearance,
+        &RegisterChoosingCellsController,
+        &RegisterMergeShopAreas,
+        [army](Engine::DI::ContainerBuilder& builder) { RegisterArmyScreenViews(builder, army); }};
     context.Build();
 }
 

@@ -42,9 +42,9 @@ Engine::UI::Text& Label(Engine::GameObject& object, float fontSize, Engine::Colo
 }
 
 /// The fight tab: the location's number, name and picture.
-Core::Ui::MenuFightView& BuildFightView(Engine::Transform& canvas) {
+App::MenuFightView& BuildFightView(Engine::Transform& canvas) {
     Engine::GameObject& tab = Rect("FightView", canvas, {0.5f, 0.5f}, {1080.0f, 1920.0f});
-    auto& view = tab.AddComponent<Core::Ui::MenuFightView>();
+    auto& view = tab.AddComponent<App::MenuFightView>();
 
     Engine::GameObject& picture = Rect("LocationImage", tab.transform(), {0.5f, 0.58f}, {600.0f, 600.0f});
     auto& image = picture.AddComponent<Engine::UI::Image>();
@@ -61,7 +61,7 @@ Core::Ui::MenuFightView& BuildFightView(Engine::Transform& canvas) {
 }
 
 /// The big play button; a click starts the current location.
-void BuildPlayButton(Engine::Transform& canvas, Core::Ui::MenuUi& menu) {
+void BuildPlayButton(Engine::Transform& canvas, App::MenuUi& menu) {
     Engine::GameObject& object =
         Rect(std::string(MenuScene::PlayButtonName), canvas, {0.5f, 0.26f}, {620.0f, 220.0f});
     auto& image = object.AddComponent<Engine::UI::Image>();
@@ -87,11 +87,11 @@ void MenuScene::Build(Engine::Scene& scene) {
 
     // The menu wakes after the scene is built, with its tabs and its play button set.
     Engine::GameObject& menuObject = scene.CreateGameObject("MenuUi");
-    auto& menu = menuObject.AddComponent<Core::Ui::MenuUi>();
-    menu.tabs.push_back(Engine::Ref<Core::Ui::MenuTabView>(BuildFightView(canvas.transform())));
+    auto& menu = menuObject.AddComponent<App::MenuUi>();
+    menu.tabs.push_back(Engine::Ref<App::MenuTabView>(BuildFightView(canvas.transform())));
     BuildPlayButton(canvas.transform(), menu);
 
-    scene.CreateGameObject("MenuScopeContext").AddComponent<ScopeContext::MenuScopeContext>().Build();
+    scene.CreateGameObject("MenuScopeContext").AddComponent<App::MenuScopeContext>().Build();
 }
 
 } // namespace Game::Scenes

@@ -16,27 +16,26 @@
 
 namespace Game::Scenes {
 
-using ScopeContext::InfoReference;
+using App::InfoReference;
 
 std::vector<InfoReference> ProjectRoot::ShippedInfos() {
-    std::shared_ptr<::Core::Balance::BalanceContainer> balance = App::BalanceContent::LoadShipped();
+    std::shared_ptr<Balance::BalanceContainer> balance = App::BalanceContent::LoadShipped();
     // The catalogue of the entity templates the location scene registers.
-    balance->tables.push_back(Battle::Templates::BattleTemplates::CreateObjectsContainer());
+    balance->tables.push_back(Battle::BattleTemplates::CreateObjectsContainer());
     return {
-        InfoReference::Of(std::make_shared<Vantorix::Persistence::Storage>(
-            Vantorix::Persistence::StorageSettings::LoadDefault())),
+        InfoReference::Of(
+            std::make_shared<Persistence::Storage>(Persistence::StorageSettings::LoadDefault())),
         InfoReference::Of(std::move(balance)),
         // Filled with the modal templates as the screens that use them arrive.
-        InfoReference::Of(std::make_shared<::Core::Modals::ModalsInfo>()),
+        InfoReference::Of(std::make_shared<UI::ModalsInfo>()),
         // To come: ResourcesInfo.
     };
 }
 
-ScopeContext::ProjectRootScopeContext& ProjectRoot::Create(std::vector<InfoReference> infos) {
-    Engine::GameObject& object =
-        Engine::GameObject::Create(ScopeContext::ProjectRootScopeContext::ObjectName);
+App::ProjectRootScopeContext& ProjectRoot::Create(std::vector<InfoReference> infos) {
+    Engine::GameObject& object = Engine::GameObject::Create(App::ProjectRootScopeContext::ObjectName);
     object.DontDestroyOnLoad();
-    auto& context = object.AddComponent<ScopeContext::ProjectRootScopeContext>();
+    auto& context = object.AddComponent<App::ProjectRootScopeContext>();
     context.infos = std::move(infos);
     context.Build();
     return context;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace ScopeContext {
+namespace Game::App {
 class ProjectRootScopeContext;
 }
 
@@ -15,11 +15,11 @@ namespace Game::Scenes {
 class ProjectRoot {
 public:
     /// The data assets the game ships: the storage with its settings and the balance tables.
-    static std::vector<ScopeContext::InfoReference> ShippedInfos();
+    static std::vector<App::InfoReference> ShippedInfos();
 
     /// A new object that survives scene loads, carrying a root context with `infos`, and its built scope.
     /// The scope ends when the object is destroyed, at the latest with the runtime.
-    static ScopeContext::ProjectRootScopeContext& Create(std::vector<ScopeContext::InfoReference> infos);
+    static App::ProjectRootScopeContext& Create(std::vector<App::InfoReference> infos);
 
     /// Creates the root with the shipped assets unless the current runtime has a run-wide scope already.
     static void EnsureBuilt();

@@ -9,7 +9,7 @@ namespace Game::Scenes {
 
 void SceneLoaderScene::Build(Engine::Scene& scene) {
     ProjectRoot::EnsureBuilt();
-    scene.CreateGameObject("SceneLoader").AddComponent<SceneLoader>();
+    scene.CreateGameObject("SceneLoader").AddComponent<App::SceneLoader>();
 }
 
 } // namespace Game::Scenes

@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-namespace Game::Tutorial::Data {
+namespace Game::Tutorial {
 
 /// Progress through the tutorial scenarios.
-class TutorialSlot final : public Vantorix::Persistence::SlotBase<TutorialSlot> {
+class TutorialSlot final : public Persistence::SlotBase<TutorialSlot> {
 public:
     static constexpr std::string_view TypeName = "TutorialSlot";
 
@@ -36,4 +36,4 @@ public:
     }
 };
 
-} // namespace Game::Tutorial::Data
+} // namespace Game::Tutorial

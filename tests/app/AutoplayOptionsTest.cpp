@@ -4,7 +4,7 @@
 
 namespace {
 
-using Game::Core::ParseLaunchOptions;
+using Game::App::ParseLaunchOptions;
 
 TEST(AutoplayOptions, ReadsTheBotsOptions) {
     const auto result =

@@ -12,13 +12,13 @@
 
 namespace {
 
-using Game::Autoplay::BoardMoves;
-using Game::Merge::Data::CellOffset;
-using Game::Merge::Data::TileShape;
-using Game::Merge::ViewController::MergeCell;
+using Game::App::BoardMoves;
+using Game::Balance::CellOffset;
+using Game::Balance::TileShape;
+using Game::Merge::MergeCell;
 
 /// A board without views, drawn as rows of text from z = 0 up: 'o' an open cell, 'x' a locked one.
-class TextBoard final : public Game::Merge::Controller::IMergeCellsController {
+class TextBoard final : public Game::Merge::IMergeCellsController {
 public:
     explicit TextBoard(const std::vector<std::string>& rows) {
         for (int z = 0; z < static_cast<int>(rows.size()); ++z) {
@@ -52,8 +52,7 @@ public:
         return {};
     }
     MergeCell* TryGetCellAtPosition(Engine::Vector3) const override { return nullptr; }
-    std::vector<MergeCell*>
-    GetCellsWithSameEntities(const Game::Battle::ViewController::BattleEntity&) const override {
+    std::vector<MergeCell*> GetCellsWithSameEntities(const Game::Battle::BattleEntity&) const override {
         return {};
     }
 

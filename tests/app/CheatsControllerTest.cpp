@@ -18,9 +18,9 @@
 
 namespace {
 
-using Game::Cheats::Controller::CheatsController;
-using Game::Cheats::Controller::ICheatsConsole;
-using Game::Economy::Data::EconomySlot;
+using Game::App::CheatsController;
+using Game::App::ICheatsConsole;
+using Game::Economy::EconomySlot;
 
 /// Keeps the buttons it is given, by title, and registers itself as the console while it lives.
 class FakeConsole final : public ICheatsConsole {
@@ -55,7 +55,7 @@ protected:
     CheatsControllerTest() {
         auto initializer = storage->InitBegin();
         initializer.AddSlot<EconomySlot>().AddDistributor(
-            std::make_unique<Vantorix::Persistence::LocalDistributor>(1.0f, ".slot"));
+            std::make_unique<Game::Persistence::LocalDistributor>(1.0f, ".slot"));
         initializer.InitEnd();
     }
 
@@ -73,8 +73,7 @@ protected:
     StartupTests::TempDataFolder data;
     TestSupport::LogCapture log;
     Engine::Runtime runtime;
-    std::shared_ptr<Vantorix::Persistence::Storage> storage =
-        std::make_shared<Vantorix::Persistence::Storage>();
+    std::shared_ptr<Game::Persistence::Storage> storage = std::make_shared<Game::Persistence::Storage>();
     std::shared_ptr<Engine::DI::Container> scope;
 };
 

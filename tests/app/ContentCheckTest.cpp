@@ -13,12 +13,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ::Core::Balance::ContentProblem;
-using ::Core::Balance::ContentProblems;
+using Game::Balance::ContentProblem;
+using Game::Balance::ContentProblems;
 
 std::string Describe(const ContentProblems& problems) {
     std::ostringstream out;
-    ::Core::Balance::PrintProblems(out, problems);
+    Game::Balance::PrintProblems(out, problems);
     return out.str();
 }
 
@@ -70,14 +70,14 @@ TEST(ContentCheckTest, ShippedContentHasNoProblem) {
 TEST(ContentCheckTest, ShippedContentFillsEveryTable) {
     ContentProblems problems;
     const auto balance = Game::App::BalanceContent::Load(TW_SOURCE_CONTENT_DIR, problems);
-    const auto* waves = balance->Get<::Core::Balance::BattleWavesInfo>();
+    const auto* waves = balance->Get<Game::Balance::BattleWavesInfo>();
     ASSERT_NE(waves, nullptr);
     ASSERT_EQ(waves->LocationWaves().size(), 5u);
     for (const auto& location : waves->LocationWaves()) {
         EXPECT_GE(location.Waves().size(), 5u);
         EXPECT_LE(location.Waves().size(), 8u);
     }
-    const auto* shapes = balance->Get<Game::Merge::Data::ShapeInfo>();
+    const auto* shapes = balance->Get<Game::Merge::ShapeInfo>();
     ASSERT_NE(shapes, nullptr);
     EXPECT_EQ(shapes->GetShape("tile_square").CellsCount(), 4);
 }
@@ -138,7 +138,7 @@ TEST(ContentCheckTest, MissingFileIsReportedAndTheOtherTablesStillLoad) {
     ContentProblems problems;
     const auto balance = Game::App::BalanceContent::Load(copy.root, problems);
     EXPECT_TRUE(HasProblem(problems, "balance/shapes.tsv", 0, "")) << Describe(problems);
-    EXPECT_EQ(balance->Get<::Core::Balance::BattleWavesInfo>()->LocationWaves().size(), 5u);
+    EXPECT_EQ(balance->Get<Game::Balance::BattleWavesInfo>()->LocationWaves().size(), 5u);
 }
 
 } // namespace

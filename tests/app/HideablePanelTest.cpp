@@ -9,8 +9,8 @@
 namespace FlowTests {
 namespace {
 
-using Game::Data::LocationState;
-using Game::UI::HideablePanel;
+using Game::Progress::HideablePanel;
+using Game::Progress::LocationState;
 
 /// The location scene with one panel, shown only in `panelPhase` (during waves unless a test says else).
 class HideablePanelTest : public LocationFlowFixture {
@@ -35,8 +35,8 @@ protected:
 };
 
 TEST_F(HideablePanelTest, ShowsThePanelOnEntryOnlyInItsPhase) {
-    for (const auto& [stored, name] : Game::Data::LocationStateNames) {
-        for (const auto& [shownOn, shownOnName] : Game::Data::LocationStateNames) {
+    for (const auto& [stored, name] : Game::Progress::LocationStateNames) {
+        for (const auto& [shownOn, shownOnName] : Game::Progress::LocationStateNames) {
             SCOPED_TRACE(std::string(name) + " stored, panel shown on " + std::string(shownOnName));
             panelPhase = shownOn;
             // A wave stored as running restarts in WaitingBattle when the scene starts.
@@ -63,7 +63,7 @@ TEST_F(HideablePanelTest, FollowsThePhaseDuringTheScene) {
     };
     Load("Location_1");
     for (const Step& step : steps) {
-        SCOPED_TRACE(Game::Data::ToString(step.state));
+        SCOPED_TRACE(Game::Progress::ToString(step.state));
         Progress().LocationState->SetValue(step.state);
         Frames(1);
         EXPECT_EQ(PanelVisible(), step.visible);

@@ -46,12 +46,12 @@ TEST_F(InitializerTest, FirstRunGoesFromGameThroughSceneLoaderToTheLocationWithD
     Frames(1);
     EXPECT_EQ(ActiveScene(), "Location_1");
 
-    ASSERT_NE(storage->Get<Game::Economy::Data::EconomySlot>(), nullptr);
-    ASSERT_NE(storage->Get<Game::Merge::Data::MergeSlot>(), nullptr);
-    ASSERT_NE(storage->Get<Game::Battle::Data::BattleSlot>(), nullptr);
-    ASSERT_NE(storage->Get<Game::Tutorial::Data::TutorialSlot>(), nullptr);
-    ASSERT_NE(storage->Get<Game::GlobalUpgrades::Data::GlobalUpgradesSlot>(), nullptr);
-    const auto* progress = storage->Get<Game::Data::ProgressSlot>();
+    ASSERT_NE(storage->Get<Game::Economy::EconomySlot>(), nullptr);
+    ASSERT_NE(storage->Get<Game::Merge::MergeSlot>(), nullptr);
+    ASSERT_NE(storage->Get<Game::Battle::BattleSlot>(), nullptr);
+    ASSERT_NE(storage->Get<Game::Tutorial::TutorialSlot>(), nullptr);
+    ASSERT_NE(storage->Get<Game::Economy::GlobalUpgradesSlot>(), nullptr);
+    const auto* progress = storage->Get<Game::Progress::ProgressSlot>();
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->CurrentLocation, 1);
     EXPECT_EQ(progress->CurrentWave->Value(), 0);
@@ -91,7 +91,7 @@ TEST_F(InitializerTest, RegistersTheSixRecordsInOrderBeforeTheDistributorStarts)
 TEST_F(InitializerTest, LoadsRecordsSavedByAnEarlierRun) {
     Load("Game");
     Frames(2);
-    storage->Get<Game::Data::ProgressSlot>()->SetLocation(3);
+    storage->Get<Game::Progress::ProgressSlot>()->SetLocation(3);
     Engine::Application::Quit();
     ASSERT_TRUE(data.Holds("Progress.slot"));
 
@@ -99,14 +99,14 @@ TEST_F(InitializerTest, LoadsRecordsSavedByAnEarlierRun) {
     Engine::Application::ResetQuitRequest();
     Engine::Runtime secondRun;
     Game::Scenes::RegisterAllScenes(secondRun.sceneManager());
-    auto secondStorage = std::make_shared<Vantorix::Persistence::Storage>();
-    CreateRoot({ScopeContext::InfoReference::Of(secondStorage), ScopeContext::InfoReference::Of(balance)});
+    auto secondStorage = std::make_shared<Game::Persistence::Storage>();
+    CreateRoot({Game::App::InfoReference::Of(secondStorage), Game::App::InfoReference::Of(balance)});
     secondRun.sceneManager().LoadScene("Game");
     secondRun.StepFrames(3, FrameSeconds);
 
     EXPECT_EQ(secondRun.sceneManager().activeScene().name(), "Location_1");
-    ASSERT_NE(secondStorage->Get<Game::Data::ProgressSlot>(), nullptr);
-    EXPECT_EQ(secondStorage->Get<Game::Data::ProgressSlot>()->CurrentLocation, 3);
+    ASSERT_NE(secondStorage->Get<Game::Progress::ProgressSlot>(), nullptr);
+    EXPECT_EQ(secondStorage->Get<Game::Progress::ProgressSlot>()->CurrentLocation, 3);
 }
 
 TEST_F(InitializerTest, AStorageInitializedAlreadyStopsTheStart) {
@@ -122,7 +122,7 @@ TEST_F(InitializerTest, AStorageInitializedAlreadyStopsTheStart) {
 
 TEST_F(InitializerTest, WaitsForASuccessfulInitialization) {
     Load("Game");
-    auto* initializer = runtime.sceneManager().activeScene().FindObjectOfType<Game::Core::Initializer>();
+    auto* initializer = runtime.sceneManager().activeScene().FindObjectOfType<Game::App::Initializer>();
     ASSERT_NE(initializer, nullptr);
     initializer->nextScene = "Menu";
 
@@ -136,8 +136,8 @@ TEST_F(InitializerTest, WaitsForASuccessfulInitialization) {
 TEST_F(InitializerTest, QuitWritesEveryDirtyRecordAtOnce) {
     Load("Game");
     Frames(2);
-    storage->Get<Game::Data::ProgressSlot>()->IncBattleCount();
-    storage->Get<Game::Economy::Data::EconomySlot>()->SetResource("coin", 25);
+    storage->Get<Game::Progress::ProgressSlot>()->IncBattleCount();
+    storage->Get<Game::Economy::EconomySlot>()->SetResource("coin", 25);
     // Far less than one save period has passed: nothing is written before the quit.
     ASSERT_FALSE(data.Holds("Progress.slot"));
 
@@ -154,13 +154,13 @@ TEST(StorageQuitSaveTest, TheQuitSaveEndsWithTheRun) {
     {
         Engine::Runtime run;
         Game::Scenes::RegisterAllScenes(run.sceneManager());
-        auto storage = std::make_shared<Vantorix::Persistence::Storage>();
+        auto storage = std::make_shared<Game::Persistence::Storage>();
         Game::Scenes::ProjectRoot::Create(
-            {ScopeContext::InfoReference::Of(storage),
-             ScopeContext::InfoReference::Of(std::make_shared<Core::Balance::BalanceContainer>())});
+            {Game::App::InfoReference::Of(storage),
+             Game::App::InfoReference::Of(std::make_shared<Game::Balance::BalanceContainer>())});
         run.sceneManager().LoadScene("Game");
         run.StepFrames(3, 1.0f / 60.0f);
-        storage->Get<Game::Data::ProgressSlot>()->IncBattleCount();
+        storage->Get<Game::Progress::ProgressSlot>()->IncBattleCount();
     }
     // The storage is gone with the run; a later quit must not reach it.
     Engine::Application::Quit();

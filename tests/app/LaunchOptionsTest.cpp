@@ -4,7 +4,7 @@
 
 namespace {
 
-using Game::Core::ParseLaunchOptions;
+using Game::App::ParseLaunchOptions;
 
 TEST(LaunchOptions, ReadsEveryOptionInBothForms) {
     const auto spaced = ParseLaunchOptions(

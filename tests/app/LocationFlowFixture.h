@@ -27,7 +27,7 @@
 namespace FlowTests {
 
 /// Records the mission reports as "started 2" / "completed 1".
-class AnalyticsRecorder final : public Game::Core::Controller::ILocationAnalytics {
+class AnalyticsRecorder final : public Game::App::ILocationAnalytics {
 public:
     void LogLocationStarted(int locationId) override {
         reports.push_back("started " + std::to_string(locationId));
@@ -49,14 +49,14 @@ protected:
 
     LocationFlowFixture() {
         auto initializer = storage->InitBegin();
-        initializer.AddSlot<Game::Economy::Data::EconomySlot>()
-            .AddSlot<Game::Merge::Data::MergeSlot>()
-            .AddSlot<Game::Battle::Data::BattleSlot>()
-            .AddSlot<Game::Data::ProgressSlot>()
-            .AddDistributor(std::make_unique<Vantorix::Persistence::LocalDistributor>(1.0f, ".slot"));
+        initializer.AddSlot<Game::Economy::EconomySlot>()
+            .AddSlot<Game::Merge::MergeSlot>()
+            .AddSlot<Game::Battle::BattleSlot>()
+            .AddSlot<Game::Progress::ProgressSlot>()
+            .AddDistributor(std::make_unique<Game::Persistence::LocalDistributor>(1.0f, ".slot"));
         initializer.InitEnd();
 
-        auto waves = std::make_shared<Core::Balance::BattleWavesInfo>();
+        auto waves = std::make_shared<Game::Balance::BattleWavesInfo>();
         std::string rows = "Location\tWave\tCollection\tLevel\tCount\n";
         for (int location = 1; location <= LocationCount; ++location) {
             rows += std::to_string(location) + "\t1\tSpider\t1\t2\n";
@@ -76,10 +76,10 @@ protected:
         }
     }
 
-    Game::Data::ProgressSlot& Progress() { return *storage->Get<Game::Data::ProgressSlot>(); }
-    Game::Economy::Data::EconomySlot& Economy() { return *storage->Get<Game::Economy::Data::EconomySlot>(); }
-    Game::Merge::Data::MergeSlot& Board() { return *storage->Get<Game::Merge::Data::MergeSlot>(); }
-    Game::Battle::Data::BattleSlot& Battle() { return *storage->Get<Game::Battle::Data::BattleSlot>(); }
+    Game::Progress::ProgressSlot& Progress() { return *storage->Get<Game::Progress::ProgressSlot>(); }
+    Game::Economy::EconomySlot& Economy() { return *storage->Get<Game::Economy::EconomySlot>(); }
+    Game::Merge::MergeSlot& Board() { return *storage->Get<Game::Merge::MergeSlot>(); }
+    Game::Battle::BattleSlot& Battle() { return *storage->Get<Game::Battle::BattleSlot>(); }
 
     /// Loads `scene` and runs the frame that carries the load out.
     void Load(const std::string& scene) {
@@ -90,10 +90,9 @@ protected:
     std::string ActiveScene() { return runtime.sceneManager().activeScene().name(); }
 
     /// The location scene's flow controller, after loading the scene.
-    Game::Core::Controller::MainController& EnterLocation() {
+    Game::App::MainController& EnterLocation() {
         Load("Location_1");
-        auto* controller =
-            runtime.sceneManager().activeScene().FindObjectOfType<Game::Core::Controller::MainController>();
+        auto* controller = runtime.sceneManager().activeScene().FindObjectOfType<Game::App::MainController>();
         if (controller == nullptr) {
             throw std::logic_error("the location scene has no MainController");
         }
@@ -113,7 +112,7 @@ protected:
         Economy().SetResource("gem", 5);
         Board().ResetData(false);
         Battle().ResetData(false);
-        Board().Entities.Add(std::make_shared<Game::Merge::Data::MergeEntityState>("Spider", 1, 0, 0));
+        Board().Entities.Add(std::make_shared<Game::Merge::MergeEntityState>("Spider", 1, 0, 0));
         Battle().AddCollection("Spider", 2);
     }
 
@@ -131,22 +130,21 @@ protected:
     StartupTests::TempDataFolder data;
     TestSupport::LogCapture log;
     Engine::Runtime runtime;
-    std::shared_ptr<Vantorix::Persistence::Storage> storage =
-        std::make_shared<Vantorix::Persistence::Storage>();
-    std::shared_ptr<Core::Balance::BalanceContainer> balance =
-        std::make_shared<Core::Balance::BalanceContainer>();
+    std::shared_ptr<Game::Persistence::Storage> storage = std::make_shared<Game::Persistence::Storage>();
+    std::shared_ptr<Game::Balance::BalanceContainer> balance =
+        std::make_shared<Game::Balance::BalanceContainer>();
     std::shared_ptr<AnalyticsRecorder> analytics = std::make_shared<AnalyticsRecorder>();
 
 private:
     void BuildLocation(Engine::Scene& scene) {
-        scene.CreateGameObject("MainController").AddComponent<Game::Core::Controller::MainController>();
+        scene.CreateGameObject("MainController").AddComponent<Game::App::MainController>();
         if (populateLocation) {
             populateLocation(scene);
         }
         Engine::DI::SceneScope::Build(scene, nullptr, [this](Engine::DI::ContainerBuilder& builder) {
             builder.RegisterInstance(storage).AsSelf();
             builder.RegisterInstance(balance).AsSelf();
-            builder.RegisterInstance(analytics).As<Game::Core::Controller::ILocationAnalytics>();
+            builder.RegisterInstance(analytics).As<Game::App::ILocationAnalytics>();
         });
     }
 };

@@ -5,7 +5,7 @@
 namespace FlowTests {
 namespace {
 
-using Game::Data::LocationState;
+using Game::Progress::LocationState;
 
 using MainControllerTest = LocationFlowFixture;
 
@@ -22,7 +22,7 @@ TEST_F(MainControllerTest, TheStoredPhaseWhenTheLocationSceneStarts) {
         {LocationState::CellsPlaced, LocationState::CellsPlaced},
     };
     for (const Case& item : cases) {
-        SCOPED_TRACE(Game::Data::ToString(item.stored));
+        SCOPED_TRACE(Game::Progress::ToString(item.stored));
         Progress().SetLocation(2);
         Progress().CurrentWave->SetValue(1);
         Progress().WaveAttemptsCount->SetValue(3);

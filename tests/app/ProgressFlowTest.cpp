@@ -5,7 +5,7 @@
 namespace FlowTests {
 namespace {
 
-using Game::Data::LocationState;
+using Game::Progress::LocationState;
 
 using ProgressFlowTest = LocationFlowFixture;
 
@@ -103,8 +103,7 @@ TEST_F(ProgressFlowTest, TheNextLocationIsPlayedWithFreshRecordsAfterTheMenu) {
 
     EXPECT_EQ(Progress().CurrentLocation, 2);
     EXPECT_EQ(Progress().LocationState->Value(), LocationState::LocationStarted);
-    auto* controller =
-        runtime.sceneManager().activeScene().FindObjectOfType<Game::Core::Controller::MainController>();
+    auto* controller = runtime.sceneManager().activeScene().FindObjectOfType<Game::App::MainController>();
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(controller->IsListeningToLocationEnd()) << "a fresh scene listens again";
 }

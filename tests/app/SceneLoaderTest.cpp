@@ -21,8 +21,8 @@ TEST_F(SceneLoaderTest, StaysWithAnErrorWhileNoProgressRecordExists) {
 TEST(DisplayInitializerTest, SetsTheTargetFrameRateWhenCreated) {
     Engine::Runtime runtime;
     Engine::Application::SetTargetFrameRate(-1);
-    Engine::GameObject::Create("Display").AddComponent<Game::Core::Controller::DisplayInitializer>();
-    EXPECT_EQ(Engine::Application::targetFrameRate(), Game::Core::Controller::DisplayInitializer::FrameRate);
+    Engine::GameObject::Create("Display").AddComponent<Game::App::DisplayInitializer>();
+    EXPECT_EQ(Engine::Application::targetFrameRate(), Game::App::DisplayInitializer::FrameRate);
     Engine::Application::SetTargetFrameRate(-1);
 }
 

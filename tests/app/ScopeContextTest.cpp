@@ -26,8 +26,8 @@ namespace {
 
 using Engine::DI::Container;
 using Engine::DI::ContainerBuilder;
-using Game::Economy::Controller::ResourcesController;
-using ScopeContext::InfoReference;
+using Game::App::InfoReference;
+using Game::Economy::ResourcesController;
 
 // Stand-ins with the shape of the board's cell controllers.
 class IUnlockCellsController {
@@ -44,7 +44,7 @@ public:
 
 TEST(ScopeRegistrationsTest, AnInterfaceOnlyServiceCannotBeResolvedByItsClass) {
     ContainerBuilder builder;
-    ScopeContext::RegisterInterfacesOnly<UnlockCellsController>(builder);
+    Game::App::RegisterInterfacesOnly<UnlockCellsController>(builder);
     const std::shared_ptr<Container> scope = builder.Build();
     TestSupport::LogCapture log;
 
@@ -56,7 +56,7 @@ TEST(ScopeRegistrationsTest, AnInterfaceOnlyServiceCannotBeResolvedByItsClass) {
 
 TEST(ScopeRegistrationsTest, AControllerIsOneObjectUnderItsInterfacesAndItsClass) {
     ContainerBuilder builder;
-    ScopeContext::RegisterController<UnlockCellsController>(builder);
+    Game::App::RegisterController<UnlockCellsController>(builder);
     const std::shared_ptr<Container> scope = builder.Build();
 
     IUnlockCellsController& byInterface = scope->Resolve<IUnlockCellsController>();
@@ -68,9 +68,9 @@ TEST(ScopeRegistrationsTest, AControllerIsOneObjectUnderItsInterfacesAndItsClass
 using ProjectRootScopeContextTest = StartupFixture;
 
 TEST_F(ProjectRootScopeContextTest, SkipsAnEmptyInfoWithAWarningAndRegistersTheOthers) {
-    auto locations = std::make_shared<Game::Data::LocationsInfo>();
+    auto locations = std::make_shared<Game::App::LocationsInfo>();
     auto& root = CreateRoot({InfoReference::Of(storage), InfoReference(),
-                             InfoReference::Of(std::shared_ptr<Core::Balance::BalanceContainer>()),
+                             InfoReference::Of(std::shared_ptr<Game::Balance::BalanceContainer>()),
                              InfoReference::Of(locations)});
     Container* scope = root.Scope();
     ASSERT_NE(scope, nullptr);
@@ -83,10 +83,10 @@ TEST_F(ProjectRootScopeContextTest, SkipsAnEmptyInfoWithAWarningAndRegistersTheO
         }
     }
     EXPECT_EQ(warnings, 2u);
-    EXPECT_EQ(&scope->Resolve<Vantorix::Persistence::Storage>(), storage.get());
-    EXPECT_EQ(&scope->Resolve<Game::Data::LocationsInfo>(), locations.get());
-    EXPECT_EQ(&scope->Resolve<Vantorix::Helpers::Utils::RemoteData>(), locations.get());
-    EXPECT_EQ(scope->TryResolve<Core::Balance::BalanceContainer>(), nullptr);
+    EXPECT_EQ(&scope->Resolve<Game::Persistence::Storage>(), storage.get());
+    EXPECT_EQ(&scope->Resolve<Game::App::LocationsInfo>(), locations.get());
+    EXPECT_EQ(&scope->Resolve<Game::Balance::RemoteData>(), locations.get());
+    EXPECT_EQ(scope->TryResolve<Game::Balance::BalanceContainer>(), nullptr);
 }
 
 class SceneScopeTest : public StartupFixture {
@@ -107,50 +107,50 @@ protected:
         return *scope;
     }
 
-    ScopeContext::ProjectRootScopeContext& root;
+    Game::App::ProjectRootScopeContext& root;
 };
 
 TEST_F(SceneScopeTest, TheLocationScopeIsAChildOfTheRootWithItsControllersReady) {
     ASSERT_EQ(ActiveScene(), "Location_1");
-    Container& location = ScopeOf<ScopeContext::LocationScopeContext>();
+    Container& location = ScopeOf<Game::App::LocationScopeContext>();
 
     EXPECT_EQ(location.Parent(), root.Scope());
-    EXPECT_EQ(&location.Resolve<Vantorix::Persistence::Storage>(), storage.get());
+    EXPECT_EQ(&location.Resolve<Game::Persistence::Storage>(), storage.get());
     // Initialized by the scope: it follows the live economy record.
     EXPECT_EQ(location.Resolve<ResourcesController>().EconomySlot(),
-              storage->Get<Game::Economy::Data::EconomySlot>());
+              storage->Get<Game::Economy::EconomySlot>());
     auto* camera = runtime.sceneManager().activeScene().FindObjectOfType<Engine::Camera>();
     EXPECT_EQ(&location.Resolve<Engine::Camera>(), camera);
-    EXPECT_NE(location.TryResolve<Game::Battle::Controller::BattleEntityController>(), nullptr);
-    EXPECT_NE(location.TryResolve<Game::Battle::Controller::DamageController>(), nullptr);
+    EXPECT_NE(location.TryResolve<Game::Battle::BattleEntityController>(), nullptr);
+    EXPECT_NE(location.TryResolve<Game::Battle::DamageController>(), nullptr);
     // Initialized by the scope: one state per upgrade line.
-    EXPECT_NE(location.Resolve<Game::Battle::Controller::UnitStatsController>().AttackUpgrade(), nullptr);
+    EXPECT_NE(location.Resolve<Game::Battle::UnitStatsController>().AttackUpgrade(), nullptr);
 
     // The battle: one controller under its two interfaces and its class, and the field it fights on.
-    auto& battle = location.Resolve<Game::Battle::Controller::BattleController>();
-    EXPECT_EQ(&location.Resolve<Game::Battle::Controller::IWaveController>(),
-              static_cast<Game::Battle::Controller::IWaveController*>(&battle));
-    EXPECT_EQ(&location.Resolve<Game::Battle::Controller::IBattleStartController>(),
-              static_cast<Game::Battle::Controller::IBattleStartController*>(&battle));
-    EXPECT_NE(location.TryResolve<Game::Buffs::Controller::BuffAddingController>(), nullptr);
+    auto& battle = location.Resolve<Game::Location::Waves::BattleController>();
+    EXPECT_EQ(&location.Resolve<Game::Location::Waves::IWaveController>(),
+              static_cast<Game::Location::Waves::IWaveController*>(&battle));
+    EXPECT_EQ(&location.Resolve<Game::Location::Waves::IBattleStartController>(),
+              static_cast<Game::Location::Waves::IBattleStartController*>(&battle));
+    EXPECT_NE(location.TryResolve<Game::Buffs::BuffAddingController>(), nullptr);
     auto& scene = runtime.sceneManager().activeScene();
-    EXPECT_EQ(&location.Resolve<Game::Battle::ViewController::EnemyPositionContainer>(),
-              scene.FindObjectOfType<Game::Battle::ViewController::EnemyPositionContainer>());
-    EXPECT_EQ(&location.Resolve<Game::Battle::ViewController::BattleArea>(),
-              scene.FindObjectOfType<Game::Battle::ViewController::BattleArea>());
+    EXPECT_EQ(&location.Resolve<Game::Battle::EnemyPositionContainer>(),
+              scene.FindObjectOfType<Game::Battle::EnemyPositionContainer>());
+    EXPECT_EQ(&location.Resolve<Game::Battle::BattleArea>(),
+              scene.FindObjectOfType<Game::Battle::BattleArea>());
 
     // The cell controllers are reached through their interfaces only.
-    EXPECT_NE(location.TryResolve<Game::Merge::Controller::IUnlockCellsController>(), nullptr);
-    EXPECT_NE(location.TryResolve<Game::Merge::Controller::IChoosingCellsController>(), nullptr);
-    EXPECT_EQ(location.TryResolve<Game::Merge::Controller::UnlockCellsController>(), nullptr);
-    EXPECT_EQ(location.TryResolve<Game::Merge::Controller::ChoosingCellsController>(), nullptr);
+    EXPECT_NE(location.TryResolve<Game::Merge::IUnlockCellsController>(), nullptr);
+    EXPECT_NE(location.TryResolve<Game::Merge::IChoosingCellsController>(), nullptr);
+    EXPECT_EQ(location.TryResolve<Game::Location::Tiles::UnlockCellsController>(), nullptr);
+    EXPECT_EQ(location.TryResolve<Game::Location::Tiles::ChoosingCellsController>(), nullptr);
 }
 
 TEST_F(SceneScopeTest, TheLocationFlowFollowsTheBattlesLocationEvents) {
     ASSERT_EQ(ActiveScene(), "Location_1");
     auto& battle =
-        ScopeOf<ScopeContext::LocationScopeContext>().Resolve<Game::Battle::Controller::BattleController>();
-    auto& progress = *storage->Get<Game::Data::ProgressSlot>();
+        ScopeOf<Game::App::LocationScopeContext>().Resolve<Game::Location::Waves::BattleController>();
+    auto& progress = *storage->Get<Game::Progress::ProgressSlot>();
     progress.SetLocation(2);
     progress.CurrentWave->SetValue(3);
 
@@ -168,17 +168,15 @@ TEST_F(SceneScopeTest, TheLocationFlowFollowsTheBattlesLocationEvents) {
 
 TEST_F(SceneScopeTest, SceneScopesEndWithTheirSceneAndTheRootCarriesOver) {
     bool locationEnded = false;
-    ScopeOf<ScopeContext::LocationScopeContext>().AddDisposeAction(
-        [&locationEnded] { locationEnded = true; });
+    ScopeOf<Game::App::LocationScopeContext>().AddDisposeAction([&locationEnded] { locationEnded = true; });
     Container* rootScope = root.Scope();
 
     Load("Menu");
     ASSERT_EQ(ActiveScene(), "Menu");
     EXPECT_TRUE(locationEnded);
-    Container& menu = ScopeOf<ScopeContext::MenuScopeContext>();
+    Container& menu = ScopeOf<Game::App::MenuScopeContext>();
     EXPECT_EQ(menu.Parent(), rootScope);
-    EXPECT_EQ(menu.Resolve<ResourcesController>().EconomySlot(),
-              storage->Get<Game::Economy::Data::EconomySlot>());
+    EXPECT_EQ(menu.Resolve<ResourcesController>().EconomySlot(), storage->Get<Game::Economy::EconomySlot>());
 
     bool menuEnded = false;
     menu.AddDisposeAction([&menuEnded] { menuEnded = true; });
@@ -187,7 +185,7 @@ TEST_F(SceneScopeTest, SceneScopesEndWithTheirSceneAndTheRootCarriesOver) {
     ASSERT_EQ(ActiveScene(), "Location_1");
     EXPECT_TRUE(menuEnded);
     EXPECT_EQ(root.Scope(), rootScope);
-    EXPECT_EQ(&ScopeOf<ScopeContext::LocationScopeContext>().Resolve<Vantorix::Persistence::Storage>(),
+    EXPECT_EQ(&ScopeOf<Game::App::LocationScopeContext>().Resolve<Game::Persistence::Storage>(),
               storage.get());
 }
 

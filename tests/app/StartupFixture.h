@@ -30,7 +30,7 @@ protected:
     StartupFixture() {
         Engine::Application::ResetQuitRequest();
         // One location of one wave, so the location's battle finds its waves.
-        auto waves = std::make_shared<Core::Balance::BattleWavesInfo>();
+        auto waves = std::make_shared<Game::Balance::BattleWavesInfo>();
         waves->LoadStoredRows("Location\tWave\tCollection\tLevel\tCount\n1\t1\tSpider\t1\t1\n", "waves.tsv",
                               nullptr);
         balance->tables = {waves};
@@ -38,12 +38,12 @@ protected:
     }
     ~StartupFixture() override { Engine::Application::ResetQuitRequest(); }
 
-    ScopeContext::ProjectRootScopeContext& CreateRoot(std::vector<ScopeContext::InfoReference> infos) {
+    Game::App::ProjectRootScopeContext& CreateRoot(std::vector<Game::App::InfoReference> infos) {
         return Game::Scenes::ProjectRoot::Create(std::move(infos));
     }
-    ScopeContext::ProjectRootScopeContext& CreateRoot() {
-        return CreateRoot({ScopeContext::InfoReference::Of(storage), ScopeContext::InfoReference::Of(balance),
-                           ScopeContext::InfoReference::Of(modals)});
+    Game::App::ProjectRootScopeContext& CreateRoot() {
+        return CreateRoot({Game::App::InfoReference::Of(storage), Game::App::InfoReference::Of(balance),
+                           Game::App::InfoReference::Of(modals)});
     }
 
     /// Loads `scene` and runs frames until that load is carried out.
@@ -57,11 +57,10 @@ protected:
     TempDataFolder data;
     TestSupport::LogCapture log;
     Engine::Runtime runtime;
-    std::shared_ptr<Vantorix::Persistence::Storage> storage =
-        std::make_shared<Vantorix::Persistence::Storage>();
-    std::shared_ptr<Core::Balance::BalanceContainer> balance =
-        std::make_shared<Core::Balance::BalanceContainer>();
-    std::shared_ptr<Core::Modals::ModalsInfo> modals = std::make_shared<Core::Modals::ModalsInfo>();
+    std::shared_ptr<Game::Persistence::Storage> storage = std::make_shared<Game::Persistence::Storage>();
+    std::shared_ptr<Game::Balance::BalanceContainer> balance =
+        std::make_shared<Game::Balance::BalanceContainer>();
+    std::shared_ptr<Game::UI::ModalsInfo> modals = std::make_shared<Game::UI::ModalsInfo>();
 };
 
 } // namespace StartupTests

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace Core::Balance;
+using namespace Game::Balance;
 using BalanceTests::Load;
 using BalanceTests::Tsv;
 

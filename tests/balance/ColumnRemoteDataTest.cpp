@@ -8,11 +8,11 @@
 
 namespace {
 
-using Core::Balance::TextRow;
-using Core::Balance::TextTable;
+using Game::Balance::TextRow;
+using Game::Balance::TextTable;
 
 /// Keeps every data row and exposes the readers.
-class RowsTable : public Core::Balance::ColumnRemoteData {
+class RowsTable : public Game::Balance::ColumnRemoteData {
 public:
     explicit RowsTable(std::string name = "RowsTable") : ColumnRemoteData(std::move(name)) {}
 
@@ -123,7 +123,7 @@ TEST(ColumnRemoteDataTest, PlainTextIsSplitAtTabsAndATrailingLineFeedGivesOneEmp
 }
 
 TEST(BalanceContainerTest, GetReturnsTheFirstMatchAndSkipsEmptyEntries) {
-    Core::Balance::BalanceContainer container;
+    Game::Balance::BalanceContainer container;
     auto first = std::make_shared<OtherTable>("first");
     auto second = std::make_shared<RowsTable>("second");
     container.tables = {nullptr, first, second};
@@ -131,7 +131,7 @@ TEST(BalanceContainerTest, GetReturnsTheFirstMatchAndSkipsEmptyEntries) {
     EXPECT_EQ(container.Get<OtherTable>(), first.get());
     container.tables = {second, first};
     EXPECT_EQ(container.Get<RowsTable>(), second.get());
-    EXPECT_EQ(container.Get<Core::Balance::BalanceContainer>(), nullptr);
+    EXPECT_EQ(container.Get<Game::Balance::BalanceContainer>(), nullptr);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-using Game::Economy::Data::KeyValueItem;
+using Game::Balance::KeyValueItem;
 
 struct ListCase {
     const char* text;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace Core::Balance;
+using namespace Game::Balance;
 using BalanceTests::Load;
 using BalanceTests::Tsv;
 
@@ -64,7 +64,7 @@ TEST(BattleUnitsSpawnCountInfoTest, LevelsLimitsAndPrices) {
     EXPECT_EQ(maxCount, 0);
     EXPECT_FALSE(table.TryGetUnitMaxCount(3, "Wizard", maxCount));
 
-    std::vector<Game::Economy::Data::KeyValueItem> price;
+    std::vector<Game::Balance::KeyValueItem> price;
     ASSERT_TRUE(table.TryGetPrice(2, "Wizard", 2, price));
     EXPECT_FLOAT_EQ(price[0].Value, 80.0f);
     EXPECT_FALSE(table.TryGetPrice(2, "Wizard", 4, price)) << "a row without a price adds no level";

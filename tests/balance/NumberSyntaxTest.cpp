@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace Core::Balance::NumberSyntax;
+using namespace Game::Balance::NumberSyntax;
 
 struct IntCase {
     const char* text;

@@ -14,10 +14,10 @@
 
 namespace {
 
-using Core::Balance::TextRow;
-using Core::Balance::TextTable;
-using Vantorix::Helpers::Utils::RemoteData;
-using Vantorix::Helpers::Utils::RemoteDataRunner;
+using Game::Balance::RemoteData;
+using Game::Balance::RemoteDataRunner;
+using Game::Balance::TextRow;
+using Game::Balance::TextTable;
 
 /// Records what each handler received.
 class RecordingTable : public RemoteData {
@@ -33,7 +33,7 @@ protected:
 };
 
 /// A column table that keeps its rows, for checking that failed fetches keep stored rows.
-class RowsTable : public Core::Balance::ColumnRemoteData {
+class RowsTable : public Game::Balance::ColumnRemoteData {
 public:
     using ColumnRemoteData::ColumnRemoteData;
     std::vector<TextRow> rows;
@@ -333,7 +333,7 @@ TEST(RemoteDataTest, FetchBehavioursStartFetchesOnInitAndOnEnable) {
 
 TEST(RemoteDataTest, DebugAddressIsUsedOnlyInDevelopmentBuilds) {
     const bool development = RemoteData::IsDevelopmentBuild();
-    Vantorix::Helpers::Utils::SimpleTSVRemoteData table("Texts");
+    Game::Balance::SimpleTSVRemoteData table("Texts");
     table.dataUrl = "http://release";
     table.debugDataUrl = "http://debug";
     RemoteData::SetDevelopmentBuild(false);

@@ -8,9 +8,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Core::Balance::ContentProblems;
-using Core::Balance::ReadTableSettings;
-using Vantorix::Helpers::Utils::RemoteData;
+using Game::Balance::ContentProblems;
+using Game::Balance::ReadTableSettings;
+using Game::Balance::RemoteData;
 
 class TableSettingsTest : public ::testing::Test {
 protected:

@@ -23,9 +23,8 @@ inline std::string Tsv(std::initializer_list<std::string> lines) {
 }
 
 /// Fills a table through the shipped-rows path and returns the problems it noted.
-inline Core::Balance::ContentProblems Load(Vantorix::Helpers::Utils::RemoteData& table,
-                                           const std::string& text) {
-    Core::Balance::ContentProblems problems;
+inline Game::Balance::ContentProblems Load(Game::Balance::RemoteData& table, const std::string& text) {
+    Game::Balance::ContentProblems problems;
     table.LoadStoredRows(text, "test.tsv", &problems);
     return problems;
 }

@@ -11,8 +11,8 @@
 namespace BattleTest {
 namespace {
 
-using Game::Battle::ViewController::EntityAnimatorViewController;
-using Game::Battle::ViewController::ProjectileAttackAnim;
+using Game::Battle::EntityAnimatorViewController;
+using Game::Battle::ProjectileAttackAnim;
 
 class AttackTest : public BattleFixture {
 protected:
@@ -79,7 +79,7 @@ TEST_F(AttackTest, CastersMakeNoRegularAttackButTheirAbilityFires) {
         Settle();
         unit.Attack()->TryAttack(&enemy);
         harness->StepSeconds(2.0);
-        EXPECT_TRUE(changes.empty()) << Core::Balance::ToString(caster);
+        EXPECT_TRUE(changes.empty()) << Game::Balance::ToString(caster);
         EXPECT_FALSE(unit.AnimatorViewController()->animator->IsInState("Attack"));
         harness->entities().DespawnEntity(&unit);
         harness->entities().DespawnEntity(&enemy);
@@ -147,11 +147,11 @@ TEST_F(AttackTest, SplashHitsTheTargetsSideWithinTheRadiusAndShowsItsEffect) {
     EXPECT_FLOAT_EQ(Hp(far), far.HitPoints()->MaxHitPoints());
     EXPECT_FLOAT_EQ(Hp(ally), ally.HitPoints()->MaxHitPoints());
     Engine::Scene& scene = harness->runtime().sceneManager().activeScene();
-    Engine::GameObject* splash = scene.FindByName(Game::Battle::Templates::BattleTemplates::SplashEffect);
+    Engine::GameObject* splash = scene.FindByName(Game::Battle::BattleTemplates::SplashEffect);
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->transform().localScale(), (Vector3{2.0f, 2.0f, 0.0f}));
     harness->StepSeconds(1.0);
-    EXPECT_EQ(scene.FindByName(Game::Battle::Templates::BattleTemplates::SplashEffect), nullptr);
+    EXPECT_EQ(scene.FindByName(Game::Battle::BattleTemplates::SplashEffect), nullptr);
 }
 
 TEST_F(AttackTest, HealOutOfCastRangeIsRetriedAndStartsTheCooldownOnlyWhenItHappens) {

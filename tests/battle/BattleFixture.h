@@ -18,12 +18,12 @@
 
 namespace BattleTest {
 
-using Core::Balance::DamageType;
-using Core::Balance::EntityType;
 using Engine::Vector3;
-using Game::Battle::Harness::BattleHarness;
-using Game::Battle::ViewController::BattleEntity;
-using Game::Buffs::Data::EntityBuffType;
+using Game::Balance::DamageType;
+using Game::Balance::EntityType;
+using Game::Battle::BattleEntity;
+using Game::Battle::BattleHarness;
+using Game::Buffs::EntityBuffType;
 
 /// Buff rows with round numbers the tests can reason about.
 inline const char* const TestBuffs = "Type\tDesc\tValue 1\tValue 2\tValue 3\tValue 4\n"
@@ -52,7 +52,7 @@ protected:
 
     BattleFixture() : harness(std::make_unique<BattleHarness>(TestOptions())) {
         harness->damage().OnUnitHitPointsChangedEvent().AddListener(
-            [this](const Game::Battle::Controller::DamageController::EntityRef& entity, const int& change,
+            [this](const Game::Battle::DamageController::EntityRef& entity, const int& change,
                    const bool& isCrit) {
                 changes.push_back({entity.Get(), change, isCrit});
             });
@@ -60,11 +60,11 @@ protected:
 
     /// Gives `entity` the buff rows of those kinds and their effect components, as a wave start does.
     void GiveBuffs(BattleEntity& entity, std::vector<EntityBuffType> buffs) {
-        const Game::Buffs::Controller::BuffAddingController adding(harness->balance());
+        const Game::Buffs::BuffAddingController adding(harness->balance());
         for (EntityBuffType buff : buffs) {
             EXPECT_TRUE(adding.TryAddBuffToEntityObject(entity.gameObject(), buff));
         }
-        Game::Battle::ViewController::UnitBuffEffects::ApplyAll(entity, harness->scope());
+        Game::Battle::UnitBuffEffects::ApplyAll(entity, harness->scope());
     }
 
     BattleEntity& Unit(EntityType type, Vector3 position, int level = 1) {

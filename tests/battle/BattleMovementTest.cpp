@@ -10,8 +10,8 @@
 namespace BattleTest {
 namespace {
 
-using Game::Battle::ViewController::EntityMovement;
-using Game::Battle::ViewController::TargetType;
+using Game::Battle::EntityMovement;
+using Game::Battle::TargetType;
 
 Engine::NavMeshAgent& AgentOf(const BattleEntity& entity) {
     EXPECT_NE(entity.Movement(), nullptr);

@@ -6,8 +6,8 @@
 
 namespace {
 
-using Game::Battle::Data::BattleSlot;
-using Game::Battle::Data::CollectionData;
+using Game::Battle::BattleSlot;
+using Game::Battle::CollectionData;
 
 TEST(BattleSlotTest, CollectionsAreAddedOnceAndLevelledUpByExactName) {
     TestSupport::LogCapture log;

@@ -10,9 +10,9 @@
 namespace BattleTest {
 namespace {
 
-using Game::Battle::ViewController::EntityBerserkViewController;
-using Game::Battle::ViewController::EntityChainLightningViewController;
-using Game::Battle::ViewController::EntityShieldViewController;
+using Game::Battle::EntityBerserkViewController;
+using Game::Battle::EntityChainLightningViewController;
+using Game::Battle::EntityShieldViewController;
 
 class BuffEffectsTest : public BattleFixture {};
 

@@ -87,7 +87,7 @@ TEST_F(DamageControllerTest, CritAndDodgeFollowTheirChancesAtTheBounds) {
     attacker.Attack()->attackPower = 1.0f;
     int dodges = 0;
     harness->damage().OnUnitDodgeEvent().AddListener(
-        [&dodges](const Game::Battle::Controller::DamageController::EntityRef&) { ++dodges; });
+        [&dodges](const Game::Battle::DamageController::EntityRef&) { ++dodges; });
 
     // No buffs: chance 0 never crits, and a dodge chance of 0 practically never dodges.
     for (int i = 0; i < 200; ++i) {

@@ -3,7 +3,7 @@
 namespace BattleTest {
 namespace {
 
-using Game::Battle::Harness::BattleOutcome;
+using Game::Battle::BattleOutcome;
 
 struct FaceOffCase {
     const char* name;

@@ -6,7 +6,7 @@
 namespace BattleTest {
 namespace {
 
-using Game::Battle::ViewController::TargetType;
+using Game::Battle::TargetType;
 
 class TargetingTest : public BattleFixture {
 protected:

@@ -13,8 +13,8 @@
 
 namespace {
 
-using Game::Battle::Templates::BattleTemplates;
-using Game::Battle::Templates::EntityTemplates;
+using Game::Battle::BattleTemplates;
+using Game::Battle::EntityTemplates;
 
 /// Marks a copy the decorator has finished.
 class DecorationMark : public Engine::Component {};
@@ -32,7 +32,7 @@ protected:
         return [&calls](Engine::GameObject& root, Engine::Transform& model) {
             calls.push_back({&root, &model,
                              model.gameObject().GetComponent<Engine::SpriteRenderer>() != nullptr,
-                             root.GetComponent<Game::Battle::ViewController::BattleEntity>() != nullptr});
+                             root.GetComponent<Game::Battle::BattleEntity>() != nullptr});
             root.AddComponent<DecorationMark>();
         };
     }
@@ -47,7 +47,7 @@ TEST_F(UnitDecoratorTest, CalledOncePerUnitCopyWithItsRootAndModel) {
     BattleTemplates::RegisterAll(Recorder(calls));
     int units = 0;
     for (const auto& settings : EntityTemplates) {
-        const bool isUnit = Core::Balance::IsUnitType(settings.type);
+        const bool isUnit = Game::Balance::IsUnitType(settings.type);
         for (int level = 1; level <= settings.maxLevel; ++level) {
             const std::string name = BattleTemplates::EntityTemplateName(settings.type, level);
             calls.clear();
@@ -81,7 +81,7 @@ TEST_F(UnitDecoratorTest, CalledOncePerUnitCopyWithItsRootAndModel) {
 
 TEST_F(UnitDecoratorTest, EachCopyIsDecoratedOnItsOwn) {
     BattleTemplates::RegisterAll(Recorder(calls));
-    const std::string name = BattleTemplates::EntityTemplateName(Core::Balance::EntityType::Spider, 1);
+    const std::string name = BattleTemplates::EntityTemplateName(Game::Balance::EntityType::Spider, 1);
     Engine::GameObject* first = Engine::Instantiate(name);
     Engine::GameObject* second = Engine::Instantiate(name);
     ASSERT_NE(first, nullptr);
@@ -98,7 +98,7 @@ TEST_F(UnitDecoratorTest, LaterRegistrationReplacesTheDecorator) {
     std::vector<Call> earlier;
     BattleTemplates::RegisterAll(Recorder(earlier));
     BattleTemplates::RegisterAll(Recorder(calls));
-    const std::string name = BattleTemplates::EntityTemplateName(Core::Balance::EntityType::Wizard, 2);
+    const std::string name = BattleTemplates::EntityTemplateName(Game::Balance::EntityType::Wizard, 2);
     ASSERT_NE(Engine::Instantiate(name), nullptr);
     EXPECT_TRUE(earlier.empty());
     EXPECT_EQ(calls.size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(UnitDecoratorTest, LaterRegistrationReplacesTheDecorator) {
     Engine::GameObject* plain = Engine::Instantiate(name);
     ASSERT_NE(plain, nullptr);
     EXPECT_TRUE(calls.empty());
-    EXPECT_NE(plain->GetComponent<Game::Battle::ViewController::BattleEntity>(), nullptr);
+    EXPECT_NE(plain->GetComponent<Game::Battle::BattleEntity>(), nullptr);
     EXPECT_EQ(plain->GetComponent<DecorationMark>(), nullptr);
 }
 

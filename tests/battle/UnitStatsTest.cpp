@@ -11,13 +11,13 @@
 
 namespace {
 
-using Game::Battle::Controller::UnitStatsController;
-using Game::Battle::Data::UpgradeType;
+using Game::Battle::UnitStatsController;
+using Game::Economy::UpgradeType;
 
 class UnitStatsTest : public ::testing::Test {
 protected:
     UnitStatsTest() {
-        auto upgrades = std::make_shared<Game::Player::Data::Upgrades>();
+        auto upgrades = std::make_shared<Game::Economy::Upgrades>();
         upgrades->LoadStoredRows(
             "id\tprice\tRequired Level\thealth\tattackrate\tattack\tarmor\tabilitycooldown\n"
             "1\tstar=3\t1\t10\t0\t0\t0\t0\n"
@@ -30,8 +30,8 @@ protected:
     void Buy(std::vector<int> ids) { bought.UpgradesBought = std::move(ids); }
 
     Engine::Runtime runtime;
-    Core::Balance::BalanceContainer balance;
-    Game::GlobalUpgrades::Data::GlobalUpgradesSlot bought;
+    Game::Balance::BalanceContainer balance;
+    Game::Economy::GlobalUpgradesSlot bought;
 };
 
 TEST_F(UnitStatsTest, SumsTheColumnsOfTheBoughtUpgradesPerLine) {
@@ -58,9 +58,8 @@ TEST_F(UnitStatsTest, UnitModifierTurnsTheUpgradesIntoFactors) {
     Buy({3});
     UnitStatsController stats(&balance, &bought);
     stats.Initialize();
-    auto& modifier =
-        Engine::GameObject::Create("Unit").AddComponent<Game::Battle::ViewController::UnitStatsModifier>();
-    using Game::Battle::ViewController::EntityStatsModifier;
+    auto& modifier = Engine::GameObject::Create("Unit").AddComponent<Game::Battle::UnitStatsModifier>();
+    using Game::Battle::EntityStatsModifier;
     EXPECT_FLOAT_EQ(EntityStatsModifier::GrowthFactor(&modifier, &EntityStatsModifier::HitPointsModifier),
                     1.0f);
     modifier.SetStatsController(&stats);
@@ -79,7 +78,7 @@ struct ShrinkCase {
 };
 
 TEST(StatFactorTest, ShrinkFactorIgnoresNegativesAndStopsAtZero) {
-    class Fixed : public Game::Battle::ViewController::EntityStatsModifier {
+    class Fixed : public Game::Battle::EntityStatsModifier {
     public:
         float value = 0.0f;
         float AttackRateModifier() const override { return value; }
@@ -89,10 +88,9 @@ TEST(StatFactorTest, ShrinkFactorIgnoresNegativesAndStopsAtZero) {
     for (const ShrinkCase row : {ShrinkCase{-50.0f, 1.0f}, ShrinkCase{0.0f, 1.0f}, ShrinkCase{40.0f, 0.6f},
                                  ShrinkCase{100.0f, 0.0f}, ShrinkCase{250.0f, 0.0f}}) {
         modifier.value = row.percent;
-        EXPECT_FLOAT_EQ(
-            Game::Battle::ViewController::EntityStatsModifier::ShrinkFactor(
-                &modifier, &Game::Battle::ViewController::EntityStatsModifier::AttackRateModifier),
-            row.factor)
+        EXPECT_FLOAT_EQ(Game::Battle::EntityStatsModifier::ShrinkFactor(
+                            &modifier, &Game::Battle::EntityStatsModifier::AttackRateModifier),
+                        row.factor)
             << row.percent;
     }
 }

@@ -4,8 +4,8 @@
 namespace BattleTest {
 namespace {
 
-using Game::Battle::Harness::BattleOutcome;
-using Game::Battle::ViewController::EntityState;
+using Game::Battle::BattleOutcome;
+using Game::Battle::EntityState;
 
 struct Army {
     EntityType type;

@@ -12,15 +12,15 @@
 
 namespace {
 
-using Game::Buffs::Controller::BuffAddingController;
-using Game::Buffs::Data::BuffValueInfo;
-using Game::Buffs::Data::EntityBuffType;
-using Game::Buffs::ViewController::EntityBuffViewController;
+using Game::Buffs::BuffAddingController;
+using Game::Buffs::BuffValueInfo;
+using Game::Buffs::EntityBuffType;
+using Game::Buffs::EntityBuffViewController;
 
 class BuffHolderTest : public ::testing::Test {
 protected:
     BuffHolderTest() {
-        auto table = std::make_shared<Game::Buffs::Balance::BuffsInfo>();
+        auto table = std::make_shared<Game::Buffs::BuffsInfo>();
         table->LoadStoredRows("Type\tDesc\tValue 1\tValue 2\tValue 3\tValue 4\n"
                               "Attack\t\t1.3\t0\t0\t0\n"
                               "Armor\t\t0.2\t0\t0\t0\n"
@@ -34,7 +34,7 @@ protected:
     EntityBuffViewController* Holder() const { return unit->GetComponent<EntityBuffViewController>(); }
 
     Engine::Runtime runtime;
-    Core::Balance::BalanceContainer balance;
+    Game::Balance::BalanceContainer balance;
     Engine::GameObject* unit = nullptr;
 };
 
@@ -54,7 +54,7 @@ TEST_F(BuffHolderTest, SameKindIsRefusedAndAnnouncedOnce) {
 }
 
 TEST_F(BuffHolderTest, MissingTableAddsNothing) {
-    const Core::Balance::BalanceContainer empty;
+    const Game::Balance::BalanceContainer empty;
     EXPECT_FALSE(BuffAddingController(empty).TryAddBuffToEntityObject(*unit, EntityBuffType::Armor));
     EXPECT_EQ(Holder(), nullptr);
 }
@@ -69,14 +69,13 @@ TEST_F(BuffHolderTest, MarksFollowTheListAndSkipKindsWithoutOne) {
 }
 
 TEST_F(BuffHolderTest, LookupsFallBackWithoutHolderOrBuff) {
-    EXPECT_EQ(Game::Buffs::Controller::CritBuffController::TryGetCritDamageMultiplier(nullptr), 1.0f);
-    EXPECT_EQ(Game::Buffs::Controller::CritBuffController::TryGetCritChance(nullptr), 0.0f);
-    EXPECT_FALSE(
-        Game::Buffs::Controller::ChainLightningBuffController::TryGetChainLightningBuffParams(nullptr));
+    EXPECT_EQ(Game::Buffs::CritBuffController::TryGetCritDamageMultiplier(nullptr), 1.0f);
+    EXPECT_EQ(Game::Buffs::CritBuffController::TryGetCritChance(nullptr), 0.0f);
+    EXPECT_FALSE(Game::Buffs::ChainLightningBuffController::TryGetChainLightningBuffParams(nullptr));
     const BuffAddingController adding(balance);
     adding.TryAddBuffToEntityObject(*unit, EntityBuffType::Crit);
-    EXPECT_FLOAT_EQ(Game::Buffs::Controller::CritBuffController::TryGetCritChance(Holder()), 0.3f);
-    EXPECT_EQ(Game::Buffs::Controller::RicochetOrSplashBuffController::TryGetRicochetsCount(Holder()), 0);
+    EXPECT_FLOAT_EQ(Game::Buffs::CritBuffController::TryGetCritChance(Holder()), 0.3f);
+    EXPECT_EQ(Game::Buffs::RicochetOrSplashBuffController::TryGetRicochetsCount(Holder()), 0);
 }
 
 TEST(BuffRoundingTest, CountsRoundHalvesToEvenAndChainCountsAreAtLeastOne) {
@@ -93,11 +92,10 @@ TEST(BuffRoundingTest, CountsRoundHalvesToEvenAndChainCountsAreAtLeastOne) {
         const BuffValueInfo chain(EntityBuffType::ChainLightning, {}, 0.1f, row.value, 0.4f, 0);
         holder.AddBuff(ricochet);
         holder.AddBuff(chain);
-        EXPECT_EQ(Game::Buffs::Controller::RicochetOrSplashBuffController::TryGetRicochetsCount(&holder),
-                  row.ricochets)
+        EXPECT_EQ(Game::Buffs::RicochetOrSplashBuffController::TryGetRicochetsCount(&holder), row.ricochets)
             << row.value;
         const auto params =
-            Game::Buffs::Controller::ChainLightningBuffController::TryGetChainLightningBuffParams(&holder);
+            Game::Buffs::ChainLightningBuffController::TryGetChainLightningBuffParams(&holder);
         ASSERT_TRUE(params);
         EXPECT_EQ(params->MaximumTargetsCount, std::max(1, row.ricochets));
         EXPECT_EQ(params->StrikeFrequency, 1);

@@ -6,15 +6,15 @@
 
 namespace {
 
-using Game::Buffs::Balance::BuffsInfo;
-using Game::Buffs::Balance::WaveBuffsRewardInfo;
-using Game::Buffs::Data::EntityBuffType;
+using Game::Buffs::BuffsInfo;
+using Game::Buffs::EntityBuffType;
+using Game::Buffs::WaveBuffsRewardInfo;
 
 template <class Table>
 class Downloaded : public Table {
 public:
     using Table::Table;
-    void Receive(const ::Core::Balance::TextTable& grid) { this->OnData(grid); }
+    void Receive(const Game::Balance::TextTable& grid) { this->OnData(grid); }
 };
 
 TEST(BuffsInfoTest, TypeNamesAreCaseSensitiveAndNumbersAreAccepted) {

@@ -22,8 +22,8 @@ namespace {
 using Game::Camera::CameraMoveArea;
 using Game::Camera::CameraMoveAreaDirectTransitionHolder;
 using Game::Camera::CameraMoveAreaType;
+using Game::Camera::CameraMoveController;
 using Game::Camera::StartingCameraMoveArea;
-using Game::Camera::Controller::CameraMoveController;
 
 constexpr float kFrame = 0.05f;
 

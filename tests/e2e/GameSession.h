@@ -45,10 +45,10 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     /// The player bot from now on.
-    Game::Autoplay::PlayerBot& StartBot(int locations) {
-        Game::Autoplay::PlayerBotOptions options;
+    Game::App::PlayerBot& StartBot(int locations) {
+        Game::App::PlayerBotOptions options;
         options.locations = locations;
-        bot = std::make_unique<Game::Autoplay::PlayerBot>(runtime, std::move(options));
+        bot = std::make_unique<Game::App::PlayerBot>(runtime, std::move(options));
         return *bot;
     }
     void StopBot() { bot.reset(); }
@@ -72,10 +72,10 @@ public:
     }
 
     std::string ActiveScene() { return runtime.sceneManager().activeScene().name(); }
-    Vantorix::Persistence::Storage& Storage() {
-        return Engine::DI::RootScope::Find(runtime)->Resolve<Vantorix::Persistence::Storage>();
+    Game::Persistence::Storage& Storage() {
+        return Engine::DI::RootScope::Find(runtime)->Resolve<Game::Persistence::Storage>();
     }
-    Game::Data::ProgressSlot& Progress() { return *Storage().Get<Game::Data::ProgressSlot>(); }
+    Game::Progress::ProgressSlot& Progress() { return *Storage().Get<Game::Progress::ProgressSlot>(); }
     bool InLocation() { return ActiveScene() == "Location_1"; }
 
     template <class T>
@@ -91,7 +91,7 @@ public:
     std::function<void()> afterFrame;
 
 private:
-    std::unique_ptr<Game::Autoplay::PlayerBot> bot;
+    std::unique_ptr<Game::App::PlayerBot> bot;
 };
 
 } // namespace EndToEnd

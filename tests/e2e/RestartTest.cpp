@@ -9,8 +9,8 @@
 namespace EndToEnd {
 namespace {
 
-using Game::Autoplay::PlayerBot;
-using Game::Data::LocationState;
+using Game::App::PlayerBot;
+using Game::Progress::LocationState;
 
 /// Seconds of play after the moment of the kill: past one save period of the storage, so what the
 /// moment changed is on disk, as it would be for a player whose game is killed a little later.
@@ -26,7 +26,7 @@ struct Stand {
 
 Stand StandOf(GameSession& game) {
     auto& progress = game.Progress();
-    const auto* board = game.Storage().Get<Game::Merge::Data::MergeSlot>();
+    const auto* board = game.Storage().Get<Game::Merge::MergeSlot>();
     return {progress.CurrentLocation, progress.CurrentWave->Value(), progress.WaveAttemptsCount->Value(),
             board == nullptr ? 0 : board->Entities.Count()};
 }
@@ -44,8 +44,8 @@ protected:
                        game.Progress().CurrentWave->Value() == wave;
             },
             900.0);
-        EXPECT_TRUE(reached) << "never reached " << Game::Data::ToString(phase) << " at wave " << wave << "; "
-                             << bot.stallReason();
+        EXPECT_TRUE(reached) << "never reached " << Game::Progress::ToString(phase) << " at wave " << wave
+                             << "; " << bot.stallReason();
         game.StopBot();
         const Stand stand = StandOf(game);
         game.RunUntil([] { return false; }, SavePeriodAndAFrame);
@@ -89,7 +89,8 @@ TEST_F(RestartTest, AGameKilledAtTheTileChoiceOffersTheTilesAgain) {
     auto game = Restart();
     EXPECT_EQ(game->Progress().LocationState->Value(), LocationState::WaitingChoosingCells);
     EXPECT_EQ(game->Progress().CurrentWave->Value(), killed.wave);
-    EXPECT_FALSE(game->Visible<Game::Merge::UI::CellsTileCard>().empty()) << "the tile offer is open again";
+    EXPECT_FALSE(game->Visible<Game::Location::Tiles::CellsTileCard>().empty())
+        << "the tile offer is open again";
 
     // Choosing and placing a tile from there goes on to the next battle.
     PlayerBot& bot = game->StartBot(1);

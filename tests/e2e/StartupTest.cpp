@@ -27,7 +27,7 @@ struct RunRecord {
 /// Runs the game as the executable does, for `frames` frames. When the location scene loads, it reads the
 /// progress record and changes it the way a fought wave does.
 RunRecord RunGame(const std::string& frames) {
-    const auto parsed = Game::Core::ParseLaunchOptions({"--headless", "--frames", frames, "--seed", "7"});
+    const auto parsed = Game::App::ParseLaunchOptions({"--headless", "--frames", frames, "--seed", "7"});
     EXPECT_TRUE(parsed.options.has_value()) << parsed.error;
     RunRecord record;
     if (!parsed.options) {
@@ -43,12 +43,12 @@ RunRecord RunGame(const std::string& frames) {
                 return;
             }
             auto* root = Engine::DI::RootScope::Find(Engine::Runtime::Require());
-            auto* progress = root->Resolve<Vantorix::Persistence::Storage>().Get<Game::Data::ProgressSlot>();
+            auto* progress = root->Resolve<Game::Persistence::Storage>().Get<Game::Progress::ProgressSlot>();
             record.battleCountAtLocationStart = progress->BattleCount;
             progress->IncBattleCount();
         });
     };
-    Game::Core::GameLoop loop;
+    Game::App::GameLoop loop;
     record.exitCode = loop.Run(*parsed.options, {registerScenes, Game::Scenes::FirstSceneName()});
     Engine::Application::ResetQuitRequest();
     return record;

@@ -15,8 +15,8 @@
 namespace EndToEnd {
 namespace {
 
-using Game::Autoplay::PlayerBot;
-using Game::Data::LocationState;
+using Game::App::PlayerBot;
+using Game::Progress::LocationState;
 
 /// What the test saw of one played location: the phases it went through (each change once), the highest
 /// level of a unit on the board (units are bought and stocked at level 1, so a higher one was merged), and
@@ -42,7 +42,7 @@ TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMe
         Watched watched;
         game.afterFrame = [&] {
             if (game.ActiveScene() == "Menu") {
-                for (const auto* fight : game.Visible<Core::Ui::MenuFightView>()) {
+                for (const auto* fight : game.Visible<Game::App::MenuFightView>()) {
                     watched.menuLocationLabel = fight->locationIndexLabel->text;
                 }
             }
@@ -54,14 +54,14 @@ TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMe
                 watched.phases.push_back(phase);
             }
             if (phase == LocationState::WaitingBattle) {
-                for (const auto* unit : game.Visible<Game::Battle::ViewController::BattleEntity>()) {
-                    if (::Core::Balance::IsUnitType(unit->Type())) {
+                for (const auto* unit : game.Visible<Game::Battle::BattleEntity>()) {
+                    if (Game::Balance::IsUnitType(unit->Type())) {
                         watched.highestBoardUnitLevel =
                             std::max(watched.highestBoardUnitLevel, unit->Level());
                     }
                 }
             }
-            for (const auto* popup : game.Visible<Game::Battle::ViewController::BattleEndPopup>()) {
+            for (const auto* popup : game.Visible<Game::Location::BattleScreen::BattleEndPopup>()) {
                 watched.endPopupShown |=
                     popup->button.Get() != nullptr && popup->button->gameObject().activeInHierarchy();
             }

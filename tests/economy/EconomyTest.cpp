@@ -9,9 +9,9 @@
 
 namespace {
 
-using ::Core::Balance::EntityType;
-using Game::Economy::Controller::ResourcesController;
-using Game::Economy::Data::EconomySlot;
+using Game::Balance::EntityType;
+using Game::Economy::EconomySlot;
+using Game::Economy::ResourcesController;
 
 class EconomyTest : public ::testing::Test {
 protected:
@@ -29,17 +29,17 @@ protected:
     static std::string Text(double amount) { return std::to_string(static_cast<int>(amount)); }
 
     void AddTables(const std::string& multipliers) {
-        auto entities = std::make_shared<::Core::Balance::BattleEntitiesInfo>();
+        auto entities = std::make_shared<Game::Balance::BattleEntitiesInfo>();
         entities->LoadStoredRows("Collection\tLevel\tShape\tBase Price\nSpider\t1\ts\tcoin=10, gem=2\n"
                                  "Wizard\t1\ts\t\n",
                                  "entities.tsv", nullptr);
-        auto table = std::make_shared<::Core::Balance::SpawnMultipliersInfo>();
+        auto table = std::make_shared<Game::Balance::SpawnMultipliersInfo>();
         table->LoadStoredRows(multipliers, "multipliers.tsv", nullptr);
         balance.tables = {entities, table};
     }
 
     EconomySlot slot;
-    ::Core::Balance::BalanceContainer balance;
+    Game::Balance::BalanceContainer balance;
     ResourcesController controller;
     std::vector<std::string> events;
 };

@@ -9,8 +9,8 @@
 
 namespace {
 
-using Game::Economy::Controller::ResourcePrice;
-using Game::Economy::Data::KeyValueItem;
+using Game::Balance::KeyValueItem;
+using Game::Economy::ResourcePrice;
 
 class ResourcePriceTest : public ::testing::Test {
 protected:
@@ -18,9 +18,9 @@ protected:
     ~ResourcePriceTest() override { resources.Dispose(); }
 
     TestSupport::LogCapture log;
-    Core::Balance::BalanceContainer balance;
-    Game::Economy::Data::EconomySlot economy;
-    Game::Economy::Controller::ResourcesController resources;
+    Game::Balance::BalanceContainer balance;
+    Game::Economy::EconomySlot economy;
+    Game::Economy::ResourcesController resources;
 };
 
 TEST_F(ResourcePriceTest, TextsNameEveryItem) {

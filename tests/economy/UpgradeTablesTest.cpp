@@ -6,10 +6,10 @@
 
 namespace {
 
-using Game::Battle::Data::StatUpgrade;
-using Game::Battle::Data::UnitStatUpgradesInfo;
-using Game::Battle::Data::UpgradeType;
-using Game::Player::Data::Upgrades;
+using Game::Economy::StatUpgrade;
+using Game::Economy::UnitStatUpgradesInfo;
+using Game::Economy::Upgrades;
+using Game::Economy::UpgradeType;
 
 TEST(UpgradesTest, IdsNeedStrictIntegersAndMissingCellsTakeDefaults) {
     Upgrades table;
@@ -55,7 +55,7 @@ TEST(UnitStatUpgradesInfoTest, EachRowAddsALevelToTheLinesWhoseCellsItHas) {
 }
 
 TEST(GlobalUpgradesSlotTest, ResetEmptiesTheList) {
-    Game::GlobalUpgrades::Data::GlobalUpgradesSlot slot;
+    Game::Economy::GlobalUpgradesSlot slot;
     slot.UpgradesBought = {2, 1};
     EXPECT_TRUE(slot.IsBought(1));
     EXPECT_EQ(slot.WriteDocument().at("UpgradesBought"), (nlohmann::json{2, 1}));

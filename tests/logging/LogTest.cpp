@@ -6,9 +6,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using Core::Logger::Log;
-using Core::Logger::LogTag;
 using Engine::LogType;
+using Game::Logging::Log;
+using Game::Logging::LogTag;
 
 namespace {
 
@@ -68,9 +68,9 @@ TEST(Log, TagNamesAreTheMemberNames) {
     };
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(static_cast<int>(names[i].first), i);
-        EXPECT_EQ(Core::Logger::ToString(names[i].first), names[i].second);
+        EXPECT_EQ(Game::Logging::ToString(names[i].first), names[i].second);
     }
-    EXPECT_EQ(Core::Logger::ToString(static_cast<LogTag>(42)), "42");
+    EXPECT_EQ(Game::Logging::ToString(static_cast<LogTag>(42)), "42");
 }
 
 TEST(Log, IsTraceRequiredForEveryLevelAndTag) {
@@ -83,14 +83,14 @@ TEST(Log, IsTraceRequiredForEveryLevelAndTag) {
 }
 
 TEST(Log, HandlerIsOneEngineLogHandler) {
-    Core::Logger::ILogHandler& handler = Log::Handler();
-    EXPECT_NE(dynamic_cast<Core::Logger::EngineLogHandler*>(&handler), nullptr);
+    Game::Logging::ILogHandler& handler = Log::Handler();
+    EXPECT_NE(dynamic_cast<Game::Logging::EngineLogHandler*>(&handler), nullptr);
     EXPECT_EQ(&Log::Handler(), &handler);
 }
 
 TEST(Log, EngineLogHandlerWritesAnItemAsGiven) {
     TestSupport::LogCapture capture;
-    Core::Logger::EngineLogHandler handler;
+    Game::Logging::EngineLogHandler handler;
 
     handler.Write({LogTag::Merge, LogType::Warning, "cell 3 is locked", FakeAsset()});
 

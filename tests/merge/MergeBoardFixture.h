@@ -37,13 +37,13 @@
 
 namespace MergeTest {
 
-using Core::Balance::EntityType;
-using Game::Battle::ViewController::BattleEntity;
-using Game::Merge::Controller::MergeGridUnitsController;
-using Game::Merge::Data::MergeEntityState;
-using Game::Merge::Data::MergeSlot;
-using Game::Merge::ViewController::MergeCell;
-using Game::Merge::ViewController::MergeGridViewController;
+using Game::Balance::EntityType;
+using Game::Battle::BattleEntity;
+using Game::Merge::MergeCell;
+using Game::Merge::MergeEntityState;
+using Game::Merge::MergeGridUnitsController;
+using Game::Merge::MergeGridViewController;
+using Game::Merge::MergeSlot;
 
 /// Spiders stand on one cell and stop at level 2; archers cover their cell and the right neighbour.
 inline const char* const TestEntities =
@@ -71,20 +71,18 @@ protected:
 
     MergeBoardFixture() {
         Engine::Random::InitState(1);
-        Game::Battle::Templates::BattleTemplates::RegisterAll();
-        Game::Merge::Templates::MergeBoardTemplates::RegisterAll({2.0f, 2.0f});
-        auto entityTable = std::make_shared<Core::Balance::BattleEntitiesInfo>();
+        Game::Battle::BattleTemplates::RegisterAll();
+        Game::Merge::MergeBoardTemplates::RegisterAll({2.0f, 2.0f});
+        auto entityTable = std::make_shared<Game::Balance::BattleEntitiesInfo>();
         entityTable->LoadStoredRows(TestEntities, "entities.tsv", nullptr);
-        auto shapes = std::make_shared<Game::Merge::Data::ShapeInfo>();
+        auto shapes = std::make_shared<Game::Merge::ShapeInfo>();
         shapes->LoadStoredRows(TestShapes, "shapes.tsv", nullptr);
-        balance->tables = {entityTable, shapes,
-                           Game::Battle::Templates::BattleTemplates::CreateObjectsContainer()};
+        balance->tables = {entityTable, shapes, Game::Battle::BattleTemplates::CreateObjectsContainer()};
         storage.InitBegin()
             .AddSlot<MergeSlot>()
-            .AddSlot<Game::Battle::Data::BattleSlot>()
-            .AddSlot<Game::Data::ProgressSlot>()
-            .AddDistributor(
-                std::make_unique<Vantorix::Persistence::LocalDistributor>(1.0f, "slot", folder.path))
+            .AddSlot<Game::Battle::BattleSlot>()
+            .AddSlot<Game::Progress::ProgressSlot>()
+            .AddDistributor(std::make_unique<Game::Persistence::LocalDistributor>(1.0f, "slot", folder.path))
             .InitEnd();
     }
 
@@ -108,8 +106,8 @@ protected:
         board->width = width;
         board->height = height;
         board->cellSize = {2.0f, 2.0f};
-        board->mergeCellPrefab = Game::Merge::Templates::MergeBoardTemplates::MergeCellView;
-        board->mergeCellHighlightPrefab = Game::Merge::Templates::MergeBoardTemplates::MergeCellHighlightView;
+        board->mergeCellPrefab = Game::Merge::MergeBoardTemplates::MergeCellView;
+        board->mergeCellHighlightPrefab = Game::Merge::MergeBoardTemplates::MergeCellHighlightView;
         if (arrange) {
             arrange();
         }
@@ -117,8 +115,8 @@ protected:
         Engine::DI::ContainerBuilder builder;
         builder.RegisterInstance(balance);
         builder.RegisterInstance(storage);
-        builder.Register<Game::Battle::Controller::BattleEntityController>();
-        builder.Register<Game::Merge::Data::ShapeInfoShapeSource>().AsImplementedInterfaces();
+        builder.Register<Game::Battle::BattleEntityController>();
+        builder.Register<Game::Merge::ShapeInfoShapeSource>().AsImplementedInterfaces();
         builder.RegisterComponent(board).AsImplementedInterfaces().AsSelf();
         builder.Register<MergeGridUnitsController>().AsImplementedInterfaces().AsSelf();
         if (extraRegistrations) {
@@ -135,7 +133,7 @@ protected:
     void OpenAllCellsInSave(int width = 5, int height = 4) {
         for (int x = 0; x < width; ++x) {
             for (int z = 0; z < height; ++z) {
-                Slot().UnlockCell(x, z, Game::Buffs::Data::EntityBuffType::None);
+                Slot().UnlockCell(x, z, Game::Buffs::EntityBuffType::None);
             }
         }
     }
@@ -150,15 +148,15 @@ protected:
             text += "0\t1\t0\t1\t0\t1\t" + mergeLimitRows.substr(start, end - start) + "\n";
             start = end == std::string::npos ? mergeLimitRows.size() : end + 1;
         }
-        auto table = std::make_shared<Game::Battle::Data::UnitStatUpgradesInfo>();
+        auto table = std::make_shared<Game::Economy::UnitStatUpgradesInfo>();
         table->LoadStoredRows(text, "unit_upgrades.tsv", nullptr);
         balance->tables.push_back(table);
     }
 
     MergeSlot& Slot() { return *storage.Get<MergeSlot>(); }
 
-    Game::Battle::Controller::BattleEntityController::EntityList& scopeEntities() {
-        return scope->Resolve<Game::Battle::Controller::BattleEntityController>().Entities();
+    Game::Battle::BattleEntityController::EntityList& scopeEntities() {
+        return scope->Resolve<Game::Battle::BattleEntityController>().Entities();
     }
 
     BattleEntity* UnitAt(int x, int z) const {
@@ -177,9 +175,9 @@ protected:
     Engine::Runtime runtime;
     TestSupport::LogCapture log;
     TestSupport::TempFolder folder;
-    Vantorix::Persistence::Storage storage;
-    std::shared_ptr<Core::Balance::BalanceContainer> balance =
-        std::make_shared<Core::Balance::BalanceContainer>();
+    Game::Persistence::Storage storage;
+    std::shared_ptr<Game::Balance::BalanceContainer> balance =
+        std::make_shared<Game::Balance::BalanceContainer>();
     std::shared_ptr<Engine::DI::Container> scope;
     MergeGridViewController* board = nullptr;
     MergeGridUnitsController* units = nullptr;

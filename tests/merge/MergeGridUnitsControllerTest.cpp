@@ -69,7 +69,7 @@ TEST_F(MergeBoardFixture, AWideUnitGoesWhereItsNeighbourIsFreeTooAndIsCutAtTheEd
 }
 
 TEST_F(MergeBoardFixture, AWideUnitInTheLastColumnCoversOneCell) {
-    Slot().UnlockCell(4, 3, Game::Buffs::Data::EntityBuffType::None);
+    Slot().UnlockCell(4, 3, Game::Buffs::EntityBuffType::None);
     Open();
 
     ASSERT_TRUE(units->TrySpawnUnit(EntityType::SkeletonArcher, 1));
@@ -169,8 +169,8 @@ TEST_P(PartyLimitTest, TheLimitIsTheUpgradeValueRoundedHalfToEven) {
     if (test.table != nullptr) {
         SetMergeLimitTable(test.table);
     }
-    storage.Get<Game::Battle::Data::BattleSlot>()->EntityUpgrades.Set(
-        4, std::make_shared<Vantorix::Helpers::Reactive::ReactiveValue<int>>(test.level));
+    storage.Get<Game::Battle::BattleSlot>()->EntityUpgrades.Set(
+        4, std::make_shared<Game::Reactive::ReactiveValue<int>>(test.level));
     Open();
     EXPECT_EQ(units->MaxUnitCount().Value(), test.expected);
 }

@@ -7,9 +7,9 @@
 namespace MergeTest {
 namespace {
 
-using Game::Merge::View::MergeCellHighlightView;
-using Game::Merge::View::MergeCellView;
-using Game::Merge::View::MergeHighlightViewController;
+using Game::Merge::MergeCellHighlightView;
+using Game::Merge::MergeCellView;
+using Game::Merge::MergeHighlightViewController;
 
 class MergeGridViewTest : public MergeBoardFixture {
 protected:
@@ -39,8 +39,8 @@ TEST_F(MergeGridViewTest, CellsAreCentredOnTheBoardAndFoundByPoint) {
 }
 
 TEST_F(MergeGridViewTest, LockedFreeOccupiedAndBuffedCellsLookDifferent) {
-    Slot().UnlockCell(1, 3, Game::Buffs::Data::EntityBuffType::None);
-    Slot().UnlockCell(2, 3, Game::Buffs::Data::EntityBuffType::None);
+    Slot().UnlockCell(1, 3, Game::Buffs::EntityBuffType::None);
+    Slot().UnlockCell(2, 3, Game::Buffs::EntityBuffType::None);
     Slot().Entities.Add(std::make_shared<MergeEntityState>("Spider", 1, 2, 3));
     Open();
     runtime.Step(Frame); // the floor views draw before their first frame
@@ -55,8 +55,8 @@ TEST_F(MergeGridViewTest, LockedFreeOccupiedAndBuffedCellsLookDifferent) {
     MergeGridUnitsController::TryTakeUnitFromCell(board->GetCell(2, 3), taken);
     EXPECT_EQ(ShownTileName(*board->GetCell(2, 3)).rfind("LightTile_", 0), 0u);
     // Without a buff table the mark stays hidden.
-    board->GetCell(1, 3)->SetBuff(Game::Buffs::Data::EntityBuffType::Armor);
-    EXPECT_EQ(board->GetCell(1, 3)->BuffType(), Game::Buffs::Data::EntityBuffType::Armor);
+    board->GetCell(1, 3)->SetBuff(Game::Buffs::EntityBuffType::Armor);
+    EXPECT_EQ(board->GetCell(1, 3)->BuffType(), Game::Buffs::EntityBuffType::Armor);
     EXPECT_FALSE(board->GetCell(1, 3)->CellViewObject()->buffMark->gameObject().activeSelf());
 }
 

@@ -8,8 +8,8 @@
 namespace MergeTest {
 namespace {
 
-using Game::Merge::Controller::IMergeShopAreaLayout;
-using Game::Merge::Controller::IMergeShopController;
+using Game::Merge::IMergeShopAreaLayout;
+using Game::Merge::IMergeShopController;
 
 /// The smallest shop the board can set up: empty unlocked places in a row below the board.
 class TestShop : public Engine::Component, public IMergeShopController, public IMergeShopAreaLayout {
@@ -54,7 +54,7 @@ private:
 class MergeShopRestockTest : public MergeBoardFixture {
 protected:
     void OpenWithShop(const std::string& collections) {
-        auto table = std::make_shared<Core::Balance::UnitsOnLocationsInfo>();
+        auto table = std::make_shared<Game::Balance::UnitsOnLocationsInfo>();
         table->LoadStoredRows("Location\tCollection\n" + collections, "units_on_locations.tsv", nullptr);
         balance->tables.push_back(table);
         shop = &Engine::GameObject::Create("Shop").AddComponent<TestShop>();

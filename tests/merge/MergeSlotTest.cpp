@@ -4,9 +4,9 @@
 
 namespace {
 
-using Game::Buffs::Data::EntityBuffType;
-using Game::Merge::Data::MergeEntityState;
-using Game::Merge::Data::MergeSlot;
+using Game::Buffs::EntityBuffType;
+using Game::Merge::MergeEntityState;
+using Game::Merge::MergeSlot;
 
 class MergeSlotTest : public ::testing::Test {
 protected:

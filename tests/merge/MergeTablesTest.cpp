@@ -7,10 +7,10 @@
 
 namespace {
 
-using Game::Merge::Data::CellOffset;
-using Game::Merge::Data::LocationStartLayoutInfo;
-using Game::Merge::Data::ShapeInfo;
-using Game::Merge::Data::WaveShapesRewardInfo;
+using Game::Balance::CellOffset;
+using Game::Merge::LocationStartLayoutInfo;
+using Game::Merge::ShapeInfo;
+using Game::Merge::WaveShapesRewardInfo;
 
 const std::string TooFewShapeCells = "Try parsing ShapeInfo, but there are too few fields.";
 const std::string EvenShapeCells =
@@ -22,7 +22,7 @@ template <class Table>
 class Downloaded : public Table {
 public:
     using Table::Table;
-    void Receive(const ::Core::Balance::TextTable& grid) { this->OnData(grid); }
+    void Receive(const Game::Balance::TextTable& grid) { this->OnData(grid); }
 };
 
 TEST(ShapeInfoTest, RowsOfOddLengthGiveShapesAndUnreadablePairsAreSkipped) {

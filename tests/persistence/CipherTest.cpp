@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 std::string FromHex(std::string_view hex) {
@@ -98,4 +98,4 @@ TEST(CipherKeyDerivationTest, EncodesSupplementaryCharactersAsSurrogatePairs) {
 }
 
 } // namespace
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 using PersistenceTest::CollectionsTestSlot;
@@ -54,8 +54,7 @@ TEST_F(CollectionsSerializationTest, ADictionaryOfReactiveDoublesRoundTripsExact
 TEST_F(CollectionsSerializationTest, PlainFormShowsBareValuesKeyedByText) {
     auto source = NewRecord();
     source->resources.Add("coin", std::make_shared<Amount>(12.5));
-    source->paints.Add(Colour::Blue,
-                       std::make_shared<Helpers::Reactive::ReactiveValue<Colour>>(Colour::Green));
+    source->paints.Add(Colour::Blue, std::make_shared<Reactive::ReactiveValue<Colour>>(Colour::Green));
     auto unit = std::make_shared<UnitState>();
     unit->level = 3;
     source->units.Add(unit);
@@ -112,7 +111,7 @@ TEST_F(CollectionsSerializationTest, AfterLoadAnItemChangeIsAnnouncedOnceAndMark
 
 TEST_F(CollectionsSerializationTest, ADictionaryOfReactiveEnumerationsRoundTrips) {
     auto source = NewRecord();
-    source->paints.Add(Colour::Red, std::make_shared<Helpers::Reactive::ReactiveValue<Colour>>(Colour::Blue));
+    source->paints.Add(Colour::Red, std::make_shared<Reactive::ReactiveValue<Colour>>(Colour::Blue));
     auto target = NewRecord();
     serializer.Deserialize(Bytes(*source, true), *target, true);
     ASSERT_NE(target->paints.Get(Colour::Red), nullptr);
@@ -128,4 +127,4 @@ TEST_F(CollectionsSerializationTest, BadCollectionContentFailsTheRead) {
 }
 
 } // namespace
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

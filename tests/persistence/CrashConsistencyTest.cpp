@@ -16,7 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 using PersistenceTest::PlainTestSlot;
@@ -121,4 +121,4 @@ TEST(CrashConsistencyTest, EveryRecordLoadsCompleteAfterAKillAtAnyMoment) {
 }
 
 } // namespace
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -10,7 +10,7 @@
 namespace PersistenceTest {
 
 /// The real file operations, with one operating-system error injected into chosen ones.
-class FaultyFileSystem final : public Vantorix::Persistence::ISlotFileSystem {
+class FaultyFileSystem final : public Game::Persistence::ISlotFileSystem {
 public:
     int writeError = 0;           ///< errno thrown by WriteDurably; 0 for none.
     int writeErrorsLeft = -1;     ///< How many writes fail; -1 for all.
@@ -62,7 +62,7 @@ private:
                                 std::string(operation) + " '" + path.string() + "'");
     }
 
-    Vantorix::Persistence::PosixSlotFileSystem real;
+    Game::Persistence::PosixSlotFileSystem real;
 };
 
 } // namespace PersistenceTest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 using PersistenceTest::Colour;
@@ -160,4 +160,4 @@ TEST_F(JsonSlotSerializerTest, AWriteFailureIsLoggedAndReported) {
 }
 
 } // namespace
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 using PersistenceTest::FaultyFileSystem;
@@ -281,4 +281,4 @@ TEST_F(LocalDistributorTest, DeleteRemovesOnlyTargetFiles) {
 }
 
 } // namespace
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

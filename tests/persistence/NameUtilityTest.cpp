@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 TEST(NameUtilityTest, UnifyTypeRemovesEveryOccurrenceOfSlot) {
@@ -36,4 +36,4 @@ TEST(NameUtilityTest, SeparateFullNameSplitsAtTheFirstSeparator) {
 }
 
 } // namespace
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

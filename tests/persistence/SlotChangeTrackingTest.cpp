@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 using PersistenceTest::Colour;
@@ -88,4 +88,4 @@ TEST_F(SlotChangeTrackingTest, AValueOfTheWrongTypeFailsTheReadAndKeepsTheOldVal
 }
 
 } // namespace
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

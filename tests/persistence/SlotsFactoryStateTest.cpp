@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 using PersistenceTest::PlainTestSlot;
@@ -156,4 +156,4 @@ TEST_F(SlotsFactoryStateTest, VersionIsTheSmallestAndMigratorsMoveOneStep) {
 }
 
 } // namespace
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

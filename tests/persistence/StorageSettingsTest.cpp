@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 bool LogMentions(const TestSupport::LogCapture& log, const std::string& text) {
@@ -66,4 +66,4 @@ TEST(StorageSettingsTest, TheShippedFileIsValidAndNeverLogsItsKey) {
 }
 
 } // namespace
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 namespace {
 
 using PersistenceTest::FaultyFileSystem;
@@ -190,4 +190,4 @@ TEST(StorageLifetimeTest, AStorageDestroyedWhileItsLoopWaitsLeavesNothingBehind)
 }
 
 } // namespace
-} // namespace Vantorix::Persistence
+} // namespace Game::Persistence

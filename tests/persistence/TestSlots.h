@@ -16,7 +16,7 @@ namespace PersistenceTest {
 enum class Colour { Red = 0, Green = 1, Blue = 2 };
 
 /// A stand-in record with plain members only.
-class PlainTestSlot final : public Vantorix::Persistence::SlotBase<PlainTestSlot> {
+class PlainTestSlot final : public Game::Persistence::SlotBase<PlainTestSlot> {
 public:
     static constexpr std::string_view TypeName = "PlainTestSlot";
 
@@ -37,7 +37,7 @@ public:
 };
 
 /// A second record, so that saves and loads deal with more than one file.
-class SecondTestSlot final : public Vantorix::Persistence::SlotBase<SecondTestSlot> {
+class SecondTestSlot final : public Game::Persistence::SlotBase<SecondTestSlot> {
 public:
     static constexpr std::string_view TypeName = "SecondTestSlot";
 
@@ -50,14 +50,14 @@ public:
 };
 
 /// A stand-in record with reactive members.
-class ReactiveTestSlot final : public Vantorix::Persistence::SlotBase<ReactiveTestSlot> {
+class ReactiveTestSlot final : public Game::Persistence::SlotBase<ReactiveTestSlot> {
 public:
     static constexpr std::string_view TypeName = "ReactiveTestSlot";
 
-    Vantorix::Helpers::Reactive::ReactiveValue<int> level{1};
-    Vantorix::Helpers::Reactive::ReactiveValue<double> amount{0.5};
-    Vantorix::Helpers::Reactive::ReactiveValue<std::string> label{"none"};
-    Vantorix::Helpers::Reactive::ReactiveValue<Colour> colour{Colour::Green};
+    Game::Reactive::ReactiveValue<int> level{1};
+    Game::Reactive::ReactiveValue<double> amount{0.5};
+    Game::Reactive::ReactiveValue<std::string> label{"none"};
+    Game::Reactive::ReactiveValue<Colour> colour{Colour::Green};
     int plainCounter = 0;
 
     template <class Visitor>
@@ -71,12 +71,12 @@ public:
 };
 
 /// A composite member, observable as a whole, like a board unit's state.
-class UnitState final : public Vantorix::Helpers::Reactive::ReactiveBase<UnitState> {
+class UnitState final : public Game::Reactive::ReactiveBase<UnitState> {
 public:
     UnitState() { WrapReactiveMembers(); }
 
-    Vantorix::Helpers::Reactive::ReactiveValue<int> level{1};
-    Vantorix::Helpers::Reactive::ReactiveValue<int> cell{0};
+    Game::Reactive::ReactiveValue<int> level{1};
+    Game::Reactive::ReactiveValue<int> cell{0};
 
     template <class Visitor>
     void VisitMembers(Visitor&& visit) {
@@ -86,17 +86,15 @@ public:
 };
 
 /// A stand-in record with reactive collections.
-class CollectionsTestSlot final : public Vantorix::Persistence::SlotBase<CollectionsTestSlot> {
+class CollectionsTestSlot final : public Game::Persistence::SlotBase<CollectionsTestSlot> {
 public:
     static constexpr std::string_view TypeName = "CollectionsTestSlot";
-    using Amount = Vantorix::Helpers::Reactive::ReactiveValue<double>;
+    using Amount = Game::Reactive::ReactiveValue<double>;
 
-    Vantorix::Helpers::Reactive::ReactiveDictionary<std::string, std::shared_ptr<Amount>> resources;
-    Vantorix::Helpers::Reactive::ReactiveDictionary<
-        Colour, std::shared_ptr<Vantorix::Helpers::Reactive::ReactiveValue<Colour>>>
-        paints;
-    Vantorix::Helpers::Reactive::ReactiveList<std::shared_ptr<UnitState>> units;
-    Vantorix::Helpers::Reactive::ReactiveList<int> cells;
+    Game::Reactive::ReactiveDictionary<std::string, std::shared_ptr<Amount>> resources;
+    Game::Reactive::ReactiveDictionary<Colour, std::shared_ptr<Game::Reactive::ReactiveValue<Colour>>> paints;
+    Game::Reactive::ReactiveList<std::shared_ptr<UnitState>> units;
+    Game::Reactive::ReactiveList<int> cells;
     std::map<std::string, std::vector<int>> plainMap;
 
     template <class Visitor>

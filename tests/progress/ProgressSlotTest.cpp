@@ -4,8 +4,8 @@
 
 namespace {
 
-using Game::Data::LocationState;
-using Game::Data::ProgressSlot;
+using Game::Progress::LocationState;
+using Game::Progress::ProgressSlot;
 
 TEST(ProgressSlotTest, WaveAndLocationSteps) {
     ProgressSlot slot;
@@ -58,7 +58,7 @@ TEST(ProgressSlotTest, ResetReplacesTheValuesAndKeepsTrackingChanges) {
 // after the location flow has reset the record.
 TEST(ProgressSlotTest, AReplacedValueOutlivesTheResetForThoseStillSubscribed) {
     ProgressSlot slot;
-    Vantorix::Helpers::Reactive::ReactiveValue<int>& heldWave = *slot.CurrentWave;
+    Game::Reactive::ReactiveValue<int>& heldWave = *slot.CurrentWave;
     auto& heldState = *slot.LocationState;
     const Engine::ListenerToken waveToken = heldWave.OnChanged().AddListener([](const int&) {});
     const Engine::ListenerToken stateToken = heldState.OnChanged().AddListener([](const LocationState&) {});

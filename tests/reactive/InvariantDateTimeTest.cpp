@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace Vantorix::Helpers::Reactive;
+using namespace Game::Reactive;
 using namespace std::chrono;
 
 TEST(InvariantDateTimeTest, WritesMonthFirstWithTwoDigitFieldsAndFourDigitYear) {

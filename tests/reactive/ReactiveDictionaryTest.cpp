@@ -13,8 +13,8 @@
 
 namespace {
 
-using Vantorix::Helpers::Reactive::ReactiveDictionary;
-using Vantorix::Helpers::Reactive::ReactiveValue;
+using Game::Reactive::ReactiveDictionary;
+using Game::Reactive::ReactiveValue;
 
 using Amount = ReactiveValue<double>;
 using AmountPtr = std::shared_ptr<Amount>;
@@ -264,8 +264,8 @@ TEST(ReactiveDictionaryTest, UntypedFormsRefuseOtherTypesWithTheirMessages) {
     EXPECT_FALSE(levels.ContainsUntyped("4"));
     EXPECT_EQ(levels.GetUntyped(true), nullptr);
 
-    const std::string name = "ReactiveDictionary<Int32, " +
-                             Vantorix::Helpers::Reactive::ReactiveTypeName<ReactiveValue<int>>() + ">";
+    const std::string name =
+        "ReactiveDictionary<Int32, " + Game::Reactive::ReactiveTypeName<ReactiveValue<int>>() + ">";
     EXPECT_EQ(log.entries.size(), 4u);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Setting 2 to " + name + "[4]"));
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Setting two to " + name + "[4]"));

@@ -12,9 +12,9 @@
 
 namespace {
 
-using Core::Extensions::ReactiveExtensions;
-using Vantorix::Helpers::Extensions::ExtensionsEvent;
-using Vantorix::Helpers::Reactive::ReactiveValue;
+using Game::Reactive::ExtensionsEvent;
+using Game::Reactive::ReactiveExtensions;
+using Game::Reactive::ReactiveValue;
 
 struct View {
     std::vector<int> drawn;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Vantorix::Helpers::Reactive::ReactiveList;
+using Game::Reactive::ReactiveList;
 
 /// Writes every event of a list as one line: "+x", "+x@i", "-x", "-x@i", "changed:a,b".
 class ListJournal {

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace Vantorix::Helpers::Reactive;
+using namespace Game::Reactive;
 using namespace std::chrono;
 using Engine::PlayerPrefs;
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace Vantorix::Helpers::Reactive;
+using namespace Game::Reactive;
 
 static_assert(std::is_same_v<ReactiveValueTypeOf<ReactiveValue<int>>, int>);
 static_assert(std::is_same_v<ReactiveValueTypeOf<ReactiveList<int>>, std::vector<int>>);

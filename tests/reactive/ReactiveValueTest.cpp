@@ -22,8 +22,8 @@ enum class Unnamed { First = 3 };
 
 namespace {
 
-using Vantorix::Helpers::Reactive::IReadWriteReactive;
-using Vantorix::Helpers::Reactive::ReactiveValue;
+using Game::Reactive::IReadWriteReactive;
+using Game::Reactive::ReactiveValue;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 

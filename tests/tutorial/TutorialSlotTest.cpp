@@ -4,7 +4,7 @@
 
 namespace {
 
-using Game::Tutorial::Data::TutorialSlot;
+using Game::Tutorial::TutorialSlot;
 
 TEST(TutorialSlotTest, OperationsMarkTheRecordAndPersistUnderTheirNames) {
     TutorialSlot slot;

@@ -8,8 +8,8 @@
 namespace UiModalTests {
 namespace {
 
-using Core::Modals::UI::CanvasModal;
-using Core::Modals::UI::ModalTweenAnimation;
+using Game::UI::CanvasModal;
+using Game::UI::ModalTweenAnimation;
 
 class CanvasModals : public ModalsFixture {
 protected:

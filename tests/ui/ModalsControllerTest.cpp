@@ -11,10 +11,10 @@
 namespace UiModalTests {
 namespace {
 
-using Core::Modals::ComponentType;
-using Core::Modals::IModal;
-using Core::Modals::Controller::ModalsControllerUtility;
-using Core::Modals::UI::CanvasModal;
+using Game::UI::CanvasModal;
+using Game::UI::ComponentType;
+using Game::UI::IModal;
+using Game::UI::ModalsControllerUtility;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -169,8 +169,9 @@ TEST_F(ModalsController, ShowWithAComponentTheTemplateLacksFailsWithItsMessage) 
 TEST_F(ModalsController, ShowReactionsHearModalsOfTheirClassUntilForgotten) {
     auto modalPrefab = AddModalWith<AlphaContent>("Alpha");
     std::vector<std::pair<IModal*, AlphaContent*>> heard;
-    Core::Modals::ShowReaction<AlphaContent> reaction =
-        [&](IModal* const& modal, AlphaContent* const& content) { heard.emplace_back(modal, content); };
+    Game::UI::ShowReaction<AlphaContent> reaction = [&](IModal* const& modal, AlphaContent* const& content) {
+        heard.emplace_back(modal, content);
+    };
     controller->ListenShow(reaction);
 
     AlphaContent* content = controller->Show<AlphaContent>(*modalPrefab);

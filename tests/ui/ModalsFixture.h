@@ -21,7 +21,7 @@
 
 namespace UiModalTests {
 
-using CanvasModalsController = Core::Modals::Controller::ModalsController<Core::Modals::UI::CanvasModal>;
+using CanvasModalsController = Game::UI::ModalsController<Game::UI::CanvasModal>;
 
 /// Content classes that mark which window a modal is.
 class AlphaContent : public Engine::Component {};
@@ -51,7 +51,7 @@ protected:
 
     /// Open modals go first, while the listeners of derived fixtures still exist.
     void TearDown() override {
-        for (Core::Modals::IModal* modal : controller->Stack()) {
+        for (Game::UI::IModal* modal : controller->Stack()) {
             Engine::DestroyImmediate(modal->gameObject());
         }
         scope->Dispose();
@@ -69,7 +69,7 @@ protected:
             root.AddComponent<Engine::UI::RectTransform>();
             root.AddComponent<Engine::UI::Canvas>();
             root.AddComponent<Engine::UI::CanvasGroup>();
-            auto& modal = root.AddComponent<Core::Modals::UI::CanvasModal>();
+            auto& modal = root.AddComponent<Game::UI::CanvasModal>();
             modal.isReusable = reusable;
             if (tapableBackground) {
                 Engine::GameObject& background =
@@ -97,7 +97,7 @@ protected:
     void Frame() { runtime.Step(kFrame); }
 
     Engine::Runtime runtime;
-    std::shared_ptr<Core::Modals::ModalsInfo> info = std::make_shared<Core::Modals::ModalsInfo>();
+    std::shared_ptr<Game::UI::ModalsInfo> info = std::make_shared<Game::UI::ModalsInfo>();
     std::shared_ptr<Engine::DI::Container> scope;
     CanvasModalsController* controller = nullptr;
 };

@@ -18,8 +18,8 @@
 namespace UiModalTests {
 namespace {
 
-using Game::Modal::UI::AudioSwitches;
-using Game::Modal::UI::SettingsModal;
+using Game::UI::AudioSwitches;
+using Game::UI::SettingsModal;
 
 /// The settings window over a player preference store in a temporary data folder.
 class SettingsModals : public ModalsFixture {

@@ -9,8 +9,8 @@
 namespace UiModalTests {
 namespace {
 
-using Core::Modals::ComponentType;
-using Core::Modals::UI::ShowModalButton;
+using Game::UI::ComponentType;
+using Game::UI::ShowModalButton;
 
 class ShowModalButtons : public ModalsFixture {
 protected:
@@ -28,7 +28,7 @@ protected:
     int OpenAlphas() {
         Frame();
         int count = 0;
-        for (Core::Modals::IModal* modal : controller->Stack()) {
+        for (Game::UI::IModal* modal : controller->Stack()) {
             count += modal->gameObject().GetComponent<AlphaContent>() != nullptr ? 1 : 0;
         }
         return count;

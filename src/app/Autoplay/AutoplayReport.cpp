@@ -7,7 +7,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
-namespace Game::Autoplay {
+namespace Game::App {
 
 AutoplayReport::AutoplayReport(std::function<void(const std::string&)> print) : print(std::move(print)) {}
 
@@ -16,7 +16,7 @@ AutoplayReport::~AutoplayReport() {
 }
 
 void AutoplayReport::Attach(Engine::Event<bool, int>& onWaveBattleEnd, int locationWaves,
-                            Vantorix::Persistence::Storage& slots) {
+                            Persistence::Storage& slots) {
     Detach();
     event = &onWaveBattleEnd;
     token = event->AddListener(
@@ -35,7 +35,7 @@ void AutoplayReport::Detach() {
 
 void AutoplayReport::OnWaveBattleEnd(const bool& isBattleWin, const int& wave) {
     Flush();
-    const auto* progress = storage == nullptr ? nullptr : storage->Get<Data::ProgressSlot>();
+    const auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
     pending = PendingWave{progress == nullptr ? 0 : progress->CurrentLocation, wave, isBattleWin};
     if (!isBattleWin || wave >= wavesCount) {
         ++locationsPlayed;
@@ -51,11 +51,11 @@ void AutoplayReport::Flush() {
     double coins = 0.0;
     double stars = 0.0;
     if (storage != nullptr) {
-        if (const auto* economy = storage->Get<Economy::Data::EconomySlot>()) {
+        if (const auto* economy = storage->Get<Economy::EconomySlot>()) {
             coins = economy->GetResource("coin");
             stars = economy->GetResource("star");
         }
-        if (const auto* progress = storage->Get<Data::ProgressSlot>()) {
+        if (const auto* progress = storage->Get<Progress::ProgressSlot>()) {
             stars += progress->StarsBuffer->Value();
         }
     }
@@ -68,4 +68,4 @@ void AutoplayReport::Flush() {
     lines.push_back(std::move(line));
 }
 
-} // namespace Game::Autoplay
+} // namespace Game::App

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Autoplay {
+namespace Game::App {
 
 /// The bot's account of the play: one line per fought wave ("location 1 wave 2/3: won, coins 40, stars
 /// 2") and the number of location runs played to their end (the last wave won, or a wave lost). It
@@ -26,8 +26,7 @@ public:
 
     /// Follows the wave ends of `onWaveBattleEnd` (isBattleWin, 1-based wave) of a location of
     /// `wavesCount` waves; replaces an earlier attachment.
-    void Attach(Engine::Event<bool, int>& onWaveBattleEnd, int wavesCount,
-                Vantorix::Persistence::Storage& storage);
+    void Attach(Engine::Event<bool, int>& onWaveBattleEnd, int wavesCount, Persistence::Storage& storage);
     void Detach();
     /// Writes the line of a wave that ended in an earlier frame; call once per frame.
     void Flush();
@@ -48,11 +47,11 @@ private:
     std::function<void(const std::string&)> print;
     Engine::Event<bool, int>* event = nullptr;
     Engine::ListenerToken token;
-    Vantorix::Persistence::Storage* storage = nullptr;
+    Persistence::Storage* storage = nullptr;
     int wavesCount = 0;
     std::optional<PendingWave> pending;
     std::vector<std::string> lines;
     int locationsPlayed = 0;
 };
 
-} // namespace Game::Autoplay
+} // namespace Game::App

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <set>
 
-namespace Game::Autoplay {
+namespace Game::App {
 
-using Game::Merge::ViewController::MergeCell;
+using Merge::MergeCell;
 
 namespace {
 
@@ -20,8 +20,7 @@ bool IsOpenBoardCell(const MergeCell* cell) {
 /// How many ways the common tiles (two and three cells, across and along) still have of landing on
 /// locked cells once `opened` are open; a shape with no way left at all weighs most, since an offer of
 /// only such tiles would leave nothing to place.
-int FlexibilityAfter(const Game::Merge::Controller::IMergeCellsController& board,
-                     const std::vector<MergeCell*>& opened) {
+int FlexibilityAfter(const Merge::IMergeCellsController& board, const std::vector<MergeCell*>& opened) {
     static const std::vector<std::vector<std::pair<int, int>>> probes = {
         {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}, {{0, 0}, {1, 0}, {2, 0}}, {{0, 0}, {0, 1}, {0, 2}}};
     const std::set<const MergeCell*> openedSet(opened.begin(), opened.end());
@@ -44,11 +43,10 @@ int FlexibilityAfter(const Game::Merge::Controller::IMergeCellsController& board
 
 } // namespace
 
-std::vector<BoardMoves::UnitMerge>
-BoardMoves::FindMerges(const Game::Merge::Controller::IMergeCellsController& board) {
+std::vector<BoardMoves::UnitMerge> BoardMoves::FindMerges(const Merge::IMergeCellsController& board) {
     // One entry per unit: the first open board cell that holds it.
     std::vector<MergeCell*> unitCells;
-    std::set<const Battle::ViewController::BattleEntity*> seen;
+    std::set<const Battle::BattleEntity*> seen;
     for (MergeCell* cell : board.Cells()) {
         if (!IsOpenBoardCell(cell) || cell->IsFree() || !seen.insert(cell->CellObject()).second) {
             continue;
@@ -71,9 +69,8 @@ BoardMoves::FindMerges(const Game::Merge::Controller::IMergeCellsController& boa
     return merges;
 }
 
-std::vector<BoardMoves::TileDrop>
-BoardMoves::FindTileDrops(const Game::Merge::Controller::IMergeCellsController& board,
-                          const Game::Merge::Data::TileShape& tile) {
+std::vector<BoardMoves::TileDrop> BoardMoves::FindTileDrops(const Merge::IMergeCellsController& board,
+                                                            const Balance::TileShape& tile) {
     const Engine::Vector2 cellSize = board.CellSize();
     const int shiftX = tile.RootShiftX();
     const int shiftZ = tile.RootShiftZ();
@@ -87,7 +84,7 @@ BoardMoves::FindTileDrops(const Game::Merge::Controller::IMergeCellsController& 
         }
         TileDrop drop;
         bool fits = true;
-        for (const Game::Merge::Data::CellOffset& offset : tile.Shape()) {
+        for (const Balance::CellOffset& offset : tile.Shape()) {
             MergeCell* cell = board.GetCell(root->X() + offset.x + shiftX, root->Z() + offset.y + shiftZ);
             if (cell == nullptr || cell->IsShop() || cell->IsUnlocked()) {
                 fits = false;
@@ -122,4 +119,4 @@ BoardMoves::FindTileDrops(const Game::Merge::Controller::IMergeCellsController& 
     return drops;
 }
 
-} // namespace Game::Autoplay
+} // namespace Game::App

@@ -6,20 +6,18 @@
 #include <optional>
 #include <vector>
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 class IMergeCellsController;
-}
-namespace Game::Merge::ViewController {
 class MergeCell;
-}
+} // namespace Game::Merge
 
-namespace Game::Autoplay {
+namespace Game::App {
 
 /// What a player sees on the board and can do with a drag: two equal units to merge, and places where a
 /// cell tile opens only locked cells next to open ones. Reads the board; changes nothing.
 class BoardMoves {
 public:
-    using MergeCell = Merge::ViewController::MergeCell;
+    using MergeCell = Merge::MergeCell;
 
     struct UnitMerge {
         MergeCell* from = nullptr;
@@ -35,15 +33,15 @@ public:
     };
 
     /// Pairs of units of the same kind and level on open board cells, lowest level first.
-    static std::vector<UnitMerge> FindMerges(const Merge::Controller::IMergeCellsController& board);
+    static std::vector<UnitMerge> FindMerges(const Merge::IMergeCellsController& board);
 
     /// Drop points where `tile` lands wholly on locked board cells: first those that leave the locked
     /// cells best able to take the common tiles later (two and three cells, across and along), then those
     /// touching the most open cells. A drop point is read as the board's drag view reads a released tile:
     /// the cell under the point is the tile's root, the point moved half a cell back along an axis of
     /// span 2 and the root one cell back along an axis of span 3 (span: highest offset minus lowest).
-    static std::vector<TileDrop> FindTileDrops(const Merge::Controller::IMergeCellsController& board,
-                                               const Merge::Data::TileShape& tile);
+    static std::vector<TileDrop> FindTileDrops(const Merge::IMergeCellsController& board,
+                                               const Balance::TileShape& tile);
 };
 
-} // namespace Game::Autoplay
+} // namespace Game::App

@@ -40,19 +40,19 @@
 #include <fmt/format.h>
 #include <vector>
 
-namespace Game::Autoplay {
+namespace Game::App {
 
-using Data::LocationState;
-using Merge::ViewController::MergeCell;
+using Merge::MergeCell;
+using Progress::LocationState;
 
 namespace {
 
 constexpr const char* LocationSceneName = "Location_1";
 constexpr const char* MenuSceneName = "Menu";
 
-Vantorix::Persistence::Storage* FindStorage(const Engine::Runtime& runtime) {
+Persistence::Storage* FindStorage(const Engine::Runtime& runtime) {
     Engine::DI::Container* root = Engine::DI::RootScope::Find(runtime);
-    return root == nullptr ? nullptr : root->TryResolve<Vantorix::Persistence::Storage>();
+    return root == nullptr ? nullptr : root->TryResolve<Persistence::Storage>();
 }
 
 bool IsPressable(const Engine::UI::Button* button) {
@@ -113,8 +113,8 @@ void PlayerBot::OnSceneLoaded(Engine::Scene& scene) {
 void PlayerBot::AttachToLocation() {
     attachPending = false;
     Engine::DI::Container* scope = LocationScope();
-    Vantorix::Persistence::Storage* storage = FindStorage(runtime);
-    auto* battle = scope == nullptr ? nullptr : scope->TryResolve<Battle::Controller::BattleController>();
+    Persistence::Storage* storage = FindStorage(runtime);
+    auto* battle = scope == nullptr ? nullptr : scope->TryResolve<Location::Waves::BattleController>();
     if (battle != nullptr && storage != nullptr) {
         report_.Attach(battle->OnWaveBattleEndEvent, battle->GetWavesCount(), *storage);
     }
@@ -170,12 +170,12 @@ std::string PlayerBot::Screen() const {
     const Engine::SceneManager& scenes = runtime.sceneManager();
     std::string screen = scenes.activeScene().name();
     if (const auto* storage = FindStorage(runtime)) {
-        if (const auto* progress = storage->Get<Data::ProgressSlot>()) {
+        if (const auto* progress = storage->Get<Progress::ProgressSlot>()) {
             screen += fmt::format("|p{0},{1},{2},{3}", progress->CurrentLocation,
                                   static_cast<int>(progress->LocationState->Value()),
                                   progress->CurrentWave->Value(), progress->WaveAttemptsCount->Value());
         }
-        if (const auto* economy = storage->Get<Economy::Data::EconomySlot>()) {
+        if (const auto* economy = storage->Get<Economy::EconomySlot>()) {
             screen += fmt::format("|c{0},{1}", std::llround(economy->GetResource("coin")),
                                   std::llround(economy->GetResource("star")));
         }
@@ -192,24 +192,24 @@ std::string PlayerBot::Screen() const {
     if (scope == nullptr) {
         return screen;
     }
-    if (const auto* cells = scope->TryResolve<Merge::Controller::IMergeCellsController>()) {
+    if (const auto* cells = scope->TryResolve<Merge::IMergeCellsController>()) {
         screen += "|g";
         for (const MergeCell* cell : cells->Cells()) {
             screen += CellText(*cell);
         }
     }
-    for (const auto* spawn : scenes.FindObjectsOfType<Merge::UI::SpawnUnitButton>()) {
+    for (const auto* spawn : scenes.FindObjectsOfType<Location::Spawn::SpawnUnitButton>()) {
         screen += fmt::format("|s{0}/{1}", spawn->CurrentCount(), spawn->CurrentMaxCount());
     }
-    screen += fmt::format("|k{0}", scenes.FindObjectsOfType<Merge::UI::CellsTileCard>().size());
-    if (const auto* storageArea = scope->TryResolve<Merge::Controller::IMergeShopTileStorageController>()) {
+    screen += fmt::format("|k{0}", scenes.FindObjectsOfType<Location::Tiles::CellsTileCard>().size());
+    if (const auto* storageArea = scope->TryResolve<Merge::IMergeShopTileStorageController>()) {
         screen += storageArea->CellsTile().has_value() ? "|t1" : "|t0";
     }
-    if (const auto* entities = scope->TryResolve<Battle::Controller::BattleEntityController>()) {
+    if (const auto* entities = scope->TryResolve<Battle::BattleEntityController>()) {
         double hitPoints = 0.0;
         int count = 0;
         for (const auto& item : entities->Entities()) {
-            const Battle::ViewController::BattleEntity* entity = item->Value().Get();
+            const Battle::BattleEntity* entity = item->Value().Get();
             if (entity == nullptr) {
                 continue;
             }
@@ -225,24 +225,23 @@ std::string PlayerBot::Screen() const {
 
 std::string PlayerBot::FightersText() const {
     Engine::DI::Container* scope = LocationScope();
-    const auto* entities =
-        scope == nullptr ? nullptr : scope->TryResolve<Battle::Controller::BattleEntityController>();
+    const auto* entities = scope == nullptr ? nullptr : scope->TryResolve<Battle::BattleEntityController>();
     if (entities == nullptr) {
         return {};
     }
     std::string text;
     for (const auto& item : entities->Entities()) {
-        const Battle::ViewController::BattleEntity* entity = item->Value().Get();
+        const Battle::BattleEntity* entity = item->Value().Get();
         const auto* points = entity == nullptr ? nullptr : entity->HitPoints();
         if (points == nullptr || points->IsDead()) {
             continue;
         }
         const Engine::Vector3 p = entity->transform().position();
         const auto* machine = entity->StateMachine();
-        text += fmt::format(
-            "{0}{1}_{2} at ({3:.2f}, {4:.2f}, {5:.2f}) state {6} hp {7:.0f}", text.empty() ? "" : ", ",
-            ::Core::Balance::ToString(entity->Type()), entity->Level(), p.x, p.y, p.z,
-            machine == nullptr ? -1 : static_cast<int>(machine->State()), points->CurrentHitPoints());
+        text += fmt::format("{0}{1}_{2} at ({3:.2f}, {4:.2f}, {5:.2f}) state {6} hp {7:.0f}",
+                            text.empty() ? "" : ", ", Balance::ToString(entity->Type()), entity->Level(), p.x,
+                            p.y, p.z, machine == nullptr ? -1 : static_cast<int>(machine->State()),
+                            points->CurrentHitPoints());
     }
     return text.empty() ? std::string() : "; fighters left: " + text;
 }
@@ -260,10 +259,10 @@ void PlayerBot::CheckProgress(const std::string& screen) {
     outcome_ = blockedTile ? Outcome::DeadEnd : Outcome::Stalled;
     std::string where = fmt::format("scene '{0}'", runtime.sceneManager().activeScene().name());
     if (const auto* storage = FindStorage(runtime)) {
-        if (const auto* progress = storage->Get<Data::ProgressSlot>()) {
+        if (const auto* progress = storage->Get<Progress::ProgressSlot>()) {
             where += fmt::format(", location {0}, wave {1}, phase {2}", progress->CurrentLocation,
                                  progress->CurrentWave->Value() + 1,
-                                 Data::ToString(progress->LocationState->Value()));
+                                 Progress::ToString(progress->LocationState->Value()));
         }
     }
     where += FightersText();
@@ -279,7 +278,7 @@ void PlayerBot::TakeMoments() {
         return;
     }
     const auto* storage = FindStorage(runtime);
-    const auto* progress = storage == nullptr ? nullptr : storage->Get<Data::ProgressSlot>();
+    const auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
     const bool inBattle = InScene(LocationSceneName) && progress != nullptr &&
                           progress->LocationState->Value() == LocationState::BattleInProgress;
     if (!inBattle) {
@@ -304,7 +303,7 @@ void PlayerBot::Decide(const std::string& screen) {
 }
 
 bool PlayerBot::PlayMenu(const std::string& screen) {
-    for (auto* menu : runtime.sceneManager().FindObjectsOfType<::Core::Ui::MenuUi>()) {
+    for (auto* menu : runtime.sceneManager().FindObjectsOfType<MenuUi>()) {
         if (options.moment && momentsTaken.insert("menu").second) {
             options.moment("menu");
         }
@@ -320,7 +319,7 @@ bool PlayerBot::PlayLocation(const std::string& screen) {
         return true;
     }
     const auto* storage = FindStorage(runtime);
-    const auto* progress = storage == nullptr ? nullptr : storage->Get<Data::ProgressSlot>();
+    const auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
     if (progress == nullptr) {
         return false;
     }
@@ -335,7 +334,7 @@ bool PlayerBot::PlayLocation(const std::string& screen) {
 }
 
 bool PlayerBot::TapEndPopup(const std::string& screen) {
-    for (auto* popup : runtime.sceneManager().FindObjectsOfType<Battle::ViewController::BattleEndPopup>()) {
+    for (auto* popup : runtime.sceneManager().FindObjectsOfType<Location::BattleScreen::BattleEndPopup>()) {
         Engine::UI::Button* button = popup->button.Get();
         if (!IsPressable(button)) {
             continue;
@@ -355,11 +354,10 @@ bool PlayerBot::TapCard(const std::string& screen) {
         int score; ///< how well the card's tile fits the board: -1 nowhere
     };
     Engine::DI::Container* scope = LocationScope();
-    const auto* cells =
-        scope == nullptr ? nullptr : scope->TryResolve<Merge::Controller::IMergeCellsController>();
+    const auto* cells = scope == nullptr ? nullptr : scope->TryResolve<Merge::IMergeCellsController>();
     std::vector<Choice> choices;
     int index = 0;
-    for (auto* card : runtime.sceneManager().FindObjectsOfType<Merge::UI::CellsTileCard>()) {
+    for (auto* card : runtime.sceneManager().FindObjectsOfType<Location::Tiles::CellsTileCard>()) {
         const auto* view = card->chooseButton.Get();
         Engine::UI::Button* button = view == nullptr ? nullptr : view->Button();
         if (IsPressable(button)) {
@@ -390,13 +388,14 @@ bool PlayerBot::TapCard(const std::string& screen) {
     return false;
 }
 
-std::optional<Merge::Data::TileShape> PlayerBot::CardTile(const Merge::UI::CellsTileCard& card) {
+std::optional<Balance::TileShape> PlayerBot::CardTile(const Location::Tiles::CellsTileCard& card) {
     const Engine::Transform* drawn = card.cellsTileContainer.Get();
     if (drawn == nullptr) {
         return std::nullopt;
     }
-    std::vector<Merge::Data::CellOffset> shape;
-    for (const auto* cell : drawn->gameObject().GetComponentsInChildren<Merge::UI::CellsTileCell>(true)) {
+    std::vector<Balance::CellOffset> shape;
+    for (const auto* cell :
+         drawn->gameObject().GetComponentsInChildren<Location::Tiles::CellsTileCell>(true)) {
         const auto* rect = cell->gameObject().GetComponent<Engine::UI::RectTransform>();
         const Engine::Vector2 size = rect == nullptr ? Engine::Vector2{} : rect->size();
         if (size.x <= 0.0f || size.y <= 0.0f) {
@@ -409,11 +408,11 @@ std::optional<Merge::Data::TileShape> PlayerBot::CardTile(const Merge::UI::Cells
     if (shape.empty()) {
         return std::nullopt;
     }
-    return Merge::Data::TileShape("card", std::move(shape));
+    return Balance::TileShape("card", std::move(shape));
 }
 
 bool PlayerBot::ProduceUnit(const std::string& screen) {
-    for (auto* spawn : runtime.sceneManager().FindObjectsOfType<Merge::UI::SpawnUnitButton>()) {
+    for (auto* spawn : runtime.sceneManager().FindObjectsOfType<Location::Spawn::SpawnUnitButton>()) {
         if (spawn->isOpened() && spawn->CurrentCount() >= spawn->CurrentMaxCount()) {
             continue;
         }
@@ -426,7 +425,7 @@ bool PlayerBot::ProduceUnit(const std::string& screen) {
             return true;
         }
     }
-    for (auto* spawn : runtime.sceneManager().FindObjectsOfType<Merge::UI::SpawnUnitButton>()) {
+    for (auto* spawn : runtime.sceneManager().FindObjectsOfType<Location::Spawn::SpawnUnitButton>()) {
         if (!spawn->isOpened() && TryTap(fmt::format("open {0}", static_cast<int>(spawn->UnitType())), screen,
                                          spawn->GetComponent<Engine::UI::Button>())) {
             return true;
@@ -437,8 +436,7 @@ bool PlayerBot::ProduceUnit(const std::string& screen) {
 
 bool PlayerBot::MergeUnits(const std::string& screen) {
     Engine::DI::Container* scope = LocationScope();
-    const auto* cells =
-        scope == nullptr ? nullptr : scope->TryResolve<Merge::Controller::IMergeCellsController>();
+    const auto* cells = scope == nullptr ? nullptr : scope->TryResolve<Merge::IMergeCellsController>();
     if (cells == nullptr) {
         return false;
     }
@@ -452,7 +450,7 @@ bool PlayerBot::MergeUnits(const std::string& screen) {
         }
     }
     // Units waiting in the shop go onto free cells of the board.
-    const auto* shop = scope->TryResolve<Merge::Controller::IMergeShopController>();
+    const auto* shop = scope->TryResolve<Merge::IMergeShopController>();
     if (shop == nullptr) {
         return false;
     }
@@ -479,7 +477,7 @@ bool PlayerBot::MergeUnits(const std::string& screen) {
 
 bool PlayerBot::StartWave(const std::string& screen) {
     for (auto* start :
-         runtime.sceneManager().FindObjectsOfType<Battle::ViewController::StartBattleButton>()) {
+         runtime.sceneManager().FindObjectsOfType<Location::BattleScreen::StartBattleButton>()) {
         const auto* view = start->startBattleButton.Get();
         if (view != nullptr && TryTap("start", screen, view->Button())) {
             return true;
@@ -493,8 +491,8 @@ bool PlayerBot::PlaceTile(const std::string& screen) {
     if (scope == nullptr) {
         return false;
     }
-    auto* storageArea = scope->TryResolve<Merge::Controller::IMergeShopTileStorageController>();
-    const auto* cells = scope->TryResolve<Merge::Controller::IMergeCellsController>();
+    auto* storageArea = scope->TryResolve<Merge::IMergeShopTileStorageController>();
+    const auto* cells = scope->TryResolve<Merge::IMergeCellsController>();
     Engine::Camera* camera = Engine::Camera::main();
     if (storageArea == nullptr || cells == nullptr || camera == nullptr || !storageArea->CellsTile()) {
         return false;
@@ -574,8 +572,7 @@ Engine::DI::Container* PlayerBot::LocationScope() const {
     if (!InScene(LocationSceneName)) {
         return nullptr;
     }
-    auto* context =
-        runtime.sceneManager().activeScene().FindObjectOfType<ScopeContext::LocationScopeContext>();
+    auto* context = runtime.sceneManager().activeScene().FindObjectOfType<LocationScopeContext>();
     return context == nullptr ? nullptr : context->Scope();
 }
 
@@ -583,4 +580,4 @@ bool PlayerBot::InScene(const char* name) const {
     return runtime.sceneManager().activeScene().name() == name;
 }
 
-} // namespace Game::Autoplay
+} // namespace Game::App

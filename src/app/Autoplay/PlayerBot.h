@@ -24,11 +24,11 @@ class Button;
 }
 } // namespace Engine
 
-namespace Game::Merge::UI {
+namespace Game::Location::Tiles {
 class CellsTileCard;
 }
 
-namespace Game::Autoplay {
+namespace Game::App {
 
 /// What the bot is asked to do and how it reports.
 struct PlayerBotOptions {
@@ -90,7 +90,7 @@ private:
     bool PlayLocation(const std::string& screen);
     bool TapCard(const std::string& screen);
     /// The tile a card draws, read back from its drawn cells.
-    static std::optional<Merge::Data::TileShape> CardTile(const Merge::UI::CellsTileCard& card);
+    static std::optional<Balance::TileShape> CardTile(const Location::Tiles::CellsTileCard& card);
     bool TapEndPopup(const std::string& screen);
     bool ProduceUnit(const std::string& screen);
     bool MergeUnits(const std::string& screen);
@@ -135,4 +135,4 @@ private:
     std::set<std::string> momentsTaken;
 };
 
-} // namespace Game::Autoplay
+} // namespace Game::App

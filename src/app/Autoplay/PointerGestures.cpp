@@ -2,7 +2,7 @@
 
 #include "engine/input/EventSystem.h"
 
-namespace Game::Autoplay {
+namespace Game::App {
 
 void PointerGestures::Tap(Engine::Vector2 screen) {
     steps.push_back({Action::Move, screen});
@@ -39,4 +39,4 @@ void PointerGestures::Feed(Engine::EventSystem& input) {
     }
 }
 
-} // namespace Game::Autoplay
+} // namespace Game::App

@@ -8,7 +8,7 @@ namespace Engine {
 class EventSystem;
 }
 
-namespace Game::Autoplay {
+namespace Game::App {
 
 /// Pointer gestures played out over frames, one step per frame, into the same input entry the window
 /// feeds: a tap is a press and a release; a drag is a press, a few moves towards the target (more than
@@ -36,4 +36,4 @@ private:
     std::deque<Step> steps;
 };
 
-} // namespace Game::Autoplay
+} // namespace Game::App

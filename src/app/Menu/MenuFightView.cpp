@@ -10,21 +10,20 @@
 
 #include <fmt/format.h>
 
-namespace Core::Ui {
+namespace Game::App {
 
 void MenuFightView::Init() {
-    const auto* progress = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>();
+    const auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
     if (progress == nullptr) {
-        Logger::Log::TraceError(Logger::LogTag::Common, this, "ProgressSlot not found!");
+        Logging::Log::TraceError(Logging::LogTag::Common, this, "ProgressSlot not found!");
         return;
     }
     const int location = progress->CurrentLocation;
     if (auto* label = locationIndexLabel.Get()) {
         label->text = fmt::format(fmt::runtime(LocationIndexFormat), location);
     }
-    const auto* locations =
-        balanceContainer == nullptr ? nullptr : balanceContainer->Get<Game::Data::LocationsInfo>();
-    Game::Data::LocationInfo info;
+    const auto* locations = balanceContainer == nullptr ? nullptr : balanceContainer->Get<LocationsInfo>();
+    LocationInfo info;
     if (locations == nullptr || !locations->TryGetLocationInfo(location, info)) {
         return; // the name and the picture stay as they were
     }
@@ -36,4 +35,4 @@ void MenuFightView::Init() {
     }
 }
 
-} // namespace Core::Ui
+} // namespace Game::App

@@ -10,7 +10,7 @@ class Image;
 class Text;
 } // namespace Engine::UI
 
-namespace Core::Ui {
+namespace Game::App {
 
 /// The menu tab of the next fight: the number of the current location, and its name and picture when the
 /// location list describes it.
@@ -25,4 +25,4 @@ public:
     void Init() override;
 };
 
-} // namespace Core::Ui
+} // namespace Game::App

@@ -4,11 +4,11 @@
 #include "engine/di/Container.h"
 #include "persistence/Storage.h"
 
-namespace Core::Ui {
+namespace Game::App {
 
 void MenuTabView::Inject(Engine::DI::Container& container) {
-    balanceContainer = container.TryResolve<::Core::Balance::BalanceContainer>();
-    storage = container.TryResolve<Vantorix::Persistence::Storage>();
+    balanceContainer = container.TryResolve<Balance::BalanceContainer>();
+    storage = container.TryResolve<Persistence::Storage>();
 }
 
-} // namespace Core::Ui
+} // namespace Game::App

@@ -2,15 +2,15 @@
 
 #include "engine/core/Component.h"
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Core::Ui {
+namespace Game::App {
 
 /// The content of one menu tab: it receives the balance tables and the storage from the scope, and the
 /// menu fills it once, before the first frame, through Init.
@@ -22,8 +22,8 @@ public:
     virtual void Init() {}
 
 protected:
-    const ::Core::Balance::BalanceContainer* balanceContainer = nullptr;
-    Vantorix::Persistence::Storage* storage = nullptr;
+    const Balance::BalanceContainer* balanceContainer = nullptr;
+    Persistence::Storage* storage = nullptr;
 };
 
-} // namespace Core::Ui
+} // namespace Game::App

@@ -9,10 +9,10 @@
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
 
-namespace Core::Ui {
+namespace Game::App {
 
 void MenuUi::Inject(Engine::DI::Container& container) {
-    resourcesController = container.TryResolve<Game::Economy::Controller::ResourcesController>();
+    resourcesController = container.TryResolve<Economy::ResourcesController>();
 }
 
 void MenuUi::Awake() {
@@ -45,4 +45,4 @@ void MenuUi::AddMenuResource() {
     }
 }
 
-} // namespace Core::Ui
+} // namespace Game::App

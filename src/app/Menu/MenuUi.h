@@ -10,11 +10,11 @@ namespace Engine::UI {
 class Button;
 }
 
-namespace Game::Economy::Controller {
+namespace Game::Economy {
 class ResourcesController;
 }
 
-namespace Core::Ui {
+namespace Game::App {
 
 class MenuTabView;
 
@@ -42,7 +42,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Game::Economy::Controller::ResourcesController* resourcesController = nullptr;
+    Economy::ResourcesController* resourcesController = nullptr;
 };
 
-} // namespace Core::Ui
+} // namespace Game::App

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-namespace ScopeContext {
+namespace Game::App {
 
 /// One entry of the root scope's list of data assets: an asset of any class that services take from the
 /// container, or nothing when the entry was left empty. It remembers the asset's class so the scope can
@@ -28,8 +28,8 @@ public:
         entry.registrar = [asset = std::move(asset)](Engine::DI::ContainerBuilder& builder) {
             auto registration = builder.RegisterInstance(asset);
             registration.AsSelf().AsImplementedInterfaces();
-            if constexpr (std::derived_from<T, Vantorix::Helpers::Utils::RemoteData>) {
-                registration.template As<Vantorix::Helpers::Utils::RemoteData>();
+            if constexpr (std::derived_from<T, Balance::RemoteData>) {
+                registration.template As<Balance::RemoteData>();
             }
         };
         return entry;
@@ -48,4 +48,4 @@ private:
     std::function<void(Engine::DI::ContainerBuilder&)> registrar;
 };
 
-} // namespace ScopeContext
+} // namespace Game::App

@@ -22,20 +22,19 @@
 #include "ui/Modals/CanvasModal.h"
 #include "ui/Modals/ModalsController.h"
 
-namespace ScopeContext {
+namespace Game::App {
 
-using ::Core::Modals::Controller::ModalsController;
-using ::Core::Modals::UI::CanvasModal;
-using Game::Battle::Controller::BattleController;
-using Game::Battle::Controller::BattleEntityController;
-using Game::Battle::Controller::DamageController;
-using Game::Battle::Controller::UnitStatsController;
-using Game::Battle::ViewController::BattleArea;
-using Game::Buffs::Controller::BuffAddingController;
-using Game::Camera::Controller::CameraMoveController;
-using Game::Cheats::Controller::CheatsController;
-using Game::Economy::Controller::ResourcesController;
-using Game::Merge::Controller::MergeGridUnitsController;
+using Battle::BattleArea;
+using Battle::BattleEntityController;
+using Battle::DamageController;
+using Battle::UnitStatsController;
+using Buffs::BuffAddingController;
+using Camera::CameraMoveController;
+using Economy::ResourcesController;
+using Location::Waves::BattleController;
+using Merge::MergeGridUnitsController;
+using UI::CanvasModal;
+using UI::ModalsController;
 
 namespace {
 
@@ -72,12 +71,12 @@ void LocationScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
     /* 20, 21 */ Register(areas.shopAreas, builder);
     Register(areas.sceneViews, builder);
     // Footprints of units from the shape table (the battle entities read them through IEntityShapeSource).
-    builder.Register<Game::Merge::Data::ShapeInfoShapeSource>().AsImplementedInterfaces();
+    builder.Register<Merge::ShapeInfoShapeSource>().AsImplementedInterfaces();
     builder.RegisterBuildCallback(&LocationScopeContext::ResolveNonLazy);
 }
 
 void LocationScopeContext::ResolveNonLazy(Engine::DI::Container& container) {
-    container.Resolve<::Core::Modals::IModalsController>();
+    container.Resolve<UI::IModalsController>();
     container.Resolve<CameraMoveController>();
     container.Resolve<BattleEntityController>();
     container.Resolve<BattleController>();
@@ -87,10 +86,10 @@ void LocationScopeContext::ResolveNonLazy(Engine::DI::Container& container) {
     container.Resolve<BuffAddingController>();
     container.Resolve<MergeGridUnitsController>();
     // Rows a scene may leave out (a scene without the tile screens) are resolved when they exist.
-    container.TryResolve<Game::Merge::Controller::IUnlockCellsController>();
-    container.TryResolve<Game::Merge::Controller::MergeShopAppearanceController>();
-    container.TryResolve<Game::Merge::Controller::IChoosingCellsController>();
+    container.TryResolve<Merge::IUnlockCellsController>();
+    container.TryResolve<Merge::MergeShopAppearanceController>();
+    container.TryResolve<Merge::IChoosingCellsController>();
     container.Resolve<CheatsController>();
 }
 
-} // namespace ScopeContext
+} // namespace Game::App

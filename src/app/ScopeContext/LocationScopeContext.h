@@ -7,17 +7,17 @@
 namespace Engine {
 class Camera;
 }
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class EnemyPositionContainer;
 }
-namespace Game::Core::Controller {
+namespace Game::App {
 class MainController;
 }
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 class MergeGridViewController;
 }
 
-namespace ScopeContext {
+namespace Game::App {
 
 /// The services of the location scene: board, battle, economy and the scene's own views. A fresh scope,
 /// with fresh controllers, is built every time the location scene loads.
@@ -25,9 +25,9 @@ class LocationScopeContext final : public SceneScopeContext {
 public:
     /// Objects of the location scene, set by the scene's builder before Build.
     Engine::Camera* locationCamera = nullptr;
-    Game::Core::Controller::MainController* mainController = nullptr;
-    Game::Merge::ViewController::MergeGridViewController* mergeGridViewController = nullptr;
-    Game::Battle::ViewController::EnemyPositionContainer* enemyPositionContainer = nullptr;
+    MainController* mainController = nullptr;
+    Merge::MergeGridViewController* mergeGridViewController = nullptr;
+    Battle::EnemyPositionContainer* enemyPositionContainer = nullptr;
     // Still to come, with the views they point at: flyingResourcesController
     //   (FlyingResourcesController), mergeSound (the clip handed to MergeGridUnitsController as
     //   "mergeSound").
@@ -51,4 +51,4 @@ public:
     void Configure(Engine::DI::ContainerBuilder& builder) override;
 };
 
-} // namespace ScopeContext
+} // namespace Game::App

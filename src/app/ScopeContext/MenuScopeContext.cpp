@@ -4,10 +4,9 @@
 #include "app/ScopeContext/ResourcesControllerEntry.h"
 #include "app/ScopeContext/ScopeRegistrations.h"
 
-namespace ScopeContext {
+namespace Game::App {
 
-using Game::Cheats::Controller::CheatsController;
-using Game::Economy::Controller::ResourcesController;
+using Economy::ResourcesController;
 
 void MenuScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
     RegisterController<ResourcesControllerEntry>(builder);
@@ -20,4 +19,4 @@ void MenuScopeContext::ResolveNonLazy(Engine::DI::Container& container) {
     container.Resolve<CheatsController>();
 }
 
-} // namespace ScopeContext
+} // namespace Game::App

@@ -2,7 +2,7 @@
 
 #include "app/ScopeContext/SceneScopeContext.h"
 
-namespace ScopeContext {
+namespace Game::App {
 
 /// The services of the menu scene: the wallet and the debug console's resource buttons.
 class MenuScopeContext final : public SceneScopeContext {
@@ -13,4 +13,4 @@ public:
     void Configure(Engine::DI::ContainerBuilder& builder) override;
 };
 
-} // namespace ScopeContext
+} // namespace Game::App

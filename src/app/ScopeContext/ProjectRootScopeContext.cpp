@@ -7,12 +7,12 @@
 
 #include <stdexcept>
 
-namespace ScopeContext {
+namespace Game::App {
 
 void ProjectRootScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
     for (const InfoReference& info : infos) {
         if (info.IsEmpty()) {
-            Core::Logger::Log::TraceWarning(Core::Logger::LogTag::DI, "Missing info in root scope context.");
+            Logging::Log::TraceWarning(Logging::LogTag::DI, "Missing info in root scope context.");
             continue;
         }
         info.RegisterIn(builder);
@@ -52,4 +52,4 @@ void ProjectRootScopeContext::OnDestroy() {
     }
 }
 
-} // namespace ScopeContext
+} // namespace Game::App

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace ScopeContext {
+namespace Game::App {
 
 /// The run-wide service scope, as a component of an object that survives scene loads: the data assets
 /// (storage, balance tables, …) and the services every scene shares. Every scene scope is its child.
@@ -38,4 +38,4 @@ private:
     std::shared_ptr<Engine::DI::Container> scope;
 };
 
-} // namespace ScopeContext
+} // namespace Game::App

@@ -8,22 +8,22 @@
 #include "engine/di/Implements.h"
 #include "persistence/Storage.h"
 
-namespace ScopeContext {
+namespace Game::App {
 
 /// The resources controller as a scope creates it: collaborators from the scope, Initialize when the
 /// scope is built and Dispose when it ends. Resolved as `ResourcesController`.
-class ResourcesControllerEntry final : public Game::Economy::Controller::ResourcesController,
+class ResourcesControllerEntry final : public Economy::ResourcesController,
                                        public Engine::DI::IInitializable,
                                        public Engine::DI::IDisposable {
 public:
-    using Interfaces = Engine::DI::Implements<Game::Economy::Controller::ResourcesController>;
+    using Interfaces = Engine::DI::Implements<Economy::ResourcesController>;
 
     explicit ResourcesControllerEntry(Engine::DI::Container& container)
-        : ResourcesController(container.Resolve<Vantorix::Persistence::Storage>(),
-                              container.Resolve<Core::Balance::BalanceContainer>()) {}
+        : ResourcesController(container.Resolve<Persistence::Storage>(),
+                              container.Resolve<Balance::BalanceContainer>()) {}
 
     void Initialize() override { ResourcesController::Initialize(); }
     void Dispose() override { ResourcesController::Dispose(); }
 };
 
-} // namespace ScopeContext
+} // namespace Game::App

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace ScopeContext {
+namespace Game::App {
 
 Engine::DI::Container& SceneScopeContext::Build() {
     if (!scope.expired()) {
@@ -21,4 +21,4 @@ Engine::DI::Container* SceneScopeContext::Scope() const {
     return alive && !alive->IsDisposed() ? alive.get() : nullptr;
 }
 
-} // namespace ScopeContext
+} // namespace Game::App

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace ScopeContext {
+namespace Game::App {
 
 /// The service scope of one scene, as a component of that scene: the scene's builder creates the scene's
 /// objects, then calls Build. The scope is a child of the run-wide scope, injects the scene's objects and
@@ -26,4 +26,4 @@ private:
     std::weak_ptr<Engine::DI::Container> scope;
 };
 
-} // namespace ScopeContext
+} // namespace Game::App

@@ -3,7 +3,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/Implements.h"
 
-namespace ScopeContext {
+namespace Game::App {
 
 /// A plain controller of a scope: one object per scope, created on first resolution (or at the build
 /// when it is an entry point), resolved as every type of its `Interfaces` list and as its own class.
@@ -34,4 +34,4 @@ Engine::DI::RegistrationBuilder<T> RegisterSceneComponent(Engine::DI::ContainerB
     return registration;
 }
 
-} // namespace ScopeContext
+} // namespace Game::App

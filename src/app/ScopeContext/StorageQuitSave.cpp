@@ -4,10 +4,10 @@
 #include "engine/platform/Application.h"
 #include "persistence/Storage.h"
 
-namespace ScopeContext {
+namespace Game::App {
 
 StorageQuitSave::StorageQuitSave(Engine::DI::Container& container)
-    : storage(container.TryResolve<Vantorix::Persistence::Storage>()) {}
+    : storage(container.TryResolve<Persistence::Storage>()) {}
 
 StorageQuitSave::~StorageQuitSave() {
     Dispose();
@@ -28,4 +28,4 @@ void StorageQuitSave::Dispose() {
     quitHook.reset();
 }
 
-} // namespace ScopeContext
+} // namespace Game::App

@@ -9,11 +9,11 @@ namespace Engine::DI {
 class Container;
 }
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace ScopeContext {
+namespace Game::App {
 
 /// Writes every dirty record when the game quits normally (window closed, Escape, end of a frame limit),
 /// so a normal quit loses nothing that the periodic save has not written yet. Lives in the run-wide
@@ -30,8 +30,8 @@ public:
     void Dispose() override;
 
 private:
-    Vantorix::Persistence::Storage* storage = nullptr;
+    Persistence::Storage* storage = nullptr;
     std::optional<int> quitHook;
 };
 
-} // namespace ScopeContext
+} // namespace Game::App

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 /// The visual of a berserk rage: an object switched on while the rage lasts.
 class EntityBerserkEffectViewController : public Engine::Component {
@@ -22,4 +22,4 @@ public:
     Engine::Ref<Engine::GameObject> effect;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

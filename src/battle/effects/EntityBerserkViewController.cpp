@@ -5,9 +5,9 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
-using ::Core::Balance::EntityType;
+using Balance::EntityType;
 
 void EntityBerserkViewController::Awake() {
     entity = GetComponent<BattleEntity>();
@@ -61,4 +61,4 @@ void EntityBerserkViewController::DeactivateBuff() {
     nextRechargeTime = Engine::Time::time() + param->Cooldown;
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

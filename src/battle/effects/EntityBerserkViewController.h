@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 class BattleEntity;
 class EntityBerserkEffectViewController;
@@ -16,7 +16,7 @@ class EntityBerserkEffectViewController;
 class EntityBerserkViewController : public Engine::Component {
 public:
     static constexpr const char* TemplateName = "BerserkFX";
-    using Params = Buffs::Controller::BerserkBuffController::BerserkBuffParams;
+    using Params = Buffs::BerserkBuffController::BerserkBuffParams;
     enum class State : int { Cooldown = 0, Buff = 1 };
 
     /// The first rage begins one calm period from now.
@@ -41,4 +41,4 @@ private:
     float nextRechargeTime = 0.0f;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

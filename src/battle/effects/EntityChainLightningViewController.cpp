@@ -7,7 +7,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/di/Container.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 void EntityChainLightningViewController::Awake() {
     entity = GetComponent<BattleEntity>();
@@ -43,4 +43,4 @@ void EntityChainLightningViewController::Strike(BattleEntity* target) {
     arc->Attack(entity, damage, target, transform().position(), param->MaximumTargetsCount, nullptr);
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 class BattleEntity;
 
@@ -13,7 +13,7 @@ class BattleEntity;
 /// its current target that jumps to further opponents.
 class EntityChainLightningViewController : public Engine::Component {
 public:
-    using Params = Buffs::Controller::ChainLightningBuffController::ChainLightningBuffParams;
+    using Params = Buffs::ChainLightningBuffController::ChainLightningBuffParams;
 
     void SetParams(const Params& params, Engine::DI::Container& container);
     /// One more hit or cast towards the next strike.
@@ -33,4 +33,4 @@ private:
     std::optional<Params> param;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -3,7 +3,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweener.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 void EntityGiantViewController::Awake() {
     if (!rotatableTransform) {
@@ -23,4 +23,4 @@ void EntityGiantViewController::SetParams(float entitySizeMultiplier) {
         .SetLink(model->gameObject());
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 /// The Giant buff on a unit: its model grows over one second (the extra hit points come through the
 /// hit-point formula).
@@ -25,4 +25,4 @@ private:
     Engine::Vector3 cachedLocalScale = Engine::Vector3::One();
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/animation/Animator.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 /// The visual of a shield: plays its appear and disappear animations when it has an animator.
 class EntityShieldAnimatorViewController : public Engine::Component {
@@ -26,4 +26,4 @@ public:
     Engine::Ref<Engine::Animator> animator;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

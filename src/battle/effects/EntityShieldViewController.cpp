@@ -6,7 +6,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 void EntityShieldViewController::Awake() {
     entity = GetComponent<BattleEntity>();
@@ -69,4 +69,4 @@ float EntityShieldViewController::TryDealDamageToShield(BattleEntity* target, fl
     return component == nullptr ? damage : component->DealDamageToShield(damage);
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

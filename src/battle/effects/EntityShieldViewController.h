@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 class BattleEntity;
 class EntityShieldAnimatorViewController;
@@ -16,7 +16,7 @@ class EntityShieldAnimatorViewController;
 class EntityShieldViewController : public Engine::Component {
 public:
     static constexpr const char* TemplateName = "ShieldFX";
-    using Params = Buffs::Controller::ShieldBuffController::ShieldBuffParams;
+    using Params = Buffs::ShieldBuffController::ShieldBuffParams;
 
     void SetParams(const Params& params) { param = params; }
     /// The damage left after the target's shield; the whole damage without a shield component.
@@ -43,4 +43,4 @@ private:
     float nextRechargeTime = 0.0f;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

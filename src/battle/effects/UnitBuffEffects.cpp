@@ -7,7 +7,7 @@
 #include "battle/effects/EntityShieldViewController.h"
 #include "buffs/controller/GiantBuffController.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 namespace {
 
@@ -20,7 +20,7 @@ Effect& TakeOrAdd(BattleEntity& unit) {
 } // namespace
 
 bool UnitBuffEffects::TryAddShieldToUnit(BattleEntity& unit) {
-    const auto params = Buffs::Controller::ShieldBuffController::TryGetShieldBuffParams(unit.Buff());
+    const auto params = Buffs::ShieldBuffController::TryGetShieldBuffParams(unit.Buff());
     if (!params) {
         return false;
     }
@@ -29,16 +29,16 @@ bool UnitBuffEffects::TryAddShieldToUnit(BattleEntity& unit) {
 }
 
 bool UnitBuffEffects::TryAddGiantBuffToUnit(BattleEntity& unit) {
-    if (!Buffs::Controller::GiantBuffController::EntityHasBuff(unit.Buff())) {
+    if (!Buffs::GiantBuffController::EntityHasBuff(unit.Buff())) {
         return false;
     }
     TakeOrAdd<EntityGiantViewController>(unit).SetParams(
-        Buffs::Controller::GiantBuffController::TryGetUnitSizeMultiplier(unit.Buff()));
+        Buffs::GiantBuffController::TryGetUnitSizeMultiplier(unit.Buff()));
     return true;
 }
 
 bool UnitBuffEffects::TryAddBerserkBuffToUnit(BattleEntity& unit) {
-    const auto params = Buffs::Controller::BerserkBuffController::TryGetBerserkBuffParams(unit.Buff());
+    const auto params = Buffs::BerserkBuffController::TryGetBerserkBuffParams(unit.Buff());
     if (!params) {
         return false;
     }
@@ -47,8 +47,7 @@ bool UnitBuffEffects::TryAddBerserkBuffToUnit(BattleEntity& unit) {
 }
 
 bool UnitBuffEffects::TryAddChainLightningBuffToUnit(BattleEntity& unit, Engine::DI::Container& container) {
-    const auto params =
-        Buffs::Controller::ChainLightningBuffController::TryGetChainLightningBuffParams(unit.Buff());
+    const auto params = Buffs::ChainLightningBuffController::TryGetChainLightningBuffParams(unit.Buff());
     if (!params) {
         return false;
     }
@@ -63,4 +62,4 @@ void UnitBuffEffects::ApplyAll(BattleEntity& unit, Engine::DI::Container& contai
     TryAddChainLightningBuffToUnit(unit, container);
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

@@ -4,7 +4,7 @@ namespace Engine::DI {
 class Container;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 
 class BattleEntity;
 
@@ -21,4 +21,4 @@ public:
     static void ApplyAll(BattleEntity& unit, Engine::DI::Container& container);
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Battle

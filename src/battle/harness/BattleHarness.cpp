@@ -26,13 +26,11 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace Game::Battle::Harness {
-
-using ViewController::BattleEntity;
+namespace Game::Battle {
 
 struct BattleHarness::PendingBuffs {
     Engine::Ref<BattleEntity> unit;
-    std::vector<Buffs::Data::EntityBuffType> buffs;
+    std::vector<Buffs::EntityBuffType> buffs;
 };
 
 namespace {
@@ -54,18 +52,18 @@ BattleHarness::BattleHarness() : BattleHarness(Options{}) {}
 
 BattleHarness::BattleHarness(Options options) : options_(std::move(options)) {
     Engine::Random::InitState(options_.seed);
-    Templates::BattleTemplates::RegisterAll();
+    BattleTemplates::RegisterAll();
 
-    balance_ = std::make_shared<::Core::Balance::BalanceContainer>();
-    auto entityTable = std::make_shared<::Core::Balance::BattleEntitiesInfo>();
+    balance_ = std::make_shared<Balance::BalanceContainer>();
+    auto entityTable = std::make_shared<Balance::BattleEntitiesInfo>();
     entityTable->LoadStoredRows(options_.entitiesTable.empty() ? ReadContentFile("balance/entities.tsv")
                                                                : options_.entitiesTable,
                                 "entities.tsv", nullptr);
-    auto buffTable = std::make_shared<Buffs::Balance::BuffsInfo>();
+    auto buffTable = std::make_shared<Buffs::BuffsInfo>();
     buffTable->LoadStoredRows(options_.buffsTable.empty() ? ReadContentFile("balance/buffs.tsv")
                                                           : options_.buffsTable,
                               "buffs.tsv", nullptr);
-    balance_->tables = {entityTable, buffTable, Templates::BattleTemplates::CreateObjectsContainer()};
+    balance_->tables = {entityTable, buffTable, BattleTemplates::CreateObjectsContainer()};
 
     BuildArena();
     BuildScope();
@@ -86,33 +84,33 @@ void BattleHarness::BuildArena() {
     Engine::NavBuildSettings settings;
     settings.maxAgents = options_.maxAgents;
     surface_->BuildRectangle(Engine::Vector3::Zero(), {options_.arenaSize, options_.arenaSize}, settings);
-    area_ = &arena.AddComponent<ViewController::BattleArea>(
-        Engine::Vector3::Zero(), Engine::Vector3{options_.arenaSize, 0.0f, options_.arenaSize});
-    spawnRing_ = &arena.AddComponent<ViewController::EnemyPositionContainer>(
-        Engine::Vector3::Zero(), options_.spawnRadius, options_.spawnWidth);
+    area_ = &arena.AddComponent<BattleArea>(Engine::Vector3::Zero(),
+                                            Engine::Vector3{options_.arenaSize, 0.0f, options_.arenaSize});
+    spawnRing_ = &arena.AddComponent<EnemyPositionContainer>(Engine::Vector3::Zero(), options_.spawnRadius,
+                                                             options_.spawnWidth);
 }
 
 void BattleHarness::BuildScope() {
     Engine::DI::ContainerBuilder builder;
     builder.RegisterInstance(balance_);
     builder.RegisterComponent(*area_);
-    builder.Register<Controller::BattleEntityController>();
-    builder.Register<Controller::DamageController>();
-    builder.Register<Controller::UnitStatsController>();
+    builder.Register<BattleEntityController>();
+    builder.Register<DamageController>();
+    builder.Register<UnitStatsController>();
     scope_ = builder.Build();
     runtime_.sceneManager().activeScene().SetObjectInjector(scope_.get());
 }
 
-Controller::BattleEntityController& BattleHarness::entities() {
-    return scope_->Resolve<Controller::BattleEntityController>();
+BattleEntityController& BattleHarness::entities() {
+    return scope_->Resolve<BattleEntityController>();
 }
 
-Controller::DamageController& BattleHarness::damage() {
-    return scope_->Resolve<Controller::DamageController>();
+DamageController& BattleHarness::damage() {
+    return scope_->Resolve<DamageController>();
 }
 
-BattleEntity* BattleHarness::PlaceUnit(::Core::Balance::EntityType type, int level, Engine::Vector3 position,
-                                       std::vector<Buffs::Data::EntityBuffType> buffs) {
+BattleEntity* BattleHarness::PlaceUnit(Balance::EntityType type, int level, Engine::Vector3 position,
+                                       std::vector<Buffs::EntityBuffType> buffs) {
     BattleEntity* unit = entities().TrySpawnEntity(type, level, position, Engine::Quaternion::Identity());
     if (unit != nullptr && !buffs.empty()) {
         pendingBuffs_.push_back(std::make_unique<PendingBuffs>(PendingBuffs{unit, std::move(buffs)}));
@@ -120,7 +118,7 @@ BattleEntity* BattleHarness::PlaceUnit(::Core::Balance::EntityType type, int lev
     return unit;
 }
 
-BattleEntity* BattleHarness::PlaceEnemy(::Core::Balance::EntityType type, int level,
+BattleEntity* BattleHarness::PlaceEnemy(Balance::EntityType type, int level,
                                         std::optional<Engine::Vector3> position) {
     const Engine::Vector3 at = position ? *position : spawnRing_->GetRandomEnemySpawnPosition();
     return entities().TrySpawnEntity(type, level, at,
@@ -132,16 +130,16 @@ void BattleHarness::PrepareForBattle() {
         return;
     }
     prepared_ = true;
-    const Buffs::Controller::BuffAddingController adding(*balance_);
+    const Buffs::BuffAddingController adding(*balance_);
     for (const auto& pending : pendingBuffs_) {
         BattleEntity* unit = pending->unit.Get();
         if (unit == nullptr) {
             continue;
         }
-        for (Buffs::Data::EntityBuffType buff : pending->buffs) {
+        for (Buffs::EntityBuffType buff : pending->buffs) {
             adding.TryAddBuffToEntityObject(unit->gameObject(), buff);
         }
-        ViewController::UnitBuffEffects::ApplyAll(*unit, *scope_);
+        UnitBuffEffects::ApplyAll(*unit, *scope_);
     }
     for (BattleEntity* entity : Side(true)) {
         entity->StateMachine()->PrepareForBattle();
@@ -163,11 +161,10 @@ void BattleHarness::StepSeconds(double seconds) {
 
 std::vector<BattleEntity*> BattleHarness::Side(bool units) const {
     std::vector<BattleEntity*> result;
-    for (const auto& item : scope_->Resolve<Controller::BattleEntityController>().Entities()) {
+    for (const auto& item : scope_->Resolve<BattleEntityController>().Entities()) {
         BattleEntity* entity = item->Value().Get();
         if (entity != nullptr && entity->StateMachine() != nullptr &&
-            entity->IsOfSide(units ? ViewController::TargetType::UnitStateMachine
-                                   : ViewController::TargetType::EnemyStateMachine)) {
+            entity->IsOfSide(units ? TargetType::UnitStateMachine : TargetType::EnemyStateMachine)) {
             result.push_back(entity);
         }
     }
@@ -183,7 +180,7 @@ std::vector<BattleEntity*> BattleHarness::Enemies() const {
 }
 
 BattleOutcome::Survivor BattleHarness::Describe(const BattleEntity& entity) {
-    const ViewController::EntityHitPoints* hitPoints = entity.HitPoints();
+    const EntityHitPoints* hitPoints = entity.HitPoints();
     return {entity.Type(), entity.Level(), hitPoints == nullptr ? 0.0f : hitPoints->CurrentHitPoints()};
 }
 
@@ -213,4 +210,4 @@ BattleOutcome BattleHarness::Run(float timeLimitSeconds) {
     return outcome;
 }
 
-} // namespace Game::Battle::Harness
+} // namespace Game::Battle

@@ -20,18 +20,12 @@ class Container;
 }
 } // namespace Engine
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 class BattleEntityController;
 class DamageController;
-} // namespace Game::Battle::Controller
-
-namespace Game::Battle::ViewController {
 class BattleArea;
 class BattleEntity;
 class EnemyPositionContainer;
-} // namespace Game::Battle::ViewController
-
-namespace Game::Battle::Harness {
 
 /// A battle without the rest of the game, for tests and tools: its own engine runtime, an arena with a
 /// navigation surface, the battle area and the enemy spawn ring, the battle's templates and controllers
@@ -57,12 +51,11 @@ public:
     BattleHarness& operator=(const BattleHarness&) = delete;
 
     /// A unit at `position` that will get `buffs` (cell buffs) when the battle is prepared.
-    ViewController::BattleEntity* PlaceUnit(::Core::Balance::EntityType type, int level,
-                                            Engine::Vector3 position,
-                                            std::vector<Buffs::Data::EntityBuffType> buffs = {});
+    BattleEntity* PlaceUnit(Balance::EntityType type, int level, Engine::Vector3 position,
+                            std::vector<Buffs::EntityBuffType> buffs = {});
     /// An enemy at `position`, or at a random point of the spawn ring.
-    ViewController::BattleEntity* PlaceEnemy(::Core::Balance::EntityType type, int level,
-                                             std::optional<Engine::Vector3> position = std::nullopt);
+    BattleEntity* PlaceEnemy(Balance::EntityType type, int level,
+                             std::optional<Engine::Vector3> position = std::nullopt);
 
     /// The wave start: cell buffs and their effects on every unit, then every entity into battle.
     void PrepareForBattle();
@@ -71,16 +64,16 @@ public:
     /// Prepares (once) and steps frames until one side is gone or `timeLimitSeconds` passed.
     BattleOutcome Run(float timeLimitSeconds);
 
-    std::vector<ViewController::BattleEntity*> Units() const;
-    std::vector<ViewController::BattleEntity*> Enemies() const;
+    std::vector<BattleEntity*> Units() const;
+    std::vector<BattleEntity*> Enemies() const;
 
     Engine::Runtime& runtime() { return runtime_; }
     Engine::DI::Container& scope() { return *scope_; }
-    ::Core::Balance::BalanceContainer& balance() { return *balance_; }
-    Controller::BattleEntityController& entities();
-    Controller::DamageController& damage();
-    ViewController::BattleArea& area() { return *area_; }
-    ViewController::EnemyPositionContainer& spawnRing() { return *spawnRing_; }
+    Balance::BalanceContainer& balance() { return *balance_; }
+    BattleEntityController& entities();
+    DamageController& damage();
+    BattleArea& area() { return *area_; }
+    EnemyPositionContainer& spawnRing() { return *spawnRing_; }
     const Options& options() const { return options_; }
 
 private:
@@ -88,18 +81,18 @@ private:
 
     void BuildArena();
     void BuildScope();
-    std::vector<ViewController::BattleEntity*> Side(bool units) const;
-    static BattleOutcome::Survivor Describe(const ViewController::BattleEntity& entity);
+    std::vector<BattleEntity*> Side(bool units) const;
+    static BattleOutcome::Survivor Describe(const BattleEntity& entity);
 
     Options options_;
     Engine::Runtime runtime_;
-    std::shared_ptr<::Core::Balance::BalanceContainer> balance_;
+    std::shared_ptr<Balance::BalanceContainer> balance_;
     std::shared_ptr<Engine::DI::Container> scope_;
     Engine::NavSurface* surface_ = nullptr;
-    ViewController::BattleArea* area_ = nullptr;
-    ViewController::EnemyPositionContainer* spawnRing_ = nullptr;
+    BattleArea* area_ = nullptr;
+    EnemyPositionContainer* spawnRing_ = nullptr;
     std::vector<std::unique_ptr<PendingBuffs>> pendingBuffs_;
     bool prepared_ = false;
 };
 
-} // namespace Game::Battle::Harness
+} // namespace Game::Battle

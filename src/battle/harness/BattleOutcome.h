@@ -4,14 +4,14 @@
 
 #include <vector>
 
-namespace Game::Battle::Harness {
+namespace Game::Battle {
 
 /// How a simulated battle ended.
 struct BattleOutcome {
     enum class Winner { Units, Enemies, TimeLimit };
 
     struct Survivor {
-        ::Core::Balance::EntityType type = ::Core::Balance::EntityType::Unknown;
+        Balance::EntityType type = Balance::EntityType::Unknown;
         int level = 1;
         float hitPoints = 0.0f;
     };
@@ -22,4 +22,4 @@ struct BattleOutcome {
     std::vector<Survivor> enemies;
 };
 
-} // namespace Game::Battle::Harness
+} // namespace Game::Battle

@@ -31,10 +31,9 @@
 
 #include <fmt/format.h>
 
-namespace Game::Battle::Templates {
+namespace Game::Battle {
 
-using namespace Game::Battle::ViewController;
-using ::Core::Balance::EntityType;
+using Balance::EntityType;
 
 namespace {
 
@@ -120,12 +119,12 @@ void BuildSplash(Engine::GameObject& root) {
 } // namespace
 
 std::string BattleTemplates::EntityTemplateName(EntityType type, int level) {
-    return fmt::format("{0}_{1}", ::Core::Balance::ToString(type), level);
+    return fmt::format("{0}_{1}", Balance::ToString(type), level);
 }
 
 void BattleTemplates::BuildEntity(Engine::GameObject& root, const EntityTemplateSettings& settings, int level,
                                   const UnitDecorator& decorateUnit) {
-    const bool isUnit = ::Core::Balance::IsUnitType(settings.type);
+    const bool isUnit = Balance::IsUnitType(settings.type);
 
     Engine::GameObject& model = Engine::GameObject::Create("Model", &root.transform());
     const float height = settings.bodyHeight * BodyPictureScale;
@@ -144,7 +143,7 @@ void BattleTemplates::BuildEntity(Engine::GameObject& root, const EntityTemplate
     auto& hitPoints = root.AddComponent<EntityHitPoints>();
     hitPoints.meshRenderer = body;
     hitPoints.deadDuration = 1.0f;
-    root.AddComponent<Buffs::ViewController::EntityBuffViewController>();
+    root.AddComponent<Buffs::EntityBuffViewController>();
     auto& ability = root.AddComponent<EntityAbility>();
     ability.explodeEffect = ExplodeEffect;
     ability.healEffect = HealEffect;
@@ -205,8 +204,8 @@ void BattleTemplates::RegisterAll(UnitDecorator decorateUnit) {
     Engine::Templates::Register(ChainLightningAttackAnim::TemplateName, BuildChainLightning);
 }
 
-std::shared_ptr<::Core::Balance::BattleEntityObjectsContainer> BattleTemplates::CreateObjectsContainer() {
-    auto container = std::make_shared<::Core::Balance::BattleEntityObjectsContainer>();
+std::shared_ptr<BattleEntityObjectsContainer> BattleTemplates::CreateObjectsContainer() {
+    auto container = std::make_shared<BattleEntityObjectsContainer>();
     for (const EntityTemplateSettings& settings : EntityTemplates) {
         for (int level = 1; level <= settings.maxLevel; ++level) {
             container->battleEntities.push_back(
@@ -216,4 +215,4 @@ std::shared_ptr<::Core::Balance::BattleEntityObjectsContainer> BattleTemplates::
     return container;
 }
 
-} // namespace Game::Battle::Templates
+} // namespace Game::Battle

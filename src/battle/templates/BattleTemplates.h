@@ -12,7 +12,7 @@ class GameObject;
 class Transform;
 } // namespace Engine
 
-namespace Game::Battle::Templates {
+namespace Game::Battle {
 
 /// The battle's templates: one per entity kind and level ("Spider_2"), the projectiles, the spell
 /// effects and the buff visuals ("ShieldFX", "BerserkFX", "ChainLightningFX").
@@ -33,12 +33,12 @@ public:
     /// Registers every template with the current runtime; `decorateUnit` (may be empty) finishes units.
     static void RegisterAll(UnitDecorator decorateUnit = {});
     /// The catalogue of the entity templates that RegisterAll registers.
-    static std::shared_ptr<::Core::Balance::BattleEntityObjectsContainer> CreateObjectsContainer();
+    static std::shared_ptr<BattleEntityObjectsContainer> CreateObjectsContainer();
 
-    static std::string EntityTemplateName(::Core::Balance::EntityType type, int level);
+    static std::string EntityTemplateName(Balance::EntityType type, int level);
     /// Builds one entity of that kind and level onto `root`.
     static void BuildEntity(Engine::GameObject& root, const EntityTemplateSettings& settings, int level,
                             const UnitDecorator& decorateUnit = {});
 };
 
-} // namespace Game::Battle::Templates
+} // namespace Game::Battle

@@ -3,7 +3,7 @@
 #include "battle/AttackAnimationHandler.h"
 #include "engine/core/animation/AnimationClip.h"
 
-namespace Game::Battle::Templates {
+namespace Game::Battle {
 
 using Engine::AnimatorConditionMode;
 using Engine::AnimatorControllerParameterType;
@@ -33,7 +33,7 @@ std::shared_ptr<Engine::AnimatorController> EntityAnimatorControllers::Create(fl
         1.0f;
 
     auto attack = Clip("Attack", attackClipLength, false, Engine::ClipMotion::AttackLunge);
-    attack->events.push_back({hitFrameTime, Battle::ViewController::AttackAnimationHandler::EventName});
+    attack->events.push_back({hitFrameTime, AttackAnimationHandler::EventName});
 
     Engine::AnimatorState& idle =
         controller->AddState("Idle", Clip("Idle", 1.0f, true, Engine::ClipMotion::IdleBob));
@@ -53,4 +53,4 @@ std::shared_ptr<Engine::AnimatorController> EntityAnimatorControllers::Create(fl
     return controller;
 }
 
-} // namespace Game::Battle::Templates
+} // namespace Game::Battle

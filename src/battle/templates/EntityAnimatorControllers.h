@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace Game::Battle::Templates {
+namespace Game::Battle {
 
 /// The animation state machine every battle entity shares the shape of: idle, walk, attack (with the
 /// hit-frame event, played at "AttackSpeedMultiplier") and death.
@@ -13,4 +13,4 @@ public:
     static std::shared_ptr<Engine::AnimatorController> Create(float attackClipLength, float hitFrameTime);
 };
 
-} // namespace Game::Battle::Templates
+} // namespace Game::Battle

@@ -5,11 +5,11 @@
 #include <array>
 #include <string_view>
 
-namespace Game::Battle::Templates {
+namespace Game::Battle {
 
 /// The designer values of one entity kind's template: picture, body size, attack clip and agent.
 struct EntityTemplateSettings {
-    ::Core::Balance::EntityType type = ::Core::Balance::EntityType::Unknown;
+    Balance::EntityType type = Balance::EntityType::Unknown;
     std::string_view art; ///< Picture base name; the level is appended ("units/spider" → "units/spider_2").
     float bodyHeight = 1.2f; ///< Height of the picture in world units.
     float attackClipLength = 0.6f;
@@ -25,39 +25,21 @@ inline constexpr std::string_view ArrowProjectileTemplate = "ArrowProjectile";
 inline constexpr std::string_view MagicProjectileTemplate = "MagicProjectile";
 
 inline constexpr std::array<EntityTemplateSettings, 11> EntityTemplates{{
-    {::Core::Balance::EntityType::SkeletonArcher, "units/skeletonarcher", 1.2f, 0.6f, 0.4f, 0.4f, 540.0f,
-     14.0f, 6, ArrowProjectileTemplate},
-    {::Core::Balance::EntityType::Spider, "units/spider", 0.9f, 0.5f, 0.3f, 0.5f, 720.0f, 18.0f, 6, {}},
-    {::Core::Balance::EntityType::Wizard, "units/wizard", 1.3f, 0.7f, 0.45f, 0.4f, 540.0f, 12.0f, 6,
+    {Balance::EntityType::SkeletonArcher, "units/skeletonarcher", 1.2f, 0.6f, 0.4f, 0.4f, 540.0f, 14.0f, 6,
+     ArrowProjectileTemplate},
+    {Balance::EntityType::Spider, "units/spider", 0.9f, 0.5f, 0.3f, 0.5f, 720.0f, 18.0f, 6, {}},
+    {Balance::EntityType::Wizard, "units/wizard", 1.3f, 0.7f, 0.45f, 0.4f, 540.0f, 12.0f, 6,
      MagicProjectileTemplate},
-    {::Core::Balance::EntityType::Druid, "units/druid", 1.3f, 0.7f, 0.45f, 0.4f, 540.0f, 12.0f, 6,
+    {Balance::EntityType::Druid, "units/druid", 1.3f, 0.7f, 0.45f, 0.4f, 540.0f, 12.0f, 6,
      MagicProjectileTemplate},
-    {::Core::Balance::EntityType::Assassin, "units/assassin", 1.2f, 0.45f, 0.25f, 0.4f, 900.0f, 20.0f, 6, {}},
-    {::Core::Balance::EntityType::Skeleton,
-     "enemies/skeleton",
-     1.2f,
-     0.6f,
-     0.35f,
-     0.4f,
-     540.0f,
-     12.0f,
-     5,
-     {}},
-    {::Core::Balance::EntityType::Gargoyle,
-     "enemies/gargoyle",
-     1.3f,
-     0.6f,
-     0.35f,
-     0.5f,
-     540.0f,
-     14.0f,
-     5,
-     {}},
-    {::Core::Balance::EntityType::Golem, "enemies/golem", 1.7f, 0.9f, 0.55f, 0.7f, 360.0f, 8.0f, 5, {}},
-    {::Core::Balance::EntityType::Zerg, "enemies/zerg", 0.8f, 0.4f, 0.2f, 0.35f, 900.0f, 20.0f, 5, {}},
-    {::Core::Balance::EntityType::Healer, "enemies/healer", 1.3f, 0.7f, 0.45f, 0.4f, 540.0f, 12.0f, 5,
+    {Balance::EntityType::Assassin, "units/assassin", 1.2f, 0.45f, 0.25f, 0.4f, 900.0f, 20.0f, 6, {}},
+    {Balance::EntityType::Skeleton, "enemies/skeleton", 1.2f, 0.6f, 0.35f, 0.4f, 540.0f, 12.0f, 5, {}},
+    {Balance::EntityType::Gargoyle, "enemies/gargoyle", 1.3f, 0.6f, 0.35f, 0.5f, 540.0f, 14.0f, 5, {}},
+    {Balance::EntityType::Golem, "enemies/golem", 1.7f, 0.9f, 0.55f, 0.7f, 360.0f, 8.0f, 5, {}},
+    {Balance::EntityType::Zerg, "enemies/zerg", 0.8f, 0.4f, 0.2f, 0.35f, 900.0f, 20.0f, 5, {}},
+    {Balance::EntityType::Healer, "enemies/healer", 1.3f, 0.7f, 0.45f, 0.4f, 540.0f, 12.0f, 5,
      MagicProjectileTemplate},
-    {::Core::Balance::EntityType::Ninja, "enemies/ninja", 1.2f, 0.45f, 0.25f, 0.4f, 900.0f, 20.0f, 5, {}},
+    {Balance::EntityType::Ninja, "enemies/ninja", 1.2f, 0.45f, 0.25f, 0.4f, 900.0f, 20.0f, 5, {}},
 }};
 
-} // namespace Game::Battle::Templates
+} // namespace Game::Battle

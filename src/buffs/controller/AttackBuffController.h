@@ -2,14 +2,14 @@
 
 #include "buffs/controller/BuffLookup.h"
 
-namespace Game::Buffs::Controller {
+namespace Game::Buffs {
 
 /// Attack damage factor of the Attack buff (1 without it).
 class AttackBuffController {
 public:
-    static float TryGetValue(const ViewController::EntityBuffViewController* holder) {
-        return BuffLookup::Value(holder, Data::EntityBuffType::Attack, &Data::BuffValueInfo::Value1, 1.0f);
+    static float TryGetValue(const EntityBuffViewController* holder) {
+        return BuffLookup::Value(holder, EntityBuffType::Attack, &BuffValueInfo::Value1, 1.0f);
     }
 };
 
-} // namespace Game::Buffs::Controller
+} // namespace Game::Buffs

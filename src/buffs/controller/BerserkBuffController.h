@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace Game::Buffs::Controller {
+namespace Game::Buffs {
 
 /// The Berserk buff's parameters for the berserk effect.
 class BerserkBuffController {
@@ -22,10 +22,8 @@ public:
         float DurationForCasters = 0.0f;  ///< Seconds a rage lasts for Wizard and Druid.
     };
 
-    static std::optional<BerserkBuffParams>
-    TryGetBerserkBuffParams(const ViewController::EntityBuffViewController* holder) {
-        const Data::BuffValueInfo* buff =
-            holder == nullptr ? nullptr : holder->TryGetBuff(Data::EntityBuffType::Berserk);
+    static std::optional<BerserkBuffParams> TryGetBerserkBuffParams(const EntityBuffViewController* holder) {
+        const BuffValueInfo* buff = holder == nullptr ? nullptr : holder->TryGetBuff(EntityBuffType::Berserk);
         if (buff == nullptr) {
             return std::nullopt;
         }
@@ -33,4 +31,4 @@ public:
     }
 };
 
-} // namespace Game::Buffs::Controller
+} // namespace Game::Buffs

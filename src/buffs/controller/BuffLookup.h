@@ -4,20 +4,20 @@
 
 #include <cmath>
 
-namespace Game::Buffs::Controller {
+namespace Game::Buffs {
 
 /// Shared steps of the buff lookups: every lookup accepts a missing holder or buff and falls back.
 class BuffLookup {
 public:
-    using Getter = float (Data::BuffValueInfo::*)() const;
+    using Getter = float (BuffValueInfo::*)() const;
 
-    static float Value(const ViewController::EntityBuffViewController* holder, Data::EntityBuffType type,
-                       Getter getter, float fallback) {
-        const Data::BuffValueInfo* buff = holder == nullptr ? nullptr : holder->TryGetBuff(type);
+    static float Value(const EntityBuffViewController* holder, EntityBuffType type, Getter getter,
+                       float fallback) {
+        const BuffValueInfo* buff = holder == nullptr ? nullptr : holder->TryGetBuff(type);
         return buff == nullptr ? fallback : (buff->*getter)();
     }
 
-    static bool Has(const ViewController::EntityBuffViewController* holder, Data::EntityBuffType type) {
+    static bool Has(const EntityBuffViewController* holder, EntityBuffType type) {
         return holder != nullptr && holder->TryGetBuff(type) != nullptr;
     }
 
@@ -31,4 +31,4 @@ public:
     }
 };
 
-} // namespace Game::Buffs::Controller
+} // namespace Game::Buffs

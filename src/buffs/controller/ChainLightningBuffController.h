@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace Game::Buffs::Controller {
+namespace Game::Buffs {
 
 /// The ChainLightning buff's parameters for the chain-lightning effect.
 class ChainLightningBuffController {
@@ -24,9 +24,9 @@ public:
     };
 
     static std::optional<ChainLightningBuffParams>
-    TryGetChainLightningBuffParams(const ViewController::EntityBuffViewController* holder) {
-        const Data::BuffValueInfo* buff =
-            holder == nullptr ? nullptr : holder->TryGetBuff(Data::EntityBuffType::ChainLightning);
+    TryGetChainLightningBuffParams(const EntityBuffViewController* holder) {
+        const BuffValueInfo* buff =
+            holder == nullptr ? nullptr : holder->TryGetBuff(EntityBuffType::ChainLightning);
         if (buff == nullptr) {
             return std::nullopt;
         }
@@ -35,4 +35,4 @@ public:
     }
 };
 
-} // namespace Game::Buffs::Controller
+} // namespace Game::Buffs

@@ -2,15 +2,14 @@
 
 #include "buffs/controller/BuffLookup.h"
 
-namespace Game::Buffs::Controller {
+namespace Game::Buffs {
 
 /// Chance of a repeated hit from the DoubleAttack buff (0 without it).
 class DoubleAttackBuffController {
 public:
-    static float TryGetValue(const ViewController::EntityBuffViewController* holder) {
-        return BuffLookup::Value(holder, Data::EntityBuffType::DoubleAttack, &Data::BuffValueInfo::Value1,
-                                 0.0f);
+    static float TryGetValue(const EntityBuffViewController* holder) {
+        return BuffLookup::Value(holder, EntityBuffType::DoubleAttack, &BuffValueInfo::Value1, 0.0f);
     }
 };
 
-} // namespace Game::Buffs::Controller
+} // namespace Game::Buffs

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace Game::Buffs::Controller {
+namespace Game::Buffs {
 
 /// The Shield buff's parameters for the shield effect.
 class ShieldBuffController {
@@ -18,10 +18,8 @@ public:
         float RechargeCooldown = 0.0f; ///< Seconds between two refills.
     };
 
-    static std::optional<ShieldBuffParams>
-    TryGetShieldBuffParams(const ViewController::EntityBuffViewController* holder) {
-        const Data::BuffValueInfo* buff =
-            holder == nullptr ? nullptr : holder->TryGetBuff(Data::EntityBuffType::Shield);
+    static std::optional<ShieldBuffParams> TryGetShieldBuffParams(const EntityBuffViewController* holder) {
+        const BuffValueInfo* buff = holder == nullptr ? nullptr : holder->TryGetBuff(EntityBuffType::Shield);
         if (buff == nullptr) {
             return std::nullopt;
         }
@@ -29,4 +27,4 @@ public:
     }
 };
 
-} // namespace Game::Buffs::Controller
+} // namespace Game::Buffs

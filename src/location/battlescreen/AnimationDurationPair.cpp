@@ -5,7 +5,7 @@
 #include "engine/core/animation/Animation.h"
 #include "location/battlescreen/BannerAnimation.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 void AnimationDurationPair::Play() {
     Engine::GameObject* object = animation.Get();
@@ -36,4 +36,4 @@ void AnimationDurationPair::Hide() {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -7,7 +7,7 @@ namespace Engine {
 class GameObject;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 /// An effect object and how long it stays: Play() shows it, starts the animation found on it or below
 /// it, and hides it again `Duration` seconds of real time later.
@@ -23,4 +23,4 @@ private:
     Engine::DelayedCallHandle pendingHide;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 void BannerAnimation::Play() {
     Engine::Transform& target = transform();
@@ -19,4 +19,4 @@ void BannerAnimation::Play() {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/tween/Ease.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 /// The entrance of a banner or effect object, played on real time: it grows from `fromScale` to its
 /// full size and, when its object has a canvas group, fades in over the same time.
@@ -16,4 +16,4 @@ public:
     void Play();
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

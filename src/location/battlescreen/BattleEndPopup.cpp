@@ -16,10 +16,10 @@
 
 #include <fmt/format.h>
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
+using Logging::Log;
+using Logging::LogTag;
 
 namespace {
 
@@ -50,8 +50,8 @@ BattleEndPopup::~BattleEndPopup() {
 void BattleEndPopup::Inject(Engine::DI::Container& container) {
     StopListening();
     battle = &container.Resolve<IBattleScreenController>();
-    storage = &container.Resolve<Vantorix::Persistence::Storage>();
-    progressSlot = storage->Get<Data::ProgressSlot>();
+    storage = &container.Resolve<Persistence::Storage>();
+    progressSlot = storage->Get<Progress::ProgressSlot>();
     if (progressSlot == nullptr) {
         Log::TraceError(LogTag::UI, this, "ProgressSlot not found!");
     }
@@ -136,7 +136,7 @@ void BattleEndPopup::OnShowBattleResult(const bool& battleWin) {
 void BattleEndPopup::PayStars() {
     stars = GetStarsCount();
     SetText(starsAmount, Engine::Text::FormatFloat(stars));
-    auto* economy = storage == nullptr ? nullptr : storage->Get<Economy::Data::EconomySlot>();
+    auto* economy = storage == nullptr ? nullptr : storage->Get<Economy::EconomySlot>();
     if (economy == nullptr) {
         Log::TraceError(LogTag::Economy, this, "EconomySlot not found!");
         return;
@@ -170,4 +170,4 @@ void BattleEndPopup::StopListening() {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -13,14 +13,14 @@ class Image;
 class RectTransform;
 class Text;
 } // namespace Engine::UI
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
-namespace Game::Data {
+namespace Game::Progress {
 class ProgressSlot;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 class IBattleScreenController;
 
@@ -82,11 +82,11 @@ private:
     void StopListening();
 
     IBattleScreenController* battle = nullptr;
-    Vantorix::Persistence::Storage* storage = nullptr;
-    Data::ProgressSlot* progressSlot = nullptr;
+    Persistence::Storage* storage = nullptr;
+    Progress::ProgressSlot* progressSlot = nullptr;
     int comparedLocation = 0;
     int comparedWave = 0;
     EventSubscriptions subscriptions;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

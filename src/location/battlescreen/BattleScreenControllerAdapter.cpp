@@ -4,12 +4,12 @@
 #include "engine/di/Container.h"
 #include "location/waves/BattleController.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 BattleScreenControllerAdapter::BattleScreenControllerAdapter(Engine::DI::Container& container)
-    : BattleScreenControllerAdapter(container.Resolve<Controller::BattleController>()) {}
+    : BattleScreenControllerAdapter(container.Resolve<Waves::BattleController>()) {}
 
-BattleScreenControllerAdapter::BattleScreenControllerAdapter(Controller::BattleController& controller)
+BattleScreenControllerAdapter::BattleScreenControllerAdapter(Waves::BattleController& controller)
     : controller(controller) {}
 
 Engine::Event<>& BattleScreenControllerAdapter::OnBattleStartEvent() {
@@ -32,7 +32,7 @@ Engine::Event<>& BattleScreenControllerAdapter::OnUnitHPChangedEvent() {
     return controller.OnUnitHPChangedEvent;
 }
 
-const std::vector<Engine::Ref<BattleEntity>>& BattleScreenControllerAdapter::Units() const {
+const std::vector<Engine::Ref<Battle::BattleEntity>>& BattleScreenControllerAdapter::Units() const {
     // The controller reads a unit that is gone as nullptr, which makes an empty handle.
     units.assign(controller.Units().begin(), controller.Units().end());
     return units;
@@ -58,4 +58,4 @@ void BattleScreenControllerAdapter::OnExitBattleHandler(bool isBattleWin) {
     controller.OnExitBattleHandler(isBattleWin);
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -6,11 +6,11 @@
 namespace Engine::DI {
 class Container;
 }
-namespace Game::Battle::Controller {
+namespace Game::Location::Waves {
 class BattleController;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 /// The battle screen's view of the location's BattleController: the controller's own events, its units as
 /// handles, and its result reports.
@@ -19,7 +19,7 @@ public:
     using Interfaces = Engine::DI::Implements<IBattleScreenController>;
 
     explicit BattleScreenControllerAdapter(Engine::DI::Container& container);
-    explicit BattleScreenControllerAdapter(Controller::BattleController& controller);
+    explicit BattleScreenControllerAdapter(Waves::BattleController& controller);
     BattleScreenControllerAdapter(const BattleScreenControllerAdapter&) = delete;
     BattleScreenControllerAdapter& operator=(const BattleScreenControllerAdapter&) = delete;
 
@@ -29,7 +29,7 @@ public:
     Engine::Event<int, int>& OnEnemiesChangedEvent() override;
     Engine::Event<>& OnUnitHPChangedEvent() override;
 
-    const std::vector<Engine::Ref<BattleEntity>>& Units() const override;
+    const std::vector<Engine::Ref<Battle::BattleEntity>>& Units() const override;
     int EnemyCount() const override;
     int SpawnedEnemyCount() const override;
 
@@ -38,8 +38,8 @@ public:
     void OnExitBattleHandler(bool isBattleWin) override;
 
 private:
-    Controller::BattleController& controller;
-    mutable std::vector<Engine::Ref<BattleEntity>> units; ///< Read-out of the controller's list.
+    Waves::BattleController& controller;
+    mutable std::vector<Engine::Ref<Battle::BattleEntity>> units; ///< Read-out of the controller's list.
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

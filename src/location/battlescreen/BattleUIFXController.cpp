@@ -4,7 +4,7 @@
 #include "location/battlescreen/IBattleScreenController.h"
 #include "merge/IMergeSoundPlayer.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 BattleUIFXController::~BattleUIFXController() {
     subscriptions.Clear();
@@ -12,7 +12,7 @@ BattleUIFXController::~BattleUIFXController() {
 
 void BattleUIFXController::Inject(Engine::DI::Container& container) {
     subscriptions.Clear();
-    soundPlayer = container.TryResolve<Merge::Controller::IMergeSoundPlayer>();
+    soundPlayer = container.TryResolve<Merge::IMergeSoundPlayer>();
     auto& battle = container.Resolve<IBattleScreenController>();
     battleStartFX.Hide();
     battleWinFX.Hide();
@@ -46,4 +46,4 @@ void BattleUIFXController::PlaySound(const Clip& clip) {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -9,11 +9,11 @@
 namespace Engine {
 class AudioClip;
 }
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 class IMergeSoundPlayer;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 class IBattleScreenController;
 
@@ -43,8 +43,8 @@ private:
     void OnWaveBattleEnd(const bool& isBattleWin, const int& wave);
     void PlaySound(const Clip& clip);
 
-    Merge::Controller::IMergeSoundPlayer* soundPlayer = nullptr;
+    Merge::IMergeSoundPlayer* soundPlayer = nullptr;
     EventSubscriptions subscriptions;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

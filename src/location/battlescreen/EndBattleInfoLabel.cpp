@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 EndBattleInfoLabel::~EndBattleInfoLabel() {
     pendingHide.Cancel();
@@ -53,4 +53,4 @@ void EndBattleInfoLabel::OnWaveBattleEnd(const bool& isBattleWin, const int& wav
     ShowBattleLabel(isBattleWin ? fmt::format("Wave {0} completed!", wave) : std::string("Battle defeated!"));
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -11,7 +11,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 /// The banner at a wave's end, "Wave 2 completed!" or "Battle defeated!", hidden again after
 /// `ShowDuration` seconds of game time.
@@ -38,4 +38,4 @@ private:
     EventSubscriptions subscriptions;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

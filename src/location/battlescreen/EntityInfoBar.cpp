@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 namespace {
 
@@ -33,16 +33,16 @@ void Show(const Engine::Component* component, bool visible) {
 } // namespace
 
 void EntityInfoBar::Inject(Engine::DI::Container& container) {
-    const auto* balance = container.TryResolve<::Core::Balance::BalanceContainer>();
-    cachedShapeInfo = balance == nullptr ? nullptr : balance->Get<Merge::Data::MergeEntityShapeInfo>();
+    const auto* balance = container.TryResolve<Balance::BalanceContainer>();
+    cachedShapeInfo = balance == nullptr ? nullptr : balance->Get<Merge::MergeEntityShapeInfo>();
 }
 
-void EntityInfoBar::Init(BattleEntity& entity) {
+void EntityInfoBar::Init(Battle::BattleEntity& entity) {
     battleEntity = &entity;
     cachedEntityStateMachine = entity.StateMachine();
     cachedEntityHitPoints = entity.HitPoints();
-    isUnit = entity.GetComponent<UnitStateMachine>() != nullptr;
-    if (::Core::UI::WorldAnchor* anchor = worldAnchor.Get()) {
+    isUnit = entity.GetComponent<Battle::UnitStateMachine>() != nullptr;
+    if (UI::WorldAnchor* anchor = worldAnchor.Get()) {
         anchor->SetAnchor(&entity.transform());
     }
     if (!isUnit) {
@@ -54,7 +54,7 @@ void EntityInfoBar::Update() {
     if (!battleEntity) {
         return;
     }
-    const EntityBaseStateMachine* machine = cachedEntityStateMachine.Get();
+    const Battle::EntityBaseStateMachine* machine = cachedEntityStateMachine.Get();
     const bool inBattle = machine != nullptr && machine->EntityInBattle();
     UpdateHitPointsBar(inBattle);
     UpdateLevel(inBattle);
@@ -80,7 +80,7 @@ void EntityInfoBar::UpdateHitPointsBar(bool inBattle) {
     if (!inBattle || fill == nullptr) {
         return;
     }
-    const EntityHitPoints* hitPoints = cachedEntityHitPoints.Get();
+    const Battle::EntityHitPoints* hitPoints = cachedEntityHitPoints.Get();
     const float maximum = hitPoints == nullptr ? 0.0f : hitPoints->MaxHitPoints();
     fill->fillAmount = maximum > 0.0f ? std::min(hitPoints->CurrentHitPoints() / maximum, 1.0f) : 0.0f;
 }
@@ -98,7 +98,7 @@ void EntityInfoBar::UpdateBuffMark(bool inBattle) {
     if (mark == nullptr) {
         return;
     }
-    const Buffs::ViewController::EntityBuffViewController* holder = battleEntity->Buff();
+    const Buffs::EntityBuffViewController* holder = battleEntity->Buff();
     if (holder == nullptr) {
         Show(mark, false);
         return;
@@ -131,7 +131,7 @@ void EntityInfoBar::ShowDodge(float duration) {
     }
 }
 
-void EntityInfoBar::ShowShape(const Merge::Data::TileShape& shape) {
+void EntityInfoBar::ShowShape(const Balance::TileShape& shape) {
     Engine::UI::Image* panel = shapePanel.Get();
     if (panel == nullptr) {
         return;
@@ -156,4 +156,4 @@ void EntityInfoBar::HideShape() {
     Show(shapePanel.Get(), false);
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -9,19 +9,23 @@ namespace Engine::UI {
 class Image;
 class Text;
 } // namespace Engine::UI
-namespace Core::UI {
+namespace Game::UI {
 class WorldAnchor;
 }
-namespace Game::Merge::Data {
+namespace Game::Merge {
 class MergeEntityShapeInfo;
+}
+namespace Game::Balance {
 class TileShape;
-} // namespace Game::Merge::Data
+}
 
-namespace Game::Battle::ViewController {
-
+namespace Game::Battle {
 class BattleEntity;
 class EntityBaseStateMachine;
 class EntityHitPoints;
+} // namespace Game::Battle
+namespace Game::Location::BattleScreen {
+
 class HitPointsChangeIndicator;
 
 /// The small panel over one battle entity: outside battle its level and buff marks (and, in the shop,
@@ -45,21 +49,21 @@ public:
     Engine::Ref<HitPointsChangeIndicator> critDamageIndicator;
     Engine::Ref<HitPointsChangeIndicator> healIndicator;
     Engine::Ref<HitPointsChangeIndicator> dodgeIndicator;
-    Engine::Ref<::Core::UI::WorldAnchor> worldAnchor;
+    Engine::Ref<UI::WorldAnchor> worldAnchor;
 
-    Engine::Ref<BattleEntity> battleEntity;
-    Engine::Ref<EntityBaseStateMachine> cachedEntityStateMachine;
-    Engine::Ref<EntityHitPoints> cachedEntityHitPoints;
-    const Merge::Data::MergeEntityShapeInfo* cachedShapeInfo = nullptr;
+    Engine::Ref<Battle::BattleEntity> battleEntity;
+    Engine::Ref<Battle::EntityBaseStateMachine> cachedEntityStateMachine;
+    Engine::Ref<Battle::EntityHitPoints> cachedEntityHitPoints;
+    const Merge::MergeEntityShapeInfo* cachedShapeInfo = nullptr;
     bool isUnit = false;
 
     void Inject(Engine::DI::Container& container) override;
 
-    void Init(BattleEntity& entity);
+    void Init(Battle::BattleEntity& entity);
     /// Units show healing (0 and up), enemies damage (0 and down); "+12", "-30!" for a critical hit.
     void ShowHitPointsChange(int value, bool isCrit, float duration);
     void ShowDodge(float duration);
-    void ShowShape(const Merge::Data::TileShape& shape);
+    void ShowShape(const Balance::TileShape& shape);
     void HideShape();
 
 protected:
@@ -71,4 +75,4 @@ private:
     void UpdateBuffMark(bool inBattle);
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

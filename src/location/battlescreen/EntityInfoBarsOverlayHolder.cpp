@@ -12,10 +12,10 @@
 
 #include <algorithm>
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
+using Logging::Log;
+using Logging::LogTag;
 
 EntityInfoBarsOverlayHolder::~EntityInfoBarsOverlayHolder() {
     subscriptions.Clear();
@@ -24,15 +24,15 @@ EntityInfoBarsOverlayHolder::~EntityInfoBarsOverlayHolder() {
 void EntityInfoBarsOverlayHolder::Inject(Engine::DI::Container& scope) {
     subscriptions.Clear();
     container = &scope;
-    auto& damage = scope.Resolve<Controller::DamageController>();
-    auto& entities = scope.Resolve<Controller::BattleEntityController>();
+    auto& damage = scope.Resolve<Battle::DamageController>();
+    auto& entities = scope.Resolve<Battle::BattleEntityController>();
     subscriptions.Add(damage.OnUnitHitPointsChangedEvent(),
                       {this, &EntityInfoBarsOverlayHolder::OnHitPointsChanged});
     subscriptions.Add(damage.OnUnitDodgeEvent(), {this, &EntityInfoBarsOverlayHolder::OnDodge});
     subscriptions.Add(entities.Entities().OnItemAdded, {this, &EntityInfoBarsOverlayHolder::OnEntityAdded});
     subscriptions.Add(entities.Entities().OnItemRemoved,
                       {this, &EntityInfoBarsOverlayHolder::OnEntityRemoved});
-    if (auto* shop = scope.TryResolve<Merge::Controller::IMergeShopController>()) {
+    if (auto* shop = scope.TryResolve<Merge::IMergeShopController>()) {
         subscriptions.Add(shop->OnUnitEnterToShopEvent(),
                           {this, &EntityInfoBarsOverlayHolder::OnUnitEnterToShop});
         subscriptions.Add(shop->OnUnitLeaveFromShopEvent(),
@@ -44,7 +44,7 @@ void EntityInfoBarsOverlayHolder::Inject(Engine::DI::Container& scope) {
     }
 }
 
-EntityInfoBar* EntityInfoBarsOverlayHolder::FindBar(const BattleEntity* entity) const {
+EntityInfoBar* EntityInfoBarsOverlayHolder::FindBar(const Battle::BattleEntity* entity) const {
     for (const InfoBarEntry& entry : infoBars) {
         if (entity != nullptr && entry.first.Get() == entity) {
             return entry.second.Get();
@@ -63,7 +63,7 @@ void EntityInfoBarsOverlayHolder::OnEntityAdded(const EntityValuePtr& value) {
     }
 }
 
-void EntityInfoBarsOverlayHolder::AddBar(const Engine::Ref<BattleEntity>& entity) {
+void EntityInfoBarsOverlayHolder::AddBar(const Engine::Ref<Battle::BattleEntity>& entity) {
     if (container == nullptr || FindBar(entity.Get()) != nullptr) {
         return;
     }
@@ -85,7 +85,7 @@ void EntityInfoBarsOverlayHolder::OnEntityRemoved(const EntityValuePtr& value) {
     if (!value) {
         return;
     }
-    const Engine::Ref<BattleEntity>& entity = value->Value();
+    const Engine::Ref<Battle::BattleEntity>& entity = value->Value();
     const auto found = std::find_if(infoBars.begin(), infoBars.end(),
                                     [&entity](const InfoBarEntry& entry) { return entry.first == entity; });
     if (found == infoBars.end()) {
@@ -97,7 +97,7 @@ void EntityInfoBarsOverlayHolder::OnEntityRemoved(const EntityValuePtr& value) {
     infoBars.erase(found);
 }
 
-void EntityInfoBarsOverlayHolder::OnHitPointsChanged(const Engine::Ref<BattleEntity>& entity,
+void EntityInfoBarsOverlayHolder::OnHitPointsChanged(const Engine::Ref<Battle::BattleEntity>& entity,
                                                      const int& value, const bool& isCrit) {
     for (const InfoBarEntry& entry : infoBars) {
         if (entry.first == entity && entry.second) {
@@ -106,7 +106,7 @@ void EntityInfoBarsOverlayHolder::OnHitPointsChanged(const Engine::Ref<BattleEnt
     }
 }
 
-void EntityInfoBarsOverlayHolder::OnDodge(const Engine::Ref<BattleEntity>& entity) {
+void EntityInfoBarsOverlayHolder::OnDodge(const Engine::Ref<Battle::BattleEntity>& entity) {
     for (const InfoBarEntry& entry : infoBars) {
         if (entry.first == entity && entry.second) {
             entry.second->ShowDodge(IndicatorDuration);
@@ -114,18 +114,18 @@ void EntityInfoBarsOverlayHolder::OnDodge(const Engine::Ref<BattleEntity>& entit
     }
 }
 
-void EntityInfoBarsOverlayHolder::OnUnitEnterToShop(BattleEntity* const& entity) {
-    const EntityShape* shape = entity == nullptr ? nullptr : entity->Shape();
+void EntityInfoBarsOverlayHolder::OnUnitEnterToShop(Battle::BattleEntity* const& entity) {
+    const Battle::EntityShape* shape = entity == nullptr ? nullptr : entity->Shape();
     EntityInfoBar* bar = FindBar(entity);
     if (bar != nullptr && shape != nullptr && shape->Shape()) {
         bar->ShowShape(*shape->Shape());
     }
 }
 
-void EntityInfoBarsOverlayHolder::OnUnitLeaveFromShop(BattleEntity* const& entity) {
+void EntityInfoBarsOverlayHolder::OnUnitLeaveFromShop(Battle::BattleEntity* const& entity) {
     if (EntityInfoBar* bar = FindBar(entity)) {
         bar->HideShape();
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -12,17 +12,19 @@
 namespace Engine::DI {
 class Container;
 }
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 class BattleEntityController;
 class DamageController;
-} // namespace Game::Battle::Controller
-namespace Game::Merge::Controller {
+} // namespace Game::Battle
+namespace Game::Merge {
 class IMergeShopController;
 }
 
-namespace Game::Battle::ViewController {
-
+namespace Game::Battle {
 class BattleEntity;
+}
+namespace Game::Location::BattleScreen {
+
 class EntityInfoBar;
 
 /// Keeps one info bar over every listed battle entity, created under this object from
@@ -33,7 +35,7 @@ class EntityInfoBarsOverlayHolder : public Engine::Component {
 public:
     static constexpr float IndicatorDuration = 0.5f;
 
-    using InfoBarEntry = std::pair<Engine::Ref<BattleEntity>, Engine::Ref<EntityInfoBar>>;
+    using InfoBarEntry = std::pair<Engine::Ref<Battle::BattleEntity>, Engine::Ref<EntityInfoBar>>;
 
     Engine::Template entityInfoBarPrefab;
     /// In the order the entities were listed.
@@ -44,25 +46,25 @@ public:
     void Inject(Engine::DI::Container& container) override;
 
     /// The bar of `entity`, or nullptr.
-    EntityInfoBar* FindBar(const BattleEntity* entity) const;
+    EntityInfoBar* FindBar(const Battle::BattleEntity* entity) const;
 
 protected:
     void OnDestroy() override;
 
 private:
-    using EntityValuePtr =
-        std::shared_ptr<Vantorix::Helpers::Reactive::ReactiveValue<Engine::Ref<BattleEntity>>>;
+    using EntityValuePtr = std::shared_ptr<Reactive::ReactiveValue<Engine::Ref<Battle::BattleEntity>>>;
 
     void OnEntityAdded(const EntityValuePtr& value);
     void OnEntityRemoved(const EntityValuePtr& value);
-    void OnHitPointsChanged(const Engine::Ref<BattleEntity>& entity, const int& value, const bool& isCrit);
-    void OnDodge(const Engine::Ref<BattleEntity>& entity);
-    void OnUnitEnterToShop(BattleEntity* const& entity);
-    void OnUnitLeaveFromShop(BattleEntity* const& entity);
-    void AddBar(const Engine::Ref<BattleEntity>& entity);
+    void OnHitPointsChanged(const Engine::Ref<Battle::BattleEntity>& entity, const int& value,
+                            const bool& isCrit);
+    void OnDodge(const Engine::Ref<Battle::BattleEntity>& entity);
+    void OnUnitEnterToShop(Battle::BattleEntity* const& entity);
+    void OnUnitLeaveFromShop(Battle::BattleEntity* const& entity);
+    void AddBar(const Engine::Ref<Battle::BattleEntity>& entity);
 
     Engine::DI::Container* container = nullptr;
     EventSubscriptions subscriptions;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

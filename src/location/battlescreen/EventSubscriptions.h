@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 /// The listeners one view added to events and reactive values of longer-lived objects, removed together
 /// when the view goes away (OnDestroy, or its destructor for a view hidden before it ever woke). The
@@ -30,8 +30,8 @@ public:
 
     /// Listens to the value's changes; with `callNow` the listener also draws the current value at once.
     template <class T>
-    void Follow(Vantorix::Helpers::Reactive::IReadOnlyReactive<T>& source,
-                std::type_identity_t<Engine::Listener<T>> listener, bool callNow = true) {
+    void Follow(Reactive::IReadOnlyReactive<T>& source, std::type_identity_t<Engine::Listener<T>> listener,
+                bool callNow = true) {
         Add(source.OnChanged(), listener);
         if (callNow) {
             listener(source.Value());
@@ -40,7 +40,7 @@ public:
 
     /// As Follow, keeping a value that its owner may replace alive while the listener is on it.
     template <class T>
-    void Follow(const std::shared_ptr<Vantorix::Helpers::Reactive::ReactiveValue<T>>& source,
+    void Follow(const std::shared_ptr<Reactive::ReactiveValue<T>>& source,
                 std::type_identity_t<Engine::Listener<T>> listener, bool callNow = true) {
         if (!source) {
             return;
@@ -66,4 +66,4 @@ private:
     std::vector<std::function<void()>> removers;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

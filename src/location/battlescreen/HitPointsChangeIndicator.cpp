@@ -7,7 +7,7 @@
 #include "engine/ui/UITweens.h"
 #include "location/battlescreen/UIElementCopy.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 void HitPointsChangeIndicator::Awake() {
     if (Engine::UI::Text* label = hitPointsChangeIndicator.Get()) {
@@ -42,4 +42,4 @@ void HitPointsChangeIndicator::ShowIndicator(const std::string& str, float durat
     sequence.SetLink(copyObject).SetUpdate(true);
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

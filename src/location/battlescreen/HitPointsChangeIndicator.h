@@ -9,7 +9,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 /// Floating numbers of one kind (damage, critical damage, healing, dodges): each shown text is a copy of
 /// the hidden template label that rises from the start marker to the end marker while it fades in and
@@ -27,4 +27,4 @@ protected:
     void Awake() override;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -5,9 +5,10 @@
 
 #include <vector>
 
-namespace Game::Battle::ViewController {
-
+namespace Game::Battle {
 class BattleEntity;
+}
+namespace Game::Location::BattleScreen {
 
 /// What the battle screen's views need of the battle controller: its events, the units and enemies of
 /// the running wave, and the reports of the location result. The units are handles, so a view can tell a
@@ -23,7 +24,7 @@ public:
     virtual Engine::Event<>& OnUnitHPChangedEvent() = 0;
 
     /// The units of the running (or last) wave; one that died and is gone is an empty handle.
-    virtual const std::vector<Engine::Ref<BattleEntity>>& Units() const = 0;
+    virtual const std::vector<Engine::Ref<Battle::BattleEntity>>& Units() const = 0;
     virtual int EnemyCount() const = 0;
     /// Enemies spawned for the current wave; dead ones stay counted until the wave ends.
     virtual int SpawnedEnemyCount() const = 0;
@@ -33,4 +34,4 @@ public:
     virtual void OnExitBattleHandler(bool isBattleWin) = 0;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

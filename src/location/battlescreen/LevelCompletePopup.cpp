@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "location/battlescreen/IBattleScreenController.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 LevelCompletePopup::~LevelCompletePopup() {
     StopListening();
@@ -18,8 +18,8 @@ LevelCompletePopup::~LevelCompletePopup() {
 void LevelCompletePopup::Inject(Engine::DI::Container& container) {
     StopListening();
     battle = &container.Resolve<IBattleScreenController>();
-    const auto* balance = container.TryResolve<::Core::Balance::BalanceContainer>();
-    unitIcons = balance == nullptr ? nullptr : balance->Get<::Core::Balance::UnitIconsInfo>();
+    const auto* balance = container.TryResolve<Balance::BalanceContainer>();
+    unitIcons = balance == nullptr ? nullptr : balance->Get<Balance::UnitIconsInfo>();
     if (Engine::UI::Button* target = button.Get()) {
         target->onClick.AddListener(this, &LevelCompletePopup::OnClick);
     }
@@ -63,4 +63,4 @@ void LevelCompletePopup::StopListening() {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -11,11 +11,11 @@ class Button;
 class Image;
 class Text;
 } // namespace Engine::UI
-namespace Core::Balance {
+namespace Game::Balance {
 class UnitIconsInfo;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 class IBattleScreenController;
 
@@ -44,7 +44,7 @@ private:
     void StopListening();
 
     IBattleScreenController* battle = nullptr;
-    const ::Core::Balance::UnitIconsInfo* unitIcons = nullptr;
+    const Balance::UnitIconsInfo* unitIcons = nullptr;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

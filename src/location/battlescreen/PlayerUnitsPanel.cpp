@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "location/battlescreen/IBattleScreenController.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 PlayerUnitsPanel::~PlayerUnitsPanel() {
     subscriptions.Clear();
@@ -31,8 +31,8 @@ void PlayerUnitsPanel::OnDestroy() {
 
 void PlayerUnitsPanel::OnBattleStart() {
     startHP = 0.0f;
-    for (const Engine::Ref<BattleEntity>& unit : battle->Units()) {
-        if (const EntityHitPoints* hitPoints = unit ? unit->HitPoints() : nullptr) {
+    for (const Engine::Ref<Battle::BattleEntity>& unit : battle->Units()) {
+        if (const Battle::EntityHitPoints* hitPoints = unit ? unit->HitPoints() : nullptr) {
             startHP += hitPoints->MaxHitPoints();
         }
     }
@@ -42,8 +42,8 @@ void PlayerUnitsPanel::OnBattleStart() {
 void PlayerUnitsPanel::Refresh() {
     // A unit that died and was removed has no hit points left to count.
     float total = 0.0f;
-    for (const Engine::Ref<BattleEntity>& unit : battle->Units()) {
-        if (const EntityHitPoints* hitPoints = unit ? unit->HitPoints() : nullptr) {
+    for (const Engine::Ref<Battle::BattleEntity>& unit : battle->Units()) {
+        if (const Battle::EntityHitPoints* hitPoints = unit ? unit->HitPoints() : nullptr) {
             total += hitPoints->CurrentHitPoints();
         }
     }
@@ -63,4 +63,4 @@ void PlayerUnitsPanel::Refresh() {
     Engine::DOScale(labelTransform, Engine::Vector3{1.0f, 1.0f, 1.0f}, PopDuration);
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

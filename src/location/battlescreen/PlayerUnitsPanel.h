@@ -9,13 +9,13 @@ class Image;
 class Text;
 } // namespace Engine::UI
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 class IBattleScreenController;
 
 /// The units' total health during a wave: the sum of their hit points, with a bar of that sum against
 /// the sum at the wave's start. The number pops each time it changes.
-class PlayerUnitsPanel : public UI::HideablePanel {
+class PlayerUnitsPanel : public Progress::HideablePanel {
 public:
     static constexpr float PopScale = 1.5f;
     static constexpr float PopDuration = 0.5f;
@@ -39,4 +39,4 @@ private:
     EventSubscriptions subscriptions;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::optional<Engine::Vector2> SpriteNaturalSize::Get(std::string_view spriteNam
     return size;
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

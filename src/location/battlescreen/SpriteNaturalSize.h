@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 /// The size a picture is drawn at by itself: the `width` and `height` of its content/art/<name>.svg,
 /// read once per name. Nothing when the file is missing or gives no size.
@@ -16,4 +16,4 @@ public:
     static std::optional<Engine::Vector2> Parse(std::string_view svg);
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -8,10 +8,10 @@
 #include "progress/ProgressSlot.h"
 #include "ui/Widgets/ButtonView.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
+using Logging::Log;
+using Logging::LogTag;
 
 StartBattleButton::~StartBattleButton() {
     StopListening();
@@ -19,11 +19,11 @@ StartBattleButton::~StartBattleButton() {
 
 void StartBattleButton::Inject(Engine::DI::Container& container) {
     StopListening();
-    waveController = &container.Resolve<Controller::IWaveController>();
-    battleStartController = &container.Resolve<Controller::IBattleStartController>();
-    slot = container.Resolve<Vantorix::Persistence::Storage>().Get<Data::ProgressSlot>();
+    waveController = &container.Resolve<Waves::IWaveController>();
+    battleStartController = &container.Resolve<Waves::IBattleStartController>();
+    slot = container.Resolve<Persistence::Storage>().Get<Progress::ProgressSlot>();
 
-    if (::Core::UI::ButtonView* button = startBattleButton.Get()) {
+    if (UI::ButtonView* button = startBattleButton.Get()) {
         button->SetButtonClickAction(Engine::Action(this, &StartBattleButton::OnStartBattleButtonClick));
     } else {
         Log::TraceError(LogTag::UI, this, "Start battle button is not set.");
@@ -36,8 +36,8 @@ void StartBattleButton::Inject(Engine::DI::Container& container) {
         Log::TraceError(LogTag::UI, this, "ProgressSlot not found!");
         return;
     }
-    subscriptions.Follow<Data::LocationState>(slot->LocationState,
-                                              {this, &StartBattleButton::OnLocationStateChanged});
+    subscriptions.Follow<Progress::LocationState>(slot->LocationState,
+                                                  {this, &StartBattleButton::OnLocationStateChanged});
 }
 
 void StartBattleButton::OnStartBattleButtonClick() {
@@ -58,20 +58,20 @@ void StartBattleButton::OnStartBattleButtonStateChanged(const bool& value) {
     if (!autoEnable) {
         return;
     }
-    if (::Core::UI::ButtonView* button = startBattleButton.Get()) {
+    if (UI::ButtonView* button = startBattleButton.Get()) {
         button->SetButtonInteractableColor(value, true, false);
     }
 }
 
-void StartBattleButton::OnLocationStateChanged(const Data::LocationState& state) {
-    gameObject().SetActive(state == Data::LocationState::WaitingBattle);
+void StartBattleButton::OnLocationStateChanged(const Progress::LocationState& state) {
+    gameObject().SetActive(state == Progress::LocationState::WaitingBattle);
 }
 
 void StartBattleButton::StopListening() {
     subscriptions.Clear();
-    if (::Core::UI::ButtonView* button = startBattleButton.Get()) {
+    if (UI::ButtonView* button = startBattleButton.Get()) {
         button->RemoveButtonClickAction(Engine::Action(this, &StartBattleButton::OnStartBattleButtonClick));
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -5,26 +5,26 @@
 #include "location/battlescreen/EventSubscriptions.h"
 #include "progress/LocationState.h"
 
-namespace Core::UI {
+namespace Game::UI {
 class ButtonView;
 }
-namespace Game::Data {
+namespace Game::Progress {
 class ProgressSlot;
 }
-namespace Game::Battle::Controller {
+namespace Game::Location::Waves {
 class IWaveController;
 class IBattleStartController;
-} // namespace Game::Battle::Controller
+} // namespace Game::Location::Waves
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 /// The button that starts the next wave. It is shown only while the location waits for a battle, and,
 /// while `autoEnable` is on, is interactable exactly when units stand on the board; with `autoEnable` off
 /// (the tutorial's doing) it keeps whatever state it was given.
 class StartBattleButton : public Engine::Component {
 public:
-    Engine::Ref<::Core::UI::ButtonView> startBattleButton;
-    Data::ProgressSlot* slot = nullptr;
+    Engine::Ref<UI::ButtonView> startBattleButton;
+    Progress::ProgressSlot* slot = nullptr;
     bool autoEnable = true;
 
     ~StartBattleButton() override;
@@ -39,12 +39,12 @@ protected:
 private:
     void OnAutoEnableChanged(const bool& value);
     void OnStartBattleButtonStateChanged(const bool& value);
-    void OnLocationStateChanged(const Data::LocationState& state);
+    void OnLocationStateChanged(const Progress::LocationState& state);
     void StopListening();
 
-    Controller::IWaveController* waveController = nullptr;
-    Controller::IBattleStartController* battleStartController = nullptr;
+    Waves::IWaveController* waveController = nullptr;
+    Waves::IBattleStartController* battleStartController = nullptr;
     EventSubscriptions subscriptions;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

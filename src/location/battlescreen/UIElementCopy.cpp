@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 namespace {
 
@@ -59,4 +59,4 @@ Engine::UI::Text& UIElementCopy::CopyText(const Engine::UI::Text& source, Engine
     return text;
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

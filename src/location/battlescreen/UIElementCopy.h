@@ -8,7 +8,7 @@ class Image;
 class Text;
 } // namespace Engine::UI
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 /// Copies of an image or a label that the screen keeps in the scene as a template: a new object under
 /// `parent` with the same rectangle, turn, scale and drawing settings, active, and with nothing else.
@@ -18,4 +18,4 @@ public:
     static Engine::UI::Text& CopyText(const Engine::UI::Text& source, Engine::Transform& parent);
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

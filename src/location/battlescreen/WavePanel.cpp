@@ -7,7 +7,7 @@
 #include "location/battlescreen/UIElementCopy.h"
 #include "location/waves/IWaveController.h"
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 WavePanel::~WavePanel() {
     subscriptions.Clear();
@@ -15,7 +15,7 @@ WavePanel::~WavePanel() {
 
 void WavePanel::Inject(Engine::DI::Container& container) {
     subscriptions.Clear();
-    waveController = &container.Resolve<Controller::IWaveController>();
+    waveController = &container.Resolve<Waves::IWaveController>();
     wavesCount = static_cast<float>(waveController->GetWavesCount());
     if (wavesCount <= 0.0f) {
         gameObject().SetActive(false);
@@ -72,4 +72,4 @@ void WavePanel::OnWaveChanged(const int& wave) {
     }
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -11,11 +11,11 @@ namespace Engine::UI {
 class Image;
 class RectTransform;
 } // namespace Engine::UI
-namespace Game::Battle::Controller {
+namespace Game::Location::Waves {
 class IWaveController;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 /// The wave track: one mark per wave but the last, the marks of won waves in their success picture, and
 /// a line that grows from the first mark as waves are won. A location without waves hides the track.
@@ -46,8 +46,8 @@ private:
     void CreateMarks();
     void OnWaveChanged(const int& wave);
 
-    Controller::IWaveController* waveController = nullptr;
+    Waves::IWaveController* waveController = nullptr;
     EventSubscriptions subscriptions;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

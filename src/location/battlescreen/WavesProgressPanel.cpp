@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 WavesProgressPanel::~WavesProgressPanel() {
     subscriptions.Clear();
@@ -19,7 +19,7 @@ WavesProgressPanel::~WavesProgressPanel() {
 void WavesProgressPanel::Inject(Engine::DI::Container& container) {
     HideablePanel::Inject(container);
     subscriptions.Clear();
-    waveController = &container.Resolve<Controller::IWaveController>();
+    waveController = &container.Resolve<Waves::IWaveController>();
     battle = &container.Resolve<IBattleScreenController>();
     wavesCount = static_cast<float>(waveController->GetWavesCount());
     hasWaves = wavesCount > 0.0f;
@@ -43,7 +43,7 @@ void WavesProgressPanel::OnDestroy() {
     subscriptions.Clear();
 }
 
-void WavesProgressPanel::OnLocationStateChanged(const Data::LocationState& /*state*/) {
+void WavesProgressPanel::OnLocationStateChanged(const Progress::LocationState& /*state*/) {
     if (!hasWaves) {
         gameObject().SetActive(false);
     }
@@ -68,4 +68,4 @@ void WavesProgressPanel::OnBattleStart() {
     OnEnemiesChanged(battle->EnemyCount(), battle->SpawnedEnemyCount());
 }
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

@@ -8,17 +8,17 @@ namespace Engine::UI {
 class Image;
 class Text;
 } // namespace Engine::UI
-namespace Game::Battle::Controller {
+namespace Game::Location::Waves {
 class IWaveController;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 
 class IBattleScreenController;
 
 /// The wave counter: "wave 2/5", the enemies still alive out of those spawned, and a bar that fills as
 /// they fall. Shown in its configured phase; a location without waves hides it.
-class WavesProgressPanel : public UI::HideablePanel {
+class WavesProgressPanel : public Progress::HideablePanel {
 public:
     Engine::Ref<Engine::UI::Text> wavesLabel;
     Engine::Ref<Engine::UI::Text> enemiesLabel;
@@ -34,17 +34,17 @@ public:
 
 protected:
     void OnDestroy() override;
-    void OnLocationStateChanged(const Data::LocationState& state) override;
+    void OnLocationStateChanged(const Progress::LocationState& state) override;
 
 private:
     void OnWaveChanged(const int& wave);
     void OnEnemiesChanged(const int& alive, const int& spawned);
     void OnBattleStart();
 
-    Controller::IWaveController* waveController = nullptr;
+    Waves::IWaveController* waveController = nullptr;
     IBattleScreenController* battle = nullptr;
     bool hasWaves = true;
     EventSubscriptions subscriptions;
 };
 
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen

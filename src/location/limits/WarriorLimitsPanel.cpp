@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-namespace Game::Battle::UI {
+namespace Game::Location::Limits {
 
-using Economy::Controller::ResourcePrice;
+using Economy::ResourcePrice;
 
 WarriorLimitsPanel::~WarriorLimitsPanel() {
     // A panel destroyed before it woke gets no OnDestroy; the resources controller outlives it.
@@ -28,16 +28,16 @@ WarriorLimitsPanel::~WarriorLimitsPanel() {
 }
 
 void WarriorLimitsPanel::Inject(Engine::DI::Container& container) {
-    resources = container.TryResolve<Economy::Controller::ResourcesController>();
-    balance = container.TryResolve<::Core::Balance::BalanceContainer>();
-    storage = container.TryResolve<Vantorix::Persistence::Storage>();
+    resources = container.TryResolve<Economy::ResourcesController>();
+    balance = container.TryResolve<Balance::BalanceContainer>();
+    storage = container.TryResolve<Persistence::Storage>();
 }
 
 void WarriorLimitsPanel::Awake() {
-    if (::Core::UI::TooltipView* hint = tooltip.Get()) {
+    if (UI::TooltipView* hint = tooltip.Get()) {
         hint->Hide(true);
     }
-    if (::Core::UI::ButtonView* view = upgradeButtonView.Get()) {
+    if (UI::ButtonView* view = upgradeButtonView.Get()) {
         view->SetButtonClickAction(Engine::Action(this, &WarriorLimitsPanel::OnUpgradeClick));
     }
 }
@@ -48,10 +48,10 @@ void WarriorLimitsPanel::OnDestroy() {
 
 void WarriorLimitsPanel::Init(const std::string& kind) {
     collection = kind;
-    const auto* progressSlot = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>();
+    const auto* progressSlot = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
     location = progressSlot == nullptr ? 1 : progressSlot->CurrentLocation;
-    unitsInfo = balance == nullptr ? nullptr : balance->Get<::Core::Balance::BattleUnitsSpawnCountInfo>();
-    battleSlot = storage == nullptr ? nullptr : storage->Get<Data::BattleSlot>();
+    unitsInfo = balance == nullptr ? nullptr : balance->Get<Balance::BattleUnitsSpawnCountInfo>();
+    battleSlot = storage == nullptr ? nullptr : storage->Get<Battle::BattleSlot>();
     if (resources != nullptr && !listeningToResources) {
         resources->OnResourceChanged.AddListener(this, &WarriorLimitsPanel::OnResourceChanged);
         resources->OnResourceAdded.AddListener(this, &WarriorLimitsPanel::OnResourceChanged);
@@ -61,13 +61,13 @@ void WarriorLimitsPanel::Init(const std::string& kind) {
 }
 
 void WarriorLimitsPanel::Refresh() {
-    const Data::CollectionData* entry =
+    const Battle::CollectionData* entry =
         battleSlot == nullptr ? nullptr : battleSlot->FindCollection(collection);
     if (entry == nullptr) {
         return;
     }
     if (Engine::UI::Image* icon = unitIcon.Get()) {
-        icon->sprite = Economy::Controller::UnitIconName(balance, collection);
+        icon->sprite = Balance::UnitIconName(balance, collection);
     }
     currentCount = entry->Level;
     maxCount = 0;
@@ -92,7 +92,7 @@ void WarriorLimitsPanel::Refresh() {
                 ? std::clamp(static_cast<float>(currentCount) / static_cast<float>(maxCount), 0.0f, 1.0f)
                 : 1.0f;
     }
-    ::Core::UI::ButtonView* view = upgradeButtonView.Get();
+    UI::ButtonView* view = upgradeButtonView.Get();
     if (isMaxLevel()) {
         if (view != nullptr) {
             view->SetPriceLabel(MaxLabel);
@@ -111,7 +111,7 @@ void WarriorLimitsPanel::Refresh() {
 }
 
 void WarriorLimitsPanel::RefreshButtonLook() {
-    ::Core::UI::ButtonView* view = upgradeButtonView.Get();
+    UI::ButtonView* view = upgradeButtonView.Get();
     if (view == nullptr || isMaxLevel()) {
         return;
     }
@@ -141,7 +141,7 @@ void WarriorLimitsPanel::OnUpgradeClick() {
 }
 
 void WarriorLimitsPanel::ShowTooltip(const std::string& text) {
-    if (::Core::UI::TooltipView* hint = tooltip.Get()) {
+    if (UI::TooltipView* hint = tooltip.Get()) {
         hint->Show(text, false);
     }
 }
@@ -159,4 +159,4 @@ void WarriorLimitsPanel::StopListening() {
     listeningToResources = false;
 }
 
-} // namespace Game::Battle::UI
+} // namespace Game::Location::Limits

@@ -8,36 +8,36 @@
 #include <string>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 class BattleUnitsSpawnCountInfo;
-} // namespace Core::Balance
-namespace Core::UI {
+} // namespace Game::Balance
+namespace Game::UI {
 class ButtonView;
 class TooltipView;
-} // namespace Core::UI
+} // namespace Game::UI
 namespace Engine::UI {
 class Image;
 class Text;
 } // namespace Engine::UI
-namespace Game::Economy::Controller {
+namespace Game::Economy {
 class ResourcesController;
 }
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Battle::Data {
+namespace Game::Battle {
 class BattleSlot;
 }
 
-namespace Game::Battle::UI {
+namespace Game::Location::Limits {
 
 /// One row of the unit limits popup: the unit limit of one kind (its collection level) against the
 /// kind's highest level, and the button that buys the next level.
 class WarriorLimitsPanel : public Engine::Component {
 public:
-    using Price = std::vector<Economy::Data::KeyValueItem>;
+    using Price = std::vector<Balance::KeyValueItem>;
 
     static constexpr const char* MaxLabel = "Max";
     static constexpr const char* MaxLevelText = "it is maximum level";
@@ -48,8 +48,8 @@ public:
     Engine::Ref<Engine::GameObject> openedPanel;
     Engine::Ref<Engine::UI::Text> progressLabel;
     Engine::Ref<Engine::UI::Image> progress; ///< filled image
-    Engine::Ref<::Core::UI::ButtonView> upgradeButtonView;
-    Engine::Ref<::Core::UI::TooltipView> tooltip;
+    Engine::Ref<UI::ButtonView> upgradeButtonView;
+    Engine::Ref<UI::TooltipView> tooltip;
 
     /// The kind and its new level, after a purchase.
     Engine::Event<std::string, int> OnLevelUpEvent;
@@ -79,18 +79,18 @@ private:
     void ShowTooltip(const std::string& text);
     void StopListening();
 
-    Economy::Controller::ResourcesController* resources = nullptr;
-    const ::Core::Balance::BalanceContainer* balance = nullptr;
-    Vantorix::Persistence::Storage* storage = nullptr;
+    Economy::ResourcesController* resources = nullptr;
+    const Balance::BalanceContainer* balance = nullptr;
+    Persistence::Storage* storage = nullptr;
 
     std::string collection;
     int location = 1;
-    Data::BattleSlot* battleSlot = nullptr;
-    const ::Core::Balance::BattleUnitsSpawnCountInfo* unitsInfo = nullptr;
+    Battle::BattleSlot* battleSlot = nullptr;
+    const Balance::BattleUnitsSpawnCountInfo* unitsInfo = nullptr;
     int currentCount = 0;
     int maxCount = 0;
     Price currentPrice;
     bool listeningToResources = false;
 };
 
-} // namespace Game::Battle::UI
+} // namespace Game::Location::Limits

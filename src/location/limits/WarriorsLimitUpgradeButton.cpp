@@ -14,9 +14,9 @@
 
 #include <algorithm>
 
-namespace Game::Battle::UI {
+namespace Game::Location::Limits {
 
-using Economy::Controller::ResourcePrice;
+using Economy::ResourcePrice;
 
 WarriorsLimitUpgradeButton::~WarriorsLimitUpgradeButton() {
     // A button destroyed before it woke gets no OnDestroy; the controller and the record outlive it.
@@ -24,9 +24,9 @@ WarriorsLimitUpgradeButton::~WarriorsLimitUpgradeButton() {
 }
 
 void WarriorsLimitUpgradeButton::Inject(Engine::DI::Container& container) {
-    balance = container.TryResolve<::Core::Balance::BalanceContainer>();
-    storage = container.TryResolve<Vantorix::Persistence::Storage>();
-    resources = container.TryResolve<Economy::Controller::ResourcesController>();
+    balance = container.TryResolve<Balance::BalanceContainer>();
+    storage = container.TryResolve<Persistence::Storage>();
+    resources = container.TryResolve<Economy::ResourcesController>();
 }
 
 void WarriorsLimitUpgradeButton::Awake() {
@@ -37,10 +37,10 @@ void WarriorsLimitUpgradeButton::Awake() {
 }
 
 void WarriorsLimitUpgradeButton::Start() {
-    battleSlot = storage == nullptr ? nullptr : storage->Get<Data::BattleSlot>();
-    const auto* progressSlot = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>();
+    battleSlot = storage == nullptr ? nullptr : storage->Get<Battle::BattleSlot>();
+    const auto* progressSlot = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
     location = progressSlot == nullptr ? 1 : progressSlot->CurrentLocation;
-    unitsInfo = balance == nullptr ? nullptr : balance->Get<::Core::Balance::BattleUnitsSpawnCountInfo>();
+    unitsInfo = balance == nullptr ? nullptr : balance->Get<Balance::BattleUnitsSpawnCountInfo>();
     if (WarriorsLimitsPopup* target = popup.Get()) {
         target->OnLevelUpEvent.AddListener(this, &WarriorsLimitUpgradeButton::OnLevelUp);
     }
@@ -118,7 +118,7 @@ void WarriorsLimitUpgradeButton::OnLevelUp(const std::string& /*collection*/, co
     Recompute();
 }
 
-void WarriorsLimitUpgradeButton::OnCollectionLevelChanged(const Data::CollectionData& /*entry*/) {
+void WarriorsLimitUpgradeButton::OnCollectionLevelChanged(const Battle::CollectionData& /*entry*/) {
     Recompute();
 }
 
@@ -148,4 +148,4 @@ void WarriorsLimitUpgradeButton::StopListening() {
     listenedCollections.clear();
 }
 
-} // namespace Game::Battle::UI
+} // namespace Game::Location::Limits

@@ -8,26 +8,26 @@
 #include <string>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 class BattleUnitsSpawnCountInfo;
-} // namespace Core::Balance
+} // namespace Game::Balance
 namespace Engine::UI {
 class Button;
 }
-namespace Game::Economy::Controller {
+namespace Game::Economy {
 class ResourcesController;
 }
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Battle::Data {
+namespace Game::Battle {
 class BattleSlot;
 class CollectionData;
-} // namespace Game::Battle::Data
+} // namespace Game::Battle
 
-namespace Game::Battle::UI {
+namespace Game::Location::Limits {
 
 class WarriorsLimitsPopup;
 
@@ -35,7 +35,7 @@ class WarriorsLimitsPopup;
 /// some kind is affordable.
 class WarriorsLimitUpgradeButton : public Engine::Component {
 public:
-    using Price = std::vector<Economy::Data::KeyValueItem>;
+    using Price = std::vector<Balance::KeyValueItem>;
 
     // Designer values.
     Engine::Ref<Engine::GameObject> upgradeMarker;
@@ -61,23 +61,23 @@ private:
     void UpdateMarker();
     void ListenToNewCollections();
     void OnLevelUp(const std::string& collection, const int& level);
-    void OnCollectionLevelChanged(const Data::CollectionData& entry);
+    void OnCollectionLevelChanged(const Battle::CollectionData& entry);
     void OnResourceChanged(const std::string& id, const double& amount);
     void StopListening();
 
-    const ::Core::Balance::BalanceContainer* balance = nullptr;
-    Vantorix::Persistence::Storage* storage = nullptr;
-    Economy::Controller::ResourcesController* resources = nullptr;
+    const Balance::BalanceContainer* balance = nullptr;
+    Persistence::Storage* storage = nullptr;
+    Economy::ResourcesController* resources = nullptr;
 
     Engine::Ref<Engine::UI::Button> button;
-    Data::BattleSlot* battleSlot = nullptr;
-    const ::Core::Balance::BattleUnitsSpawnCountInfo* unitsInfo = nullptr;
+    Battle::BattleSlot* battleSlot = nullptr;
+    const Balance::BattleUnitsSpawnCountInfo* unitsInfo = nullptr;
     int location = 1;
     /// The next level's price of every kind below its maximum; empty where the table has none.
     std::vector<Price> prices;
-    std::vector<std::shared_ptr<Data::CollectionData>> listenedCollections;
+    std::vector<std::shared_ptr<Battle::CollectionData>> listenedCollections;
     bool canUpgrade = false;
     bool started = false;
 };
 
-} // namespace Game::Battle::UI
+} // namespace Game::Location::Limits

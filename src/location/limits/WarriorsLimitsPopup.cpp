@@ -13,10 +13,10 @@
 #include "logging/Log.h"
 #include "persistence/Storage.h"
 
-namespace Game::Battle::UI {
+namespace Game::Location::Limits {
 
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
+using Logging::Log;
+using Logging::LogTag;
 
 WarriorsLimitsPopup::~WarriorsLimitsPopup() {
     layoutCall.Cancel();
@@ -24,14 +24,14 @@ WarriorsLimitsPopup::~WarriorsLimitsPopup() {
 
 void WarriorsLimitsPopup::Inject(Engine::DI::Container& scope) {
     container = &scope;
-    storage = scope.TryResolve<Vantorix::Persistence::Storage>();
+    storage = scope.TryResolve<Persistence::Storage>();
 }
 
 void WarriorsLimitsPopup::Show() {
     gameObject().SetActive(true);
     // Opening again without a close in between must not stack a second set of panels.
     DestroyPanels();
-    auto* battleSlot = storage == nullptr ? nullptr : storage->Get<Data::BattleSlot>();
+    auto* battleSlot = storage == nullptr ? nullptr : storage->Get<Battle::BattleSlot>();
     if (battleSlot == nullptr) {
         Log::TraceError(LogTag::UI, this, "BattleSlot not found!");
     } else {
@@ -105,4 +105,4 @@ void WarriorsLimitsPopup::DestroyPanels() {
     warriorLimitsPanels.clear();
 }
 
-} // namespace Game::Battle::UI
+} // namespace Game::Location::Limits

@@ -14,11 +14,11 @@ namespace UI {
 class RectTransform;
 }
 } // namespace Engine
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Battle::UI {
+namespace Game::Location::Limits {
 
 class WarriorLimitsPanel;
 
@@ -57,10 +57,10 @@ private:
     void DestroyPanels();
 
     Engine::DI::Container* container = nullptr;
-    Vantorix::Persistence::Storage* storage = nullptr;
+    Persistence::Storage* storage = nullptr;
     std::vector<Engine::Ref<WarriorLimitsPanel>> warriorLimitsPanels;
     Engine::DelayedCallHandle layoutCall;
     bool isActive = false;
 };
 
-} // namespace Game::Battle::UI
+} // namespace Game::Location::Limits

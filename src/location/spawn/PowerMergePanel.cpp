@@ -20,9 +20,9 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-namespace Game::Merge::UI {
+namespace Game::Location::Spawn {
 
-using ::Core::Extensions::ReactiveExtensions;
+using Reactive::ReactiveExtensions;
 
 PowerMergePanel::~PowerMergePanel() {
     // A panel destroyed before it woke gets no OnDestroy; the record outlives it.
@@ -31,16 +31,16 @@ PowerMergePanel::~PowerMergePanel() {
 
 void PowerMergePanel::Inject(Engine::DI::Container& container) {
     StopListening();
-    const auto* balance = container.TryResolve<::Core::Balance::BalanceContainer>();
-    entitiesInfo = balance == nullptr ? nullptr : balance->Get<::Core::Balance::BattleEntitiesInfo>();
-    auto* storage = container.TryResolve<Vantorix::Persistence::Storage>();
-    if (auto* progress = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>()) {
+    const auto* balance = container.TryResolve<Balance::BalanceContainer>();
+    entitiesInfo = balance == nullptr ? nullptr : balance->Get<Balance::BattleEntitiesInfo>();
+    auto* storage = container.TryResolve<Persistence::Storage>();
+    if (auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>()) {
         locationState = progress->LocationState;
-        ReactiveExtensions::SubscribeAndCall<Game::Data::LocationState>(
+        ReactiveExtensions::SubscribeAndCall<Progress::LocationState>(
             *locationState, this, &PowerMergePanel::OnLocationStateHandler);
     }
-    board = container.TryResolve<ViewController::MergeGridViewController>();
-    if (ViewController::MergeGridViewController* grid = board.Get()) {
+    board = container.TryResolve<Merge::MergeGridViewController>();
+    if (Merge::MergeGridViewController* grid = board.Get()) {
         grid->OnEntityPutToCellEvent.AddListener(this, &PowerMergePanel::OnBoardChanged);
         grid->OnEntityTakenFromCellEvent.AddListener(this, &PowerMergePanel::OnBoardChanged);
     }
@@ -51,8 +51,8 @@ void PowerMergePanel::OnDestroy() {
     StopListening();
 }
 
-void PowerMergePanel::OnLocationStateHandler(const Game::Data::LocationState& state) {
-    gameObject().SetActive(state == Game::Data::LocationState::WaitingBattle);
+void PowerMergePanel::OnLocationStateHandler(const Progress::LocationState& state) {
+    gameObject().SetActive(state == Progress::LocationState::WaitingBattle);
 }
 
 void PowerMergePanel::OnBoardChanged(BattleEntity* const& /*entity*/) {
@@ -62,8 +62,8 @@ void PowerMergePanel::OnBoardChanged(BattleEntity* const& /*entity*/) {
 void PowerMergePanel::Recompute() {
     units.clear();
     float power = 0.0f;
-    if (const ViewController::MergeGridViewController* grid = board.Get()) {
-        for (const ViewController::MergeCell* cell : grid->Cells()) {
+    if (const Merge::MergeGridViewController* grid = board.Get()) {
+        for (const Merge::MergeCell* cell : grid->Cells()) {
             const BattleEntity* unit = cell->CellObject();
             if (cell->IsShop() || !cell->IsUnlocked() || unit == nullptr ||
                 std::find(units.begin(), units.end(), unit) != units.end()) {
@@ -91,15 +91,15 @@ void PowerMergePanel::Recompute() {
 
 void PowerMergePanel::StopListening() {
     if (locationState) {
-        ReactiveExtensions::Unsubscribe<Game::Data::LocationState>(*locationState, this,
-                                                                   &PowerMergePanel::OnLocationStateHandler);
+        ReactiveExtensions::Unsubscribe<Progress::LocationState>(*locationState, this,
+                                                                 &PowerMergePanel::OnLocationStateHandler);
         locationState.reset();
     }
-    if (ViewController::MergeGridViewController* grid = board.Get()) {
+    if (Merge::MergeGridViewController* grid = board.Get()) {
         grid->OnEntityPutToCellEvent.RemoveListener(this, &PowerMergePanel::OnBoardChanged);
         grid->OnEntityTakenFromCellEvent.RemoveListener(this, &PowerMergePanel::OnBoardChanged);
     }
     board.Reset();
 }
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Spawn

@@ -7,24 +7,24 @@
 #include <memory>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BattleEntitiesInfo;
 }
 namespace Engine::UI {
 class Text;
 }
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleEntity;
 }
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 class MergeGridViewController;
 }
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 template <class T>
 class ReactiveValue;
 }
 
-namespace Game::Merge::UI {
+namespace Game::Location::Spawn {
 
 /// The summed power of the units on the board, shown while the player prepares a wave. Each change
 /// flashes the label green (stronger) or red (weaker or equal) and pops it up.
@@ -48,17 +48,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    using BattleEntity = Battle::ViewController::BattleEntity;
+    using BattleEntity = Battle::BattleEntity;
 
-    void OnLocationStateHandler(const Game::Data::LocationState& state);
+    void OnLocationStateHandler(const Progress::LocationState& state);
     void OnBoardChanged(BattleEntity* const& entity);
     void StopListening();
 
-    Engine::Ref<ViewController::MergeGridViewController> board;
-    const ::Core::Balance::BattleEntitiesInfo* entitiesInfo = nullptr;
-    std::shared_ptr<Vantorix::Helpers::Reactive::ReactiveValue<Game::Data::LocationState>> locationState;
+    Engine::Ref<Merge::MergeGridViewController> board;
+    const Balance::BattleEntitiesInfo* entitiesInfo = nullptr;
+    std::shared_ptr<Reactive::ReactiveValue<Progress::LocationState>> locationState;
     std::vector<const BattleEntity*> units; ///< scratch list of one recompute
     float powerOld = 0.0f;
 };
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Spawn

@@ -19,9 +19,9 @@
 
 #include <fmt/format.h>
 
-namespace Game::Merge::UI {
+namespace Game::Location::Spawn {
 
-using Economy::Controller::ResourcePrice;
+using Economy::ResourcePrice;
 
 SpawnUnitButton::~SpawnUnitButton() {
     // A button destroyed before it woke gets no OnDestroy; the resources controller outlives it.
@@ -29,11 +29,11 @@ SpawnUnitButton::~SpawnUnitButton() {
 }
 
 void SpawnUnitButton::Inject(Engine::DI::Container& container) {
-    units = container.TryResolve<Controller::MergeGridUnitsController>();
-    resources = container.TryResolve<Economy::Controller::ResourcesController>();
-    soundPlayer = container.TryResolve<Controller::IMergeSoundPlayer>();
-    balance = container.TryResolve<::Core::Balance::BalanceContainer>();
-    storage = container.TryResolve<Vantorix::Persistence::Storage>();
+    units = container.TryResolve<Merge::MergeGridUnitsController>();
+    resources = container.TryResolve<Economy::ResourcesController>();
+    soundPlayer = container.TryResolve<Merge::IMergeSoundPlayer>();
+    balance = container.TryResolve<Balance::BalanceContainer>();
+    storage = container.TryResolve<Persistence::Storage>();
 }
 
 void SpawnUnitButton::Awake() {
@@ -55,7 +55,7 @@ void SpawnUnitButton::StopListening() {
     ListenToResources(false);
 }
 
-void SpawnUnitButton::Init(SpawnUnitsPanel& spawnUnitsPanel, ::Core::Balance::EntityType type, int maxCount,
+void SpawnUnitButton::Init(SpawnUnitsPanel& spawnUnitsPanel, Balance::EntityType type, int maxCount,
                            Price openingPrice) {
     panel = spawnUnitsPanel;
     unitType = type;
@@ -63,7 +63,7 @@ void SpawnUnitButton::Init(SpawnUnitsPanel& spawnUnitsPanel, ::Core::Balance::En
     currentCount = 0;
     UpdateMaxCount(maxCount);
     if (Engine::UI::Image* picture = icon.Get()) {
-        picture->sprite = Economy::Controller::UnitIconName(balance, ::Core::Balance::ToString(type));
+        picture->sprite = Balance::UnitIconName(balance, Balance::ToString(type));
     }
 }
 
@@ -121,7 +121,7 @@ bool SpawnUnitButton::HasEnoughResources() const {
 }
 
 void SpawnUnitButton::HideTooltip() {
-    if (::Core::UI::TooltipView* tooltip = infoTooltip.Get()) {
+    if (UI::TooltipView* tooltip = infoTooltip.Get()) {
         tooltip->Hide(true);
     }
 }
@@ -132,7 +132,7 @@ void SpawnUnitButton::ShowTooltip(const std::string& text) {
     } else {
         HideTooltip();
     }
-    if (::Core::UI::TooltipView* tooltip = infoTooltip.Get()) {
+    if (UI::TooltipView* tooltip = infoTooltip.Get()) {
         tooltip->Show(text, false);
     }
 }
@@ -171,12 +171,12 @@ void SpawnUnitButton::BuyKind() {
     if (resources == nullptr || !ResourcePrice::TryPay(*resources, price)) {
         return;
     }
-    auto* battleSlot = storage == nullptr ? nullptr : storage->Get<Battle::Data::BattleSlot>();
+    auto* battleSlot = storage == nullptr ? nullptr : storage->Get<Battle::BattleSlot>();
     if (battleSlot == nullptr) {
         return;
     }
     // The level change comes back through the panel, which opens this button.
-    battleSlot->LevelUpCollection(::Core::Balance::ToString(unitType));
+    battleSlot->LevelUpCollection(Balance::ToString(unitType));
 }
 
 void SpawnUnitButton::PlayClip(const std::shared_ptr<const Engine::AudioClip>& clip) {
@@ -208,4 +208,4 @@ void SpawnUnitButton::ListenToResources(bool listen) {
     }
 }
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Spawn

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
-namespace Core::UI {
+namespace Game::UI {
 class TooltipView;
 }
 namespace Engine {
@@ -23,18 +23,18 @@ class Image;
 class Text;
 } // namespace UI
 } // namespace Engine
-namespace Game::Economy::Controller {
+namespace Game::Economy {
 class ResourcesController;
 }
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 class IMergeSoundPlayer;
 class MergeGridUnitsController;
-} // namespace Game::Merge::Controller
-namespace Vantorix::Persistence {
+} // namespace Game::Merge
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Merge::UI {
+namespace Game::Location::Spawn {
 
 class SpawnUnitsPanel;
 
@@ -43,7 +43,7 @@ class SpawnUnitsPanel;
 /// unit per press while the party has room.
 class SpawnUnitButton : public Engine::Component {
 public:
-    using Price = std::vector<Economy::Data::KeyValueItem>;
+    using Price = std::vector<Balance::KeyValueItem>;
 
     static constexpr const char* PartyLimitText = "Party limit reached";
     static constexpr const char* UnitLimitText = "Unit limit reached";
@@ -59,7 +59,7 @@ public:
     Engine::Ref<Engine::GameObject> opened;
     Engine::Ref<Engine::GameObject> openedFirstView;   ///< price view of a closed kind
     Engine::Ref<Engine::GameObject> openedDefaultView; ///< counter view of an opened kind
-    Engine::Ref<::Core::UI::TooltipView> infoTooltip;
+    Engine::Ref<UI::TooltipView> infoTooltip;
     std::shared_ptr<const Engine::AudioClip> buttonClickClip; ///< a refused press
     std::shared_ptr<const Engine::AudioClip> spawnClip;       ///< a production
 
@@ -67,7 +67,7 @@ public:
 
     void Inject(Engine::DI::Container& container) override;
 
-    void Init(SpawnUnitsPanel& spawnUnitsPanel, ::Core::Balance::EntityType type, int maxCount, Price price);
+    void Init(SpawnUnitsPanel& spawnUnitsPanel, Balance::EntityType type, int maxCount, Price price);
     void UpdateMaxCount(int maxCount);
     void RefreshCounter();
     /// The productions of this wave start again from 0 (the battle started).
@@ -76,7 +76,7 @@ public:
     /// What a press does (also bound to the button's click).
     void OnSpawnButtonClick();
 
-    ::Core::Balance::EntityType UnitType() const { return unitType; }
+    Balance::EntityType UnitType() const { return unitType; }
     bool isOpened() const { return currentMaxCount > 0; }
     int CurrentCount() const { return currentCount; }
     int CurrentMaxCount() const { return currentMaxCount; }
@@ -96,19 +96,19 @@ private:
     void ListenToResources(bool listen);
     void StopListening();
 
-    Controller::MergeGridUnitsController* units = nullptr;
-    Economy::Controller::ResourcesController* resources = nullptr;
-    Controller::IMergeSoundPlayer* soundPlayer = nullptr;
-    const ::Core::Balance::BalanceContainer* balance = nullptr;
-    Vantorix::Persistence::Storage* storage = nullptr;
+    Merge::MergeGridUnitsController* units = nullptr;
+    Economy::ResourcesController* resources = nullptr;
+    Merge::IMergeSoundPlayer* soundPlayer = nullptr;
+    const Balance::BalanceContainer* balance = nullptr;
+    Persistence::Storage* storage = nullptr;
 
     Engine::Ref<Engine::UI::Button> button;
     Engine::Ref<SpawnUnitsPanel> panel;
-    ::Core::Balance::EntityType unitType = ::Core::Balance::EntityType::Unknown;
+    Balance::EntityType unitType = Balance::EntityType::Unknown;
     Price price;
     int currentCount = 0;
     int currentMaxCount = 0;
     bool listeningToResources = false;
 };
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Spawn

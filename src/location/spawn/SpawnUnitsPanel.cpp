@@ -26,11 +26,11 @@
 
 #include <algorithm>
 
-namespace Game::Merge::UI {
+namespace Game::Location::Spawn {
 
-using ::Core::Extensions::ReactiveExtensions;
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
+using Logging::Log;
+using Logging::LogTag;
+using Reactive::ReactiveExtensions;
 
 namespace {
 
@@ -39,9 +39,8 @@ constexpr float UpgradePointerHeight = 20.0f;
 constexpr float PointerBobDuration = 0.5f;
 
 /// The counters are read-only for views, but listening changes the event's listener list.
-Vantorix::Helpers::Reactive::IReadOnlyReactive<int>&
-Listenable(const Controller::IMergeUnitsController::Counter& counter) {
-    return const_cast<Controller::IMergeUnitsController::Counter&>(counter);
+Reactive::IReadOnlyReactive<int>& Listenable(const Merge::IMergeUnitsController::Counter& counter) {
+    return const_cast<Merge::IMergeUnitsController::Counter&>(counter);
 }
 
 void StartBobbing(Engine::Transform& target, float height) {
@@ -61,10 +60,10 @@ SpawnUnitsPanel::~SpawnUnitsPanel() {
 void SpawnUnitsPanel::Inject(Engine::DI::Container& scope) {
     StopListening();
     container = &scope;
-    units = scope.TryResolve<Controller::IMergeUnitsController>();
-    balance = scope.TryResolve<::Core::Balance::BalanceContainer>();
-    storage = scope.TryResolve<Vantorix::Persistence::Storage>();
-    battle = scope.TryResolve<Battle::Controller::BattleController>();
+    units = scope.TryResolve<Merge::IMergeUnitsController>();
+    balance = scope.TryResolve<Balance::BalanceContainer>();
+    storage = scope.TryResolve<Persistence::Storage>();
+    battle = scope.TryResolve<Waves::BattleController>();
     if (units == nullptr) {
         Log::TraceError(LogTag::UI, this, "IMergeUnitsController not found!");
         return;
@@ -88,11 +87,10 @@ void SpawnUnitsPanel::Awake() {
 }
 
 void SpawnUnitsPanel::Start() {
-    auto* progress = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>();
-    auto* battleSlot = storage == nullptr ? nullptr : storage->Get<Battle::Data::BattleSlot>();
+    auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
+    auto* battleSlot = storage == nullptr ? nullptr : storage->Get<Battle::BattleSlot>();
     const int location = progress == nullptr ? 1 : progress->CurrentLocation;
-    const auto* locations =
-        balance == nullptr ? nullptr : balance->Get<::Core::Balance::UnitsOnLocationsInfo>();
+    const auto* locations = balance == nullptr ? nullptr : balance->Get<Balance::UnitsOnLocationsInfo>();
     const auto* kinds = locations == nullptr ? nullptr : locations->GetLocationInfo(location);
     if (battleSlot == nullptr) {
         Log::TraceError(LogTag::UI, this, "BattleSlot not found!");
@@ -122,8 +120,8 @@ void SpawnUnitsPanel::OnDestroy() {
     StopListening();
 }
 
-void SpawnUnitsPanel::FillCollections(Battle::Data::BattleSlot& battleSlot,
-                                      const ::Core::Balance::UnitsOnLocationsInfo::LocationUnitsInfo* kinds) {
+void SpawnUnitsPanel::FillCollections(Battle::BattleSlot& battleSlot,
+                                      const Balance::UnitsOnLocationsInfo::LocationUnitsInfo* kinds) {
     if (battleSlot.CollectionDataList.empty() && kinds != nullptr) {
         for (const std::string& kind : kinds->Collections()) {
             battleSlot.AddCollection(kind, kind == FirstOpenedKind ? 1 : 0);
@@ -136,23 +134,23 @@ void SpawnUnitsPanel::FillCollections(Battle::Data::BattleSlot& battleSlot,
 }
 
 void SpawnUnitsPanel::CreateButtons(int location,
-                                    const ::Core::Balance::UnitsOnLocationsInfo::LocationUnitsInfo* kinds,
-                                    const Battle::Data::BattleSlot* battleSlot) {
+                                    const Balance::UnitsOnLocationsInfo::LocationUnitsInfo* kinds,
+                                    const Battle::BattleSlot* battleSlot) {
     const auto* spawnCounts =
-        balance == nullptr ? nullptr : balance->Get<::Core::Balance::BattleUnitsSpawnCountInfo>();
+        balance == nullptr ? nullptr : balance->Get<Balance::BattleUnitsSpawnCountInfo>();
     if (kinds == nullptr || spawnCounts == nullptr) {
         Log::TraceError(LogTag::UI, this, "No unit kinds for the location: the spawn panel stays empty.");
         return;
     }
     for (const std::string& kind : kinds->Collections()) {
-        ::Core::Balance::EntityType type = ::Core::Balance::EntityType::Unknown;
-        if (!::Core::Balance::TryParseEntityType(kind, type) || ::Core::Balance::ToString(type) != kind ||
-            !::Core::Balance::IsUnitType(type)) {
+        Balance::EntityType type = Balance::EntityType::Unknown;
+        if (!Balance::TryParseEntityType(kind, type) || Balance::ToString(type) != kind ||
+            !Balance::IsUnitType(type)) {
             Log::TraceError(LogTag::UI, this,
                             "Try create button for unit id '" + kind + "', but it's entity type is unknown.");
             continue;
         }
-        std::vector<Economy::Data::KeyValueItem> price;
+        std::vector<Balance::KeyValueItem> price;
         if (!spawnCounts->TryGetPrice(location, kind, 1, price)) {
             continue;
         }
@@ -200,9 +198,9 @@ void SpawnUnitsPanel::UpdatePartyBar(int spawned, int maxCount) {
     }
 }
 
-void SpawnUnitsPanel::OnCollectionLevelChanged(const Battle::Data::CollectionData& entry) {
+void SpawnUnitsPanel::OnCollectionLevelChanged(const Battle::CollectionData& entry) {
     for (const Engine::Ref<SpawnUnitButton>& button : spawnUnitButtons) {
-        if (button && ::Core::Balance::ToString(button->UnitType()) == entry.Collection) {
+        if (button && Balance::ToString(button->UnitType()) == entry.Collection) {
             button->UpdateMaxCount(entry.Level);
             return;
         }
@@ -236,7 +234,7 @@ void SpawnUnitsPanel::ShowSpawnTooltip(const std::string& collection) {
     }
     const auto found =
         std::find_if(spawnUnitButtons.begin(), spawnUnitButtons.end(), [&](const auto& button) {
-            return button && ::Core::Balance::ToString(button->UnitType()) == collection;
+            return button && Balance::ToString(button->UnitType()) == collection;
         });
     if (found == spawnUnitButtons.end()) {
         return;
@@ -309,4 +307,4 @@ void SpawnUnitsPanel::StopListening() {
     }
 }
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Spawn

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
 namespace Engine {
@@ -21,21 +21,21 @@ class Image;
 class Text;
 } // namespace UI
 } // namespace Engine
-namespace Game::Battle::Controller {
+namespace Game::Location::Waves {
 class BattleController;
 }
-namespace Game::Battle::Data {
+namespace Game::Battle {
 class BattleSlot;
 class CollectionData;
-} // namespace Game::Battle::Data
-namespace Game::Merge::Controller {
+} // namespace Game::Battle
+namespace Game::Merge {
 class IMergeUnitsController;
 }
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Merge::UI {
+namespace Game::Location::Spawn {
 
 class SpawnUnitButton;
 
@@ -84,33 +84,33 @@ protected:
     void OnDestroy() override;
 
 private:
-    void FillCollections(Battle::Data::BattleSlot& battleSlot,
-                         const ::Core::Balance::UnitsOnLocationsInfo::LocationUnitsInfo* kinds);
-    void CreateButtons(int location, const ::Core::Balance::UnitsOnLocationsInfo::LocationUnitsInfo* kinds,
-                       const Battle::Data::BattleSlot* battleSlot);
+    void FillCollections(Battle::BattleSlot& battleSlot,
+                         const Balance::UnitsOnLocationsInfo::LocationUnitsInfo* kinds);
+    void CreateButtons(int location, const Balance::UnitsOnLocationsInfo::LocationUnitsInfo* kinds,
+                       const Battle::BattleSlot* battleSlot);
     void OnUnitsCountHandler(const int& count);
     void OnMaxUnitCountHandler(const int& maxCount);
     void OnSpawnedUnitsCountHandler(const int& spawned);
     void UpdatePartyBar(int spawned, int maxCount);
-    void OnCollectionLevelChanged(const Battle::Data::CollectionData& entry);
+    void OnCollectionLevelChanged(const Battle::CollectionData& entry);
     void OnResetUnitsCountHandler();
     void OnBattleStartHandler();
     void OnBattleEndHandler(const bool& isBattleWin);
     void StopListening();
 
     Engine::DI::Container* container = nullptr;
-    Controller::IMergeUnitsController* units = nullptr;
-    const ::Core::Balance::BalanceContainer* balance = nullptr;
-    Vantorix::Persistence::Storage* storage = nullptr;
-    Battle::Controller::BattleController* battle = nullptr;
+    Merge::IMergeUnitsController* units = nullptr;
+    const Balance::BalanceContainer* balance = nullptr;
+    Persistence::Storage* storage = nullptr;
+    Waves::BattleController* battle = nullptr;
 
     std::vector<Engine::Ref<SpawnUnitButton>> spawnUnitButtons;
     /// The entries listened to; they live in the battle record, which outlives the scene.
-    std::vector<std::shared_ptr<Battle::Data::CollectionData>> listenedCollections;
+    std::vector<std::shared_ptr<Battle::CollectionData>> listenedCollections;
     Engine::DelayedCallHandle initCall;
     bool isSpawnAvailable = false;
     int unitsCount = 0;
     bool isInited = false;
 };
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Spawn

@@ -13,25 +13,26 @@
 
 #include <algorithm>
 
-namespace Game::Merge::UI {
+namespace Game::Location::Tiles {
 
-using Buffs::Data::EntityBuffType;
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
+using Buffs::EntityBuffType;
+using Logging::Log;
+using Logging::LogTag;
 
-void CellsTileCard::Inject(Engine::DI::Container& scope) {
+void Tiles::CellsTileCard::Inject(Engine::DI::Container& scope) {
     container = &scope;
-    modal = scope.TryResolve<::Core::Modals::IModal>();
-    choosingCells = scope.TryResolve<Controller::IChoosingCellsController>();
+    modal = scope.TryResolve<UI::IModal>();
+    choosingCells = scope.TryResolve<Merge::IChoosingCellsController>();
 }
 
-void CellsTileCard::Init(const Data::TileShape& tile, EntityBuffType buffType, const std::string& desc) {
+void Tiles::CellsTileCard::Init(const Balance::TileShape& tile, EntityBuffType buffType,
+                                const std::string& desc) {
     chosenTile = tile;
     chosenBuff = buffType;
     BuildCells(tile, buffType);
     ScaleIn(tile);
-    if (::Core::UI::ButtonView* button = chooseButton.Get()) {
-        button->SetButtonClickAction(Engine::Action(this, &CellsTileCard::OnChooseClick));
+    if (UI::ButtonView* button = chooseButton.Get()) {
+        button->SetButtonClickAction(Engine::Action(this, &Tiles::CellsTileCard::OnChooseClick));
     }
     if (Engine::UI::Text* label = nameLabel.Get()) {
         label->text = BuffName(buffType);
@@ -42,7 +43,7 @@ void CellsTileCard::Init(const Data::TileShape& tile, EntityBuffType buffType, c
     }
 }
 
-void CellsTileCard::FitToWidth(Engine::UI::Text& label) {
+void Tiles::CellsTileCard::FitToWidth(Engine::UI::Text& label) {
     const Engine::UI::RectTransform* rect = label.rectTransform();
     const float width = rect == nullptr ? 0.0f : rect->rect().width;
     const float needed = label.preferredWidth();
@@ -51,24 +52,24 @@ void CellsTileCard::FitToWidth(Engine::UI::Text& label) {
     }
 }
 
-void CellsTileCard::OnDestroy() {
+void Tiles::CellsTileCard::OnDestroy() {
     if (Engine::Transform* panel = cellsPanel.Get()) {
         Engine::DOKill(*panel);
     }
 }
 
-std::string CellsTileCard::BuffName(EntityBuffType buffType) {
-    return buffType == EntityBuffType::None ? std::string(RegularName) : Buffs::Data::ToString(buffType);
+std::string Tiles::CellsTileCard::BuffName(EntityBuffType buffType) {
+    return buffType == EntityBuffType::None ? std::string(RegularName) : Buffs::ToString(buffType);
 }
 
-float CellsTileCard::TargetScale(const Data::TileShape& tile) {
+float Tiles::CellsTileCard::TargetScale(const Balance::TileShape& tile) {
     if (tile.CellsCount() < 2) {
         return SingleCellScale;
     }
     return tile.CellsCountByWidth() > 2 || tile.CellsCountByHeight() > 2 ? WideTileScale : 1.0f;
 }
 
-Engine::Vector2 CellsTileCard::CenteringShift(const std::vector<Engine::Vector2>& positions) {
+Engine::Vector2 Tiles::CellsTileCard::CenteringShift(const std::vector<Engine::Vector2>& positions) {
     if (positions.empty()) {
         return {};
     }
@@ -79,7 +80,7 @@ Engine::Vector2 CellsTileCard::CenteringShift(const std::vector<Engine::Vector2>
     return {-(minX->x + maxX->x) * 0.5f, -(minY->y + maxY->y) * 0.5f};
 }
 
-void CellsTileCard::BuildCells(const Data::TileShape& tile, EntityBuffType buffType) {
+void Tiles::CellsTileCard::BuildCells(const Balance::TileShape& tile, EntityBuffType buffType) {
     Engine::Transform* parent = cellsTileContainer.Get();
     if (parent == nullptr || container == nullptr) {
         Log::TraceError(LogTag::UI, this, "CellsTileCard has no cells container: the tile is not drawn.");
@@ -87,7 +88,7 @@ void CellsTileCard::BuildCells(const Data::TileShape& tile, EntityBuffType buffT
     }
     std::vector<Engine::Vector2> positions;
     Engine::Vector2 cellSize;
-    for (const Data::CellOffset& offset : tile.Shape()) {
+    for (const Balance::CellOffset& offset : tile.Shape()) {
         Engine::GameObject* copy = container->Instantiate(cellsTileCellPrefab, parent);
         if (copy == nullptr) {
             return; // the container said why
@@ -108,7 +109,7 @@ void CellsTileCard::BuildCells(const Data::TileShape& tile, EntityBuffType buffT
     parent->SetLocalPosition({shift.x, shift.y, 0.0f});
 }
 
-void CellsTileCard::ScaleIn(const Data::TileShape& tile) {
+void Tiles::CellsTileCard::ScaleIn(const Balance::TileShape& tile) {
     Engine::Transform* panel = cellsPanel.Get();
     if (panel == nullptr) {
         return;
@@ -118,7 +119,7 @@ void CellsTileCard::ScaleIn(const Data::TileShape& tile) {
     Engine::DOScale(*panel, TargetScale(tile), ScaleInDuration).SetEase(Engine::Ease::OutBack);
 }
 
-void CellsTileCard::OnChooseClick() {
+void Tiles::CellsTileCard::OnChooseClick() {
     if (!chosenTile) {
         return;
     }
@@ -130,4 +131,4 @@ void CellsTileCard::OnChooseClick() {
     }
 }
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Tiles

@@ -10,23 +10,20 @@
 #include <string>
 #include <vector>
 
-namespace Core::Modals {
+namespace Game::UI {
 class IModal;
-}
-
-namespace Core::UI {
 class ButtonView;
-}
+} // namespace Game::UI
 
 namespace Engine::UI {
 class Text;
 }
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 class IChoosingCellsController;
 }
 
-namespace Game::Merge::UI {
+namespace Game::Location::Tiles {
 
 /// One card of the tile offer: the tile drawn as cells with the buff's picture, the buff's name and
 /// description, and the button that takes this tile and closes the offer.
@@ -43,18 +40,18 @@ public:
     Engine::Ref<Engine::Transform> cellsPanel;
     /// Parent of the drawn cells, moved so that they are centred.
     Engine::Ref<Engine::Transform> cellsTileContainer;
-    Engine::Ref<::Core::UI::ButtonView> chooseButton;
+    Engine::Ref<UI::ButtonView> chooseButton;
     Engine::Ref<Engine::UI::Text> nameLabel;
     Engine::Ref<Engine::UI::Text> descLabel;
 
     void Inject(Engine::DI::Container& container) override;
 
-    void Init(const Data::TileShape& tile, Buffs::Data::EntityBuffType buffType, const std::string& desc);
+    void Init(const Balance::TileShape& tile, Buffs::EntityBuffType buffType, const std::string& desc);
 
     /// "Regular" for None, else the kind's name.
-    static std::string BuffName(Buffs::Data::EntityBuffType buffType);
+    static std::string BuffName(Buffs::EntityBuffType buffType);
     /// 1.5 for a single cell, 0.75 when the tile spans more than two cells either way, else 1.
-    static float TargetScale(const Data::TileShape& tile);
+    static float TargetScale(const Balance::TileShape& tile);
     /// The move of the cells' parent that puts the middle of `positions` on the parent's pivot.
     static Engine::Vector2 CenteringShift(const std::vector<Engine::Vector2>& positions);
 
@@ -62,17 +59,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    void BuildCells(const Data::TileShape& tile, Buffs::Data::EntityBuffType buffType);
-    void ScaleIn(const Data::TileShape& tile);
+    void BuildCells(const Balance::TileShape& tile, Buffs::EntityBuffType buffType);
+    void ScaleIn(const Balance::TileShape& tile);
     void OnChooseClick();
     /// Long buff names ("RicochetOrSplash") get a smaller font rather than running off the card.
     static void FitToWidth(Engine::UI::Text& label);
 
     Engine::DI::Container* container = nullptr;
-    ::Core::Modals::IModal* modal = nullptr;
-    Controller::IChoosingCellsController* choosingCells = nullptr;
-    std::optional<Data::TileShape> chosenTile;
-    Buffs::Data::EntityBuffType chosenBuff = Buffs::Data::EntityBuffType::None;
+    UI::IModal* modal = nullptr;
+    Merge::IChoosingCellsController* choosingCells = nullptr;
+    std::optional<Balance::TileShape> chosenTile;
+    Buffs::EntityBuffType chosenBuff = Buffs::EntityBuffType::None;
 };
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Tiles

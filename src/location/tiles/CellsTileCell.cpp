@@ -8,16 +8,16 @@
 #include <optional>
 #include <string>
 
-namespace Game::Merge::UI {
+namespace Game::Location::Tiles {
 
-using Buffs::Data::EntityBuffType;
+using Buffs::EntityBuffType;
 
-void CellsTileCell::Inject(Engine::DI::Container& container) {
-    balance = container.TryResolve<::Core::Balance::BalanceContainer>();
+void Tiles::CellsTileCell::Inject(Engine::DI::Container& container) {
+    balance = container.TryResolve<Balance::BalanceContainer>();
 }
 
-void CellsTileCell::TrySetBuff(EntityBuffType buffType) {
-    const auto* buffs = balance == nullptr ? nullptr : balance->Get<Buffs::Balance::BuffsInfo>();
+void Tiles::CellsTileCell::TrySetBuff(EntityBuffType buffType) {
+    const auto* buffs = balance == nullptr ? nullptr : balance->Get<Buffs::BuffsInfo>();
     const std::optional<std::string> picture =
         buffs == nullptr ? std::nullopt : buffs->GetBuffSprite(buffType);
     Engine::UI::Image* image = buff.Get();
@@ -32,4 +32,4 @@ void CellsTileCell::TrySetBuff(EntityBuffType buffType) {
     image->gameObject().SetActive(show);
 }
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Tiles

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
 
@@ -12,7 +12,7 @@ namespace Engine::UI {
 class Image;
 }
 
-namespace Game::Merge::UI {
+namespace Game::Location::Tiles {
 
 /// One cell of a tile drawn on an offer card: a background square and, when the tile carries a buff,
 /// the buff's picture on it.
@@ -24,10 +24,10 @@ public:
     void Inject(Engine::DI::Container& container) override;
 
     /// Shows the picture of `buffType` on the cell; hides it for None and for a kind without a picture.
-    void TrySetBuff(Buffs::Data::EntityBuffType buffType);
+    void TrySetBuff(Buffs::EntityBuffType buffType);
 
 private:
-    ::Core::Balance::BalanceContainer* balance = nullptr;
+    Balance::BalanceContainer* balance = nullptr;
 };
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Tiles

@@ -5,14 +5,14 @@
 
 #include <string>
 
-namespace Game::Merge::Data {
+namespace Game::Location::Tiles {
 
 /// One card of the tile offer after a won wave: the footprint, the buff its cells will carry and the
 /// buff's description.
 struct CellsTileOfferEntry {
-    TileShape tile;
-    Buffs::Data::EntityBuffType buffType = Buffs::Data::EntityBuffType::None;
+    Balance::TileShape tile;
+    Buffs::EntityBuffType buffType = Buffs::EntityBuffType::None;
     std::string desc;
 };
 
-} // namespace Game::Merge::Data
+} // namespace Game::Location::Tiles

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-namespace Game::Merge::Controller {
+namespace Game::Location::Tiles {
 
-using Data::TileShape;
-using ViewController::MergeCell;
+using Balance::TileShape;
+using Merge::MergeCell;
 
 namespace {
 
@@ -50,9 +50,9 @@ const TileShape* CellsTilePlacement::LargestPlaceable(const std::vector<TileShap
 bool CellsTilePlacement::FitsAt(const MergeCell& root, const TileShape& tile) const {
     const int shiftX = tile.RootShiftX();
     const int shiftZ = tile.RootShiftZ();
-    return std::all_of(tile.Shape().begin(), tile.Shape().end(), [&](const Data::CellOffset& offset) {
+    return std::all_of(tile.Shape().begin(), tile.Shape().end(), [&](const Balance::CellOffset& offset) {
         return IsLockedBoardCell(board.GetCell(root.X() + offset.x + shiftX, root.Z() + offset.y + shiftZ));
     });
 }
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Location::Tiles

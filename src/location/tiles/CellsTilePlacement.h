@@ -4,13 +4,11 @@
 
 #include <vector>
 
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 class MergeCell;
-}
-
-namespace Game::Merge::Controller {
-
 class IMergeCellsController;
+} // namespace Game::Merge
+namespace Game::Location::Tiles {
 
 /// Whether a tile can be dropped anywhere on the board. A drop maps the tile onto cells the way the drag
 /// view does: a board cell is the root, every offset (shifted back by one along an axis the tile spans
@@ -19,21 +17,21 @@ class IMergeCellsController;
 /// ever.
 class CellsTilePlacement {
 public:
-    explicit CellsTilePlacement(const IMergeCellsController& board) : board(board) {}
+    explicit CellsTilePlacement(const Merge::IMergeCellsController& board) : board(board) {}
 
     /// False when the board has no cells yet: nothing can be told about it.
     bool IsBoardBuilt() const;
     /// True when at least one board cell is still locked.
     bool HasLockedCell() const;
     /// True when at least one root cell takes the whole tile.
-    bool CanPlace(const Data::TileShape& tile) const;
+    bool CanPlace(const Balance::TileShape& tile) const;
     /// The placeable tile with the most cells, the first of them on a tie; nullptr when none is placeable.
-    const Data::TileShape* LargestPlaceable(const std::vector<Data::TileShape>& candidates) const;
+    const Balance::TileShape* LargestPlaceable(const std::vector<Balance::TileShape>& candidates) const;
 
 private:
-    bool FitsAt(const ViewController::MergeCell& root, const Data::TileShape& tile) const;
+    bool FitsAt(const Merge::MergeCell& root, const Balance::TileShape& tile) const;
 
-    const IMergeCellsController& board;
+    const Merge::IMergeCellsController& board;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Location::Tiles

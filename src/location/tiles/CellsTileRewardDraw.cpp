@@ -9,12 +9,12 @@
 #include <iterator>
 #include <string>
 
-namespace Game::Merge::Controller {
+namespace Game::Location::Tiles {
 
-using Data::ShapesRewardInfo;
-using Data::TileShape;
+using Balance::TileShape;
+using Merge::ShapesRewardInfo;
 
-Buffs::Data::EntityBuffType CellsTileRewardDraw::GetRandomBuffType(std::string_view rewardId) const {
+Buffs::EntityBuffType CellsTileRewardDraw::GetRandomBuffType(std::string_view rewardId) const {
     return buffRewards.DrawBuffType(rewardId, buffs);
 }
 
@@ -97,12 +97,12 @@ TileShape CellsTileRewardDraw::MirrorTileShape(const TileShape& shape, bool mirr
     if (!mirrorX && !mirrorY) {
         return shape;
     }
-    std::vector<Data::CellOffset> offsets;
+    std::vector<Balance::CellOffset> offsets;
     offsets.reserve(shape.Shape().size());
-    for (const Data::CellOffset& offset : shape.Shape()) {
+    for (const Balance::CellOffset& offset : shape.Shape()) {
         offsets.push_back({mirrorX ? -offset.x : offset.x, mirrorY ? -offset.y : offset.y});
     }
     return TileShape(shape.Id() + std::string(MirroredSuffix), std::move(offsets));
 }
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Location::Tiles

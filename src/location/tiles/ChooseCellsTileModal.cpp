@@ -5,22 +5,22 @@
 #include "location/tiles/CellsTileCard.h"
 #include "logging/Log.h"
 
-namespace Game::Merge::UI {
+namespace Game::Location::Tiles {
 
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
+using Logging::Log;
+using Logging::LogTag;
 
-void ChooseCellsTileModal::Inject(Engine::DI::Container& scope) {
+void Tiles::ChooseCellsTileModal::Inject(Engine::DI::Container& scope) {
     container = &scope;
 }
 
-void ChooseCellsTileModal::Init(const std::vector<Data::CellsTileOfferEntry>& offer) {
+void Tiles::ChooseCellsTileModal::Init(const std::vector<CellsTileOfferEntry>& offer) {
     Engine::Transform* parent = cardContainer.Get();
     if (parent == nullptr || container == nullptr) {
         Log::TraceError(LogTag::UI, this, "ChooseCellsTileModal has no card container: no card is shown.");
         return;
     }
-    for (const Data::CellsTileOfferEntry& entry : offer) {
+    for (const CellsTileOfferEntry& entry : offer) {
         Engine::GameObject* copy = container->Instantiate(cardPrefab, parent);
         CellsTileCard* card = copy == nullptr ? nullptr : copy->GetComponent<CellsTileCard>();
         if (card == nullptr) {
@@ -31,4 +31,4 @@ void ChooseCellsTileModal::Init(const std::vector<Data::CellsTileOfferEntry>& of
     }
 }
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Tiles

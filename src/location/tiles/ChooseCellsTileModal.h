@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Merge::UI {
+namespace Game::Location::Tiles {
 
 /// The content of the tile choice window: one card per offered tile, side by side.
 class ChooseCellsTileModal : public Engine::Component {
@@ -20,10 +20,10 @@ public:
     void Inject(Engine::DI::Container& container) override;
 
     /// Creates one card per entry, in order.
-    void Init(const std::vector<Data::CellsTileOfferEntry>& offer);
+    void Init(const std::vector<CellsTileOfferEntry>& offer);
 
 private:
     Engine::DI::Container* container = nullptr;
 };
 
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Tiles

@@ -23,19 +23,19 @@
 #include <fmt/format.h>
 #include <string_view>
 
-namespace Game::Merge::Controller {
+namespace Game::Location::Tiles {
 
-using ::Core::Extensions::ReactiveExtensions;
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
-using Game::Data::LocationState;
+using Logging::Log;
+using Logging::LogTag;
+using Progress::LocationState;
+using Reactive::ReactiveExtensions;
 
 namespace {
 
 /// The table of the balance, or `standIn` (created on first need) with an error when the balance lacks it.
 template <class TTable>
-const TTable& TableOrStandIn(const ::Core::Balance::BalanceContainer* balance,
-                             std::unique_ptr<TTable>& standIn, std::string_view name) {
+const TTable& TableOrStandIn(const Balance::BalanceContainer* balance, std::unique_ptr<TTable>& standIn,
+                             std::string_view name) {
     if (const TTable* table = balance == nullptr ? nullptr : balance->Get<TTable>()) {
         return *table;
     }
@@ -48,12 +48,11 @@ const TTable& TableOrStandIn(const ::Core::Balance::BalanceContainer* balance,
 } // namespace
 
 ChoosingCellsController::ChoosingCellsController(Engine::DI::Container& container)
-    : balance(container.TryResolve<::Core::Balance::BalanceContainer>()),
-      storage(container.TryResolve<Vantorix::Persistence::Storage>()),
-      waves(container.Resolve<Battle::Controller::IWaveController>()),
-      modals(container.Resolve<::Core::Modals::IModalsController>()),
-      tileStorage(container.Resolve<IMergeShopTileStorageController>()),
-      board(container.TryResolve<IMergeCellsController>()) {}
+    : balance(container.TryResolve<Balance::BalanceContainer>()),
+      storage(container.TryResolve<Persistence::Storage>()),
+      waves(container.Resolve<Waves::IWaveController>()), modals(container.Resolve<UI::IModalsController>()),
+      tileStorage(container.Resolve<Merge::IMergeShopTileStorageController>()),
+      board(container.TryResolve<Merge::IMergeCellsController>()) {}
 
 ChoosingCellsController::~ChoosingCellsController() {
     StopListening();
@@ -62,7 +61,7 @@ ChoosingCellsController::~ChoosingCellsController() {
 void ChoosingCellsController::Start() {
     TakeTables();
     StopListening();
-    auto* progress = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>();
+    auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
     if (progress == nullptr) {
         Log::TraceError(LogTag::Merge, "ProgressSlot not found!");
         return;
@@ -123,41 +122,41 @@ void ChoosingCellsController::ShowOffer() {
         moveOnPending = true;
         return;
     }
-    const Battle::Controller::IWaveController::BattleWaveInfo* wave = waves.GetPreviousWave();
+    const Waves::IWaveController::BattleWaveInfo* wave = waves.GetPreviousWave();
     if (wave == nullptr) {
         Log::TraceError(LogTag::Merge, "No wave was won before: there is no tile to offer.");
         moveOnPending = true;
         return;
     }
-    std::vector<Data::CellsTileOfferEntry> offer = BuildOffer(wave->WaveRewards());
+    std::vector<CellsTileOfferEntry> offer = BuildOffer(wave->WaveRewards());
     if (offer.empty()) {
         Log::TraceError(LogTag::Merge, "The won wave has no tile rewards: there is no tile to offer.");
         moveOnPending = true;
         return;
     }
-    UI::ChooseCellsTileModal* modal =
-        ::Core::Modals::Controller::ModalsControllerUtility::Show<UI::ChooseCellsTileModal>(modals);
+    Tiles::ChooseCellsTileModal* modal =
+        UI::ModalsControllerUtility::Show<Tiles::ChooseCellsTileModal>(modals);
     if (modal == nullptr) {
         return; // the modals controller said why
     }
     modal->Init(offer);
 }
 
-std::vector<Data::CellsTileOfferEntry>
+std::vector<CellsTileOfferEntry>
 ChoosingCellsController::BuildOffer(const std::vector<WaveRewardInfo>& rewards) const {
-    std::vector<Data::CellsTileOfferEntry> offer;
+    std::vector<CellsTileOfferEntry> offer;
     if (!draw) {
         return offer;
     }
     const std::optional<CellsTilePlacement> placement = Placement();
     const std::size_t count = std::min(rewards.size(), static_cast<std::size_t>(MaxRewardCount));
     for (std::size_t i = 0; i < count; ++i) {
-        const Buffs::Data::EntityBuffType buff = draw->GetRandomBuffType(rewards[i].BuffRewardId());
+        const Buffs::EntityBuffType buff = draw->GetRandomBuffType(rewards[i].BuffRewardId());
         CellsTileRewardDraw::TileDraw drawn = draw->DrawTile(rewards[i].ShapeRewardId());
-        Data::TileShape tile = placement
-                                   ? FitToBoard(std::move(drawn), rewards[i].ShapeRewardId(), *placement)
-                                   : std::move(drawn.tile);
-        std::string desc = buffs->GetBuff(Buffs::Data::ToString(buff)).DescText();
+        Balance::TileShape tile = placement
+                                      ? FitToBoard(std::move(drawn), rewards[i].ShapeRewardId(), *placement)
+                                      : std::move(drawn.tile);
+        std::string desc = buffs->GetBuff(Buffs::ToString(buff)).DescText();
         offer.push_back({std::move(tile), buff, std::move(desc)});
     }
     return offer;
@@ -170,22 +169,22 @@ std::optional<CellsTilePlacement> ChoosingCellsController::Placement() const {
     return std::optional<CellsTilePlacement>(std::in_place, *board);
 }
 
-Data::TileShape ChoosingCellsController::FitToBoard(CellsTileRewardDraw::TileDraw drawn,
-                                                    std::string_view rewardId,
-                                                    const CellsTilePlacement& placement) const {
+Balance::TileShape ChoosingCellsController::FitToBoard(CellsTileRewardDraw::TileDraw drawn,
+                                                       std::string_view rewardId,
+                                                       const CellsTilePlacement& placement) const {
     if (placement.CanPlace(drawn.tile)) {
         return std::move(drawn.tile);
     }
     if (drawn.entry && drawn.entry->Mirroring()) {
-        for (Data::TileShape& mirror : draw->TileShapesOf(*drawn.entry)) {
+        for (Balance::TileShape& mirror : draw->TileShapesOf(*drawn.entry)) {
             if (placement.CanPlace(mirror)) {
                 return std::move(mirror);
             }
         }
     }
-    const std::vector<Data::TileShape> group = draw->TileShapesOf(rewardId);
-    const Data::TileShape* largest = placement.LargestPlaceable(group);
-    Data::TileShape replacement = largest != nullptr ? *largest : draw->DefaultTileShape();
+    const std::vector<Balance::TileShape> group = draw->TileShapesOf(rewardId);
+    const Balance::TileShape* largest = placement.LargestPlaceable(group);
+    Balance::TileShape replacement = largest != nullptr ? *largest : draw->DefaultTileShape();
     Log::TraceWarning(LogTag::Merge,
                       fmt::format("The tile '{0}' fits nowhere on the locked cells of the board: '{1}' is "
                                   "offered instead.",
@@ -193,10 +192,10 @@ Data::TileShape ChoosingCellsController::FitToBoard(CellsTileRewardDraw::TileDra
     return replacement;
 }
 
-void ChoosingCellsController::ChooseTile(const Data::TileShape& cellsTile,
-                                         Buffs::Data::EntityBuffType buffType) {
+void ChoosingCellsController::ChooseTile(const Balance::TileShape& cellsTile,
+                                         Buffs::EntityBuffType buffType) {
     tileStorage.InitStorageArea();
     tileStorage.InitCellsTile(cellsTile, buffType);
 }
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Location::Tiles

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
 
-namespace Core::Modals {
+namespace Game::UI {
 class IModalsController;
 }
 
@@ -28,33 +28,31 @@ namespace Engine::DI {
 class Container;
 }
 
-namespace Vantorix::Helpers::Reactive {
+namespace Game::Reactive {
 template <class T>
 class ReactiveValue;
 }
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Battle::Controller {
+namespace Game::Location::Waves {
 class IWaveController;
 }
 
-namespace Game::Buffs::Balance {
+namespace Game::Buffs {
 class BuffsInfo;
 class WaveBuffsRewardInfo;
-} // namespace Game::Buffs::Balance
+} // namespace Game::Buffs
 
-namespace Game::Merge::Data {
+namespace Game::Merge {
 class ShapeInfo;
 class WaveShapesRewardInfo;
-} // namespace Game::Merge::Data
-
-namespace Game::Merge::Controller {
-
 class IMergeCellsController;
 class IMergeShopTileStorageController;
+} // namespace Game::Merge
+namespace Game::Location::Tiles {
 
 /// The tile offer after a won wave: whenever the location enters WaitingChoosingCells it draws up to three
 /// cards from the wave's rewards and shows them in the choice modal; the chosen tile goes to the storage
@@ -65,13 +63,13 @@ class IMergeShopTileStorageController;
 /// mirrored), else to the largest tile of the same reward group that fits, else to the 1×1 tile. When
 /// there is nothing to offer (no locked cell left, no reward) the location moves on to CellsPlaced as if a
 /// tile had been placed, in the next tick rather than inside the phase change that is still being raised.
-class ChoosingCellsController final : public IChoosingCellsController,
+class ChoosingCellsController final : public Merge::IChoosingCellsController,
                                       public Engine::DI::IStartable,
                                       public Engine::DI::ITickable,
                                       public Engine::DI::IDisposable {
 public:
-    using Interfaces = Engine::DI::Implements<IChoosingCellsController>;
-    using WaveRewardInfo = ::Core::Balance::BattleWavesInfo::WaveRewardInfo;
+    using Interfaces = Engine::DI::Implements<Merge::IChoosingCellsController>;
+    using WaveRewardInfo = Balance::BattleWavesInfo::WaveRewardInfo;
 
     static constexpr int MaxRewardCount = 3;
 
@@ -87,42 +85,42 @@ public:
     void Tick() override;
     void Dispose() override;
 
-    void ChooseTile(const Data::TileShape& cellsTile, Buffs::Data::EntityBuffType buffType) override;
+    void ChooseTile(const Balance::TileShape& cellsTile, Buffs::EntityBuffType buffType) override;
 
     /// One entry per reward, at most MaxRewardCount, in reward order; for each the buff is drawn before
     /// the tile, and the tile is one that fits the board (when the scope has a board). Valid once started.
-    std::vector<Data::CellsTileOfferEntry> BuildOffer(const std::vector<WaveRewardInfo>& rewards) const;
+    std::vector<CellsTileOfferEntry> BuildOffer(const std::vector<WaveRewardInfo>& rewards) const;
 
 private:
     void TakeTables();
-    void OnLocationStateHandler(const Game::Data::LocationState& state);
+    void OnLocationStateHandler(const Progress::LocationState& state);
     void ShowOffer();
     /// The board's placements; none without a board, or before the board has cells.
     std::optional<CellsTilePlacement> Placement() const;
     /// The drawn tile when it fits the board, else the placeable tile that replaces it.
-    Data::TileShape FitToBoard(CellsTileRewardDraw::TileDraw drawn, std::string_view rewardId,
-                               const CellsTilePlacement& placement) const;
+    Balance::TileShape FitToBoard(CellsTileRewardDraw::TileDraw drawn, std::string_view rewardId,
+                                  const CellsTilePlacement& placement) const;
     void StopListening();
 
-    ::Core::Balance::BalanceContainer* balance = nullptr;
-    Vantorix::Persistence::Storage* storage = nullptr;
-    Battle::Controller::IWaveController& waves;
-    ::Core::Modals::IModalsController& modals;
-    IMergeShopTileStorageController& tileStorage;
+    Balance::BalanceContainer* balance = nullptr;
+    Persistence::Storage* storage = nullptr;
+    Waves::IWaveController& waves;
+    UI::IModalsController& modals;
+    Merge::IMergeShopTileStorageController& tileStorage;
     /// Absent in a scope without a board; tiles are then offered as drawn.
-    const IMergeCellsController* board = nullptr;
+    const Merge::IMergeCellsController* board = nullptr;
 
     /// The value listened to: the progress record may replace its member, this keeps the one listened to.
-    std::shared_ptr<Vantorix::Helpers::Reactive::ReactiveValue<Game::Data::LocationState>> locationState;
+    std::shared_ptr<Reactive::ReactiveValue<Progress::LocationState>> locationState;
     std::unique_ptr<CellsTileRewardDraw> draw;
     /// Stand-ins for tables the balance does not have, so a draw still gives the default tile and buff.
-    std::unique_ptr<Data::ShapeInfo> ownShapes;
-    std::unique_ptr<Data::WaveShapesRewardInfo> ownShapeRewards;
-    std::unique_ptr<Buffs::Balance::BuffsInfo> ownBuffs;
-    std::unique_ptr<Buffs::Balance::WaveBuffsRewardInfo> ownBuffRewards;
-    const Buffs::Balance::BuffsInfo* buffs = nullptr;
+    std::unique_ptr<Merge::ShapeInfo> ownShapes;
+    std::unique_ptr<Merge::WaveShapesRewardInfo> ownShapeRewards;
+    std::unique_ptr<Buffs::BuffsInfo> ownBuffs;
+    std::unique_ptr<Buffs::WaveBuffsRewardInfo> ownBuffRewards;
+    const Buffs::BuffsInfo* buffs = nullptr;
     /// Set when the phase change found nothing to offer; the next tick moves the location on.
     bool moveOnPending = false;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Location::Tiles

@@ -9,14 +9,14 @@
 
 #include <algorithm>
 
-namespace Game::Merge::Controller {
+namespace Game::Location::Tiles {
 
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
-using ViewController::MergeCell;
+using Logging::Log;
+using Logging::LogTag;
+using Merge::MergeCell;
 
 UnlockCellsController::UnlockCellsController(Engine::DI::Container& container)
-    : storage(container.TryResolve<Vantorix::Persistence::Storage>()) {}
+    : storage(container.TryResolve<Persistence::Storage>()) {}
 
 void UnlockCellsController::Start() {
     TakeSlots();
@@ -26,8 +26,8 @@ bool UnlockCellsController::TakeSlots() {
     if (mergeSlot != nullptr && progressSlot != nullptr) {
         return true;
     }
-    mergeSlot = storage == nullptr ? nullptr : storage->Get<Data::MergeSlot>();
-    progressSlot = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>();
+    mergeSlot = storage == nullptr ? nullptr : storage->Get<Merge::MergeSlot>();
+    progressSlot = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
     if (mergeSlot == nullptr) {
         Log::TraceError(LogTag::Merge, "MergeSlot not found: unlocked cells cannot be saved.");
     }
@@ -38,7 +38,7 @@ bool UnlockCellsController::TakeSlots() {
 }
 
 bool UnlockCellsController::TryUnlockCells(const std::vector<MergeCell*>& cells,
-                                           Buffs::Data::EntityBuffType buffType) {
+                                           Buffs::EntityBuffType buffType) {
     if (std::any_of(cells.begin(), cells.end(), [](const MergeCell* cell) { return cell == nullptr; })) {
         Log::TraceError(LogTag::Merge, "A cell under the tile is missing: no cell is unlocked.");
         return false;
@@ -54,8 +54,8 @@ bool UnlockCellsController::TryUnlockCells(const std::vector<MergeCell*>& cells,
         mergeSlot->UnlockCell(cell->X(), cell->Z(), buffType);
         cell->UnlockCell().SetBuff(buffType);
     }
-    progressSlot->LocationState->SetValue(Game::Data::LocationState::CellsPlaced);
+    progressSlot->LocationState->SetValue(Progress::LocationState::CellsPlaced);
     return true;
 }
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Location::Tiles

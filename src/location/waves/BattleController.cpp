@@ -31,15 +31,15 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-namespace Game::Battle::Controller {
+namespace Game::Location::Waves {
 
-using ::Core::Balance::EntityType;
-using ::Core::Logger::Log;
-using ::Core::Logger::LogTag;
-using ::Game::Data::LocationState;
-using ViewController::EnemyStateMachine;
-using ViewController::EntityHitPoints;
-using ViewController::EntityState;
+using Balance::EntityType;
+using Battle::EnemyStateMachine;
+using Battle::EntityHitPoints;
+using Battle::EntityState;
+using Game::Progress::LocationState;
+using Logging::Log;
+using Logging::LogTag;
 
 namespace {
 
@@ -48,22 +48,22 @@ constexpr const char* CoinId = "coin";
 } // namespace
 
 BattleController::BattleController(Engine::DI::Container& container)
-    : container(container), balance(container.Resolve<::Core::Balance::BalanceContainer>()),
-      storage(container.Resolve<Vantorix::Persistence::Storage>()),
-      battleEntities(container.Resolve<BattleEntityController>()),
-      resources(container.Resolve<Economy::Controller::ResourcesController>()),
-      mergeCells(container.Resolve<Merge::Controller::IMergeCellsController>()),
-      mergeGridUnits(container.Resolve<Merge::Controller::MergeGridUnitsController>()),
-      mergeGridView(container.Resolve<Merge::ViewController::MergeGridViewController>()),
-      cameraMove(container.Resolve<Camera::Controller::CameraMoveController>()),
-      enemyPositions(container.Resolve<ViewController::EnemyPositionContainer>()),
-      buffAdding(container.Resolve<Buffs::Controller::BuffAddingController>()),
+    : container(container), balance(container.Resolve<Balance::BalanceContainer>()),
+      storage(container.Resolve<Persistence::Storage>()),
+      battleEntities(container.Resolve<Battle::BattleEntityController>()),
+      resources(container.Resolve<Economy::ResourcesController>()),
+      mergeCells(container.Resolve<Merge::IMergeCellsController>()),
+      mergeGridUnits(container.Resolve<Merge::MergeGridUnitsController>()),
+      mergeGridView(container.Resolve<Merge::MergeGridViewController>()),
+      cameraMove(container.Resolve<Camera::CameraMoveController>()),
+      enemyPositions(container.Resolve<Battle::EnemyPositionContainer>()),
+      buffAdding(container.Resolve<Buffs::BuffAddingController>()),
       analytics(container.TryResolve<IWaveAnalytics>()),
       flyingResources(container.TryResolve<IFlyingResources>()) {
-    progressSlot = storage.Get<::Game::Data::ProgressSlot>();
+    progressSlot = storage.Get<Game::Progress::ProgressSlot>();
     if (progressSlot == nullptr) {
         Log::TraceError(LogTag::Battle, "ProgressSlot not found: the progress is not saved.");
-        unsavedProgress = std::make_unique<::Game::Data::ProgressSlot>();
+        unsavedProgress = std::make_unique<Game::Progress::ProgressSlot>();
         progressSlot = unsavedProgress.get();
     }
 }
@@ -112,11 +112,11 @@ void BattleController::Tick() {
 // ---------------------------------------------------------------------------------------------------------
 // Properties
 
-::Game::Data::ProgressSlot& BattleController::Progress() {
+Game::Progress::ProgressSlot& BattleController::Progress() {
     return *progressSlot;
 }
 
-const ::Game::Data::ProgressSlot& BattleController::Progress() const {
+const Game::Progress::ProgressSlot& BattleController::Progress() const {
     return *progressSlot;
 }
 
@@ -165,7 +165,7 @@ int BattleController::CurrentWave() const {
 }
 
 const BattleController::LocationWavesInfo* BattleController::LocationWaves() const {
-    const auto* table = balance.Get<::Core::Balance::BattleWavesInfo>();
+    const auto* table = balance.Get<Balance::BattleWavesInfo>();
     const int index = CurrentLocation() - 1;
     if (table != nullptr && index >= 0 && index < static_cast<int>(table->LocationWaves().size())) {
         return &table->LocationWaves()[static_cast<std::size_t>(index)];
@@ -188,19 +188,19 @@ const BattleController::BattleWaveInfo* BattleController::TryGetWave(int waveInd
     return &waves->Waves()[static_cast<std::size_t>(waveIndex)];
 }
 
-Vantorix::Helpers::Reactive::IReadOnlyReactive<int>& BattleController::Wave() {
+Reactive::IReadOnlyReactive<int>& BattleController::Wave() {
     return *Progress().CurrentWave;
 }
 
-Vantorix::Helpers::Reactive::IReadOnlyReactive<bool>& BattleController::IsWaveInProgress() {
+Reactive::IReadOnlyReactive<bool>& BattleController::IsWaveInProgress() {
     return isWaveInProgress;
 }
 
-Vantorix::Helpers::Reactive::ReactiveValue<bool>& BattleController::AutoEnableStartBattleButton() {
+Reactive::ReactiveValue<bool>& BattleController::AutoEnableStartBattleButton() {
     return autoEnableStartBattleButton;
 }
 
-Vantorix::Helpers::Reactive::IReadOnlyReactive<bool>& BattleController::StartBattleButtonState() {
+Reactive::IReadOnlyReactive<bool>& BattleController::StartBattleButtonState() {
     return startBattleButtonState;
 }
 
@@ -244,7 +244,7 @@ void BattleController::StartWave() {
 }
 
 bool BattleController::SpawnWave(int waveIndex) {
-    if (balance.Get<::Core::Balance::BattleEntityObjectsContainer>() == nullptr) {
+    if (balance.Get<Battle::BattleEntityObjectsContainer>() == nullptr) {
         Log::TraceError(LogTag::Battle, "BattleEntityObjectsContainer not found.");
         return false;
     }
@@ -255,7 +255,7 @@ bool BattleController::SpawnWave(int waveIndex) {
     }
     const auto& rows = wave->Entities();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ::Core::Balance::BattleEntityDescriptor& id = rows[i].Id();
+        const Balance::BattleEntityDescriptor& id = rows[i].Id();
         if (id.Collection().empty()) {
             Log::TraceError(
                 LogTag::Battle,
@@ -263,7 +263,7 @@ bool BattleController::SpawnWave(int waveIndex) {
             continue;
         }
         EntityType type = EntityType::Unknown;
-        if (!::Core::Balance::TryParseEntityType(id.Collection(), type)) {
+        if (!Balance::TryParseEntityType(id.Collection(), type)) {
             Log::TraceError(LogTag::Battle, "Unknown entity type '" + id.Collection() + "'.");
             continue;
         }
@@ -288,7 +288,7 @@ void BattleController::TrySpawnEnemy(EntityType entityType, int level) {
     if (stateMachine == nullptr) {
         battleEntities.DespawnEntity(entity);
         Log::TraceError(LogTag::Battle, fmt::format("Try spawn '{0}', but this entity is not enemy.",
-                                                    ::Core::Balance::ToString(entityType)));
+                                                    Balance::ToString(entityType)));
         return;
     }
     stateMachine->Orders().push({EntityState::GoingToPosition, position});
@@ -297,7 +297,7 @@ void BattleController::TrySpawnEnemy(EntityType entityType, int level) {
 }
 
 void BattleController::StartWave(bool prepareUnits) {
-    ::Game::Data::ProgressSlot& progress = Progress();
+    Game::Progress::ProgressSlot& progress = Progress();
     progress.IncWaveAttempts();
     if (analytics != nullptr) {
         analytics->LogWaveStarted(CurrentWave(), progress.WaveAttemptsCount->Value(), IsTutorialWave());
@@ -332,13 +332,13 @@ BattleController::FighterListeners BattleController::EnterBattle(BattleEntity& e
 }
 
 void BattleController::PrepareUnits() {
-    for (Merge::ViewController::MergeCell* cell : mergeCells.Cells()) {
+    for (Merge::MergeCell* cell : mergeCells.Cells()) {
         BattleEntity* unit = cell == nullptr ? nullptr : cell->CellObject();
         if (unit == nullptr) {
             continue;
         }
         buffAdding.TryAddBuffToEntityObject(unit->gameObject(), cell->BuffType());
-        ViewController::UnitBuffEffects::ApplyAll(*unit, container);
+        Battle::UnitBuffEffects::ApplyAll(*unit, container);
     }
     units.clear();
     for (BattleEntity* unit : mergeGridUnits.GetUnits()) {
@@ -390,15 +390,15 @@ void BattleController::PayEnemyReward(const Engine::Ref<BattleEntity>& enemy) {
     if (entity == nullptr) {
         return;
     }
-    const auto* table = balance.Get<::Core::Balance::BattleEntitiesInfo>();
-    const ::Core::Balance::BattleEntityInfo* row =
+    const auto* table = balance.Get<Balance::BattleEntitiesInfo>();
+    const Balance::BattleEntityInfo* row =
         table == nullptr ? nullptr : table->TryGetBattleEntityInfo(entity->Type(), entity->Level());
     if (row == nullptr) {
         Log::TraceError(LogTag::Battle, "BattleEntitiesInfo not found.");
         return;
     }
     const Engine::Vector3 from = entity->transform().position();
-    for (const Economy::Data::KeyValueItem& item : row->Reward()) {
+    for (const Balance::KeyValueItem& item : row->Reward()) {
         resources.TryAddResource(item.Id, item.Value);
         if (flyingResources != nullptr) {
             flyingResources->ShowFlyingResource(item.Id, item.Value, from);
@@ -429,7 +429,7 @@ void BattleController::PayConsolation() {
 }
 
 void BattleController::EndBattle(bool isBattleWin) {
-    ::Game::Data::ProgressSlot& progress = Progress();
+    Game::Progress::ProgressSlot& progress = Progress();
     if (isBattleWin) {
         waveLosedInChain = 0;
         RemoveEnemies();
@@ -543,4 +543,4 @@ void BattleController::OnExitBattleHandler(bool isBattleWin) {
     OnLocationExitEvent.Invoke(isBattleWin);
 }
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Location::Waves

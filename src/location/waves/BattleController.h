@@ -17,43 +17,43 @@
 #include <optional>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
 namespace Engine::DI {
 class Container;
 }
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
-namespace Game::Data {
+namespace Game::Progress {
 class ProgressSlot;
 }
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleEntity;
 class EnemyPositionContainer;
 class EntityHitPoints;
-} // namespace Game::Battle::ViewController
-namespace Game::Buffs::Controller {
+} // namespace Game::Battle
+namespace Game::Buffs {
 class BuffAddingController;
 }
-namespace Game::Camera::Controller {
+namespace Game::Camera {
 class CameraMoveController;
 }
-namespace Game::Economy::Controller {
+namespace Game::Economy {
 class ResourcesController;
 }
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 class IMergeCellsController;
 class MergeGridUnitsController;
-} // namespace Game::Merge::Controller
-namespace Game::Merge::ViewController {
 class MergeGridViewController;
-}
+} // namespace Game::Merge
 
-namespace Game::Battle::Controller {
-
+namespace Game::Battle {
 class BattleEntityController;
+}
+namespace Game::Location::Waves {
+
 class IFlyingResources;
 class IWaveAnalytics;
 
@@ -67,7 +67,7 @@ class BattleController final : public IWaveController,
                                public Engine::DI::IDisposable {
 public:
     using Interfaces = Engine::DI::Implements<IWaveController, IBattleStartController>;
-    using BattleEntity = ViewController::BattleEntity;
+    using BattleEntity = Battle::BattleEntity;
 
     explicit BattleController(Engine::DI::Container& container);
     ~BattleController() override;
@@ -92,15 +92,15 @@ public:
     int CurrentLocation() const;
 
     // IWaveController
-    Vantorix::Helpers::Reactive::IReadOnlyReactive<int>& Wave() override;
-    Vantorix::Helpers::Reactive::IReadOnlyReactive<bool>& IsWaveInProgress() override;
+    Reactive::IReadOnlyReactive<int>& Wave() override;
+    Reactive::IReadOnlyReactive<bool>& IsWaveInProgress() override;
     int GetWavesCount() const override;
     const BattleWaveInfo* GetPreviousWave() const override;
     void StartWave() override;
 
     // IBattleStartController
-    Vantorix::Helpers::Reactive::ReactiveValue<bool>& AutoEnableStartBattleButton() override;
-    Vantorix::Helpers::Reactive::IReadOnlyReactive<bool>& StartBattleButtonState() override;
+    Reactive::ReactiveValue<bool>& AutoEnableStartBattleButton() override;
+    Reactive::IReadOnlyReactive<bool>& StartBattleButtonState() override;
 
     void OnLevelDoneHandler();
     void OnLevelDefeatHandler();
@@ -111,13 +111,13 @@ public:
     void Dispose() override;
 
 private:
-    using LocationWavesInfo = ::Core::Balance::BattleWavesInfo::BattleLocationWavesInfo;
+    using LocationWavesInfo = Balance::BattleWavesInfo::BattleLocationWavesInfo;
     using EntityRefs = std::vector<Engine::Ref<BattleEntity>>;
 
     /// The listeners this controller put on one fighter, taken off again when the controller ends
     /// before the fighter does.
     struct FighterListeners {
-        Engine::Ref<ViewController::EntityHitPoints> hitPoints;
+        Engine::Ref<Battle::EntityHitPoints> hitPoints;
         Engine::ListenerToken onDead;
         Engine::ListenerToken onHealthChanged;
         Engine::ListenerToken onStartedToDie;
@@ -126,8 +126,8 @@ private:
     static constexpr double ShowBattleResultDelay = 2.0;
     static constexpr std::array<float, 3> goldForLose{1.0f, 2.0f, 3.0f};
 
-    ::Game::Data::ProgressSlot& Progress();
-    const ::Game::Data::ProgressSlot& Progress() const;
+    Game::Progress::ProgressSlot& Progress();
+    const Game::Progress::ProgressSlot& Progress() const;
     /// Nullptr (reported once) when the wave table or the location's entry is missing.
     const LocationWavesInfo* LocationWaves() const;
     const BattleWaveInfo* TryGetWave(int waveIndex) const;
@@ -136,7 +136,7 @@ private:
 
     void StartWave(bool prepareUnits);
     bool SpawnWave(int waveIndex);
-    void TrySpawnEnemy(::Core::Balance::EntityType entityType, int level);
+    void TrySpawnEnemy(Balance::EntityType entityType, int level);
     void PrepareUnits();
     void PrepareEnemies();
     /// Into battle, with this controller's death listener in place of every earlier one.
@@ -157,21 +157,22 @@ private:
                                                      std::vector<BattleEntity*>& view);
 
     Engine::DI::Container& container;
-    ::Core::Balance::BalanceContainer& balance;
-    Vantorix::Persistence::Storage& storage;
-    BattleEntityController& battleEntities;
-    Economy::Controller::ResourcesController& resources;
-    Merge::Controller::IMergeCellsController& mergeCells;
-    Merge::Controller::MergeGridUnitsController& mergeGridUnits;
-    Engine::Ref<Merge::ViewController::MergeGridViewController> mergeGridView;
-    Camera::Controller::CameraMoveController& cameraMove;
-    Engine::Ref<ViewController::EnemyPositionContainer> enemyPositions;
-    Buffs::Controller::BuffAddingController& buffAdding;
+    Balance::BalanceContainer& balance;
+    Persistence::Storage& storage;
+    Battle::BattleEntityController& battleEntities;
+    Economy::ResourcesController& resources;
+    Merge::IMergeCellsController& mergeCells;
+    Merge::MergeGridUnitsController& mergeGridUnits;
+    Engine::Ref<Merge::MergeGridViewController> mergeGridView;
+    Camera::CameraMoveController& cameraMove;
+    Engine::Ref<Battle::EnemyPositionContainer> enemyPositions;
+    Buffs::BuffAddingController& buffAdding;
     IWaveAnalytics* analytics = nullptr;
     IFlyingResources* flyingResources = nullptr;
 
-    ::Game::Data::ProgressSlot* progressSlot = nullptr;          ///< fetched when the controller is made
-    std::unique_ptr<::Game::Data::ProgressSlot> unsavedProgress; ///< stands in when the storage has no record
+    Game::Progress::ProgressSlot* progressSlot = nullptr; ///< fetched when the controller is made
+    std::unique_ptr<Game::Progress::ProgressSlot>
+        unsavedProgress; ///< stands in when the storage has no record
     EntityRefs enemies;
     EntityRefs units;
     /// Read-outs of the two lists for Enemies() and Units(): an entry that is gone reads nullptr.
@@ -183,13 +184,13 @@ private:
     bool isLocationDone = false;
     mutable std::optional<int> cachedCurrentLocation;
     mutable bool missingWavesReported = false;
-    Vantorix::Helpers::Reactive::ReactiveValue<bool> isWaveInProgress{false};
-    Vantorix::Helpers::Reactive::ReactiveValue<bool> startBattleButtonState{false};
-    Vantorix::Helpers::Reactive::ReactiveValue<bool> autoEnableStartBattleButton{true};
+    Reactive::ReactiveValue<bool> isWaveInProgress{false};
+    Reactive::ReactiveValue<bool> startBattleButtonState{false};
+    Reactive::ReactiveValue<bool> autoEnableStartBattleButton{true};
     int waveLosedInChain = 0;
     bool someEnemyKilledInBattle = false;
     std::vector<Engine::DelayedCallHandle> pendingResults;
     bool isListeningToBoard = false;
 };
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Location::Waves

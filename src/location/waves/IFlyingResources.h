@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Game::Battle::Controller {
+namespace Game::Location::Waves {
 
 /// The resource fly-out display: shows `amount` of resource `id` flying from a world point to its
 /// counter. A scope without the display registers none and nothing flies.
@@ -14,4 +14,4 @@ public:
     virtual void ShowFlyingResource(const std::string& id, float amount, Engine::Vector3 worldFrom) = 0;
 };
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Location::Waves

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Game::Battle::Controller {
+namespace Game::Location::Waves {
 
 /// The wave reports of the publisher's analytics. A scope without an analytics service registers none
 /// and the battle reports nothing.
@@ -12,4 +12,4 @@ public:
     virtual void LogWaveFailed(int waveIndex, int attempts, bool isTutorialWave) = 0;
 };
 
-} // namespace Game::Battle::Controller
+} // namespace Game::Location::Waves

@@ -4,7 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/QuadRenderer.h"
 
-namespace Game::Merge::Templates {
+namespace Game::Merge {
 
 void MergeDragTemplates::RegisterAll() {
     Engine::Templates::Register(MergeUnitShape, [](Engine::GameObject& root) {
@@ -15,4 +15,4 @@ void MergeDragTemplates::RegisterAll() {
     });
 }
 
-} // namespace Game::Merge::Templates
+} // namespace Game::Merge

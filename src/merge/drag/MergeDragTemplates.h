@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Game::Merge::Templates {
+namespace Game::Merge {
 
 /// The drag view's template: one cell of a held unit's outline ("MergeUnitShape"), a flat white frame
 /// one unit wide that the drag view scales to a cell and tints.
@@ -12,4 +12,4 @@ public:
     static void RegisterAll();
 };
 
-} // namespace Game::Merge::Templates
+} // namespace Game::Merge

@@ -22,46 +22,45 @@
 
 #include <algorithm>
 
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 
 namespace {
 
-using State = View::MergeCellHighlightView::State;
+using State = Merge::MergeCellHighlightView::State;
 
 const Engine::Color MergeColor{0.0f, 1.0f, 0.0f, 1.0f};
 const Engine::Color FreeColor{1.0f, 1.0f, 1.0f, 1.0f};
 const Engine::Color BlockedColor{1.0f, 0.0f, 0.0f, 1.0f};
 
-bool SameKindAndLevel(const Battle::ViewController::BattleEntity& a,
-                      const Battle::ViewController::BattleEntity& b) {
+bool SameKindAndLevel(const Battle::BattleEntity& a, const Battle::BattleEntity& b) {
     return a.Type() == b.Type() && a.Level() == b.Level();
 }
 
 } // namespace
 
 void MergeDragViewController::Inject(Engine::DI::Container& container) {
-    balance = container.TryResolve<::Core::Balance::BalanceContainer>();
-    storage = container.TryResolve<Controller::IMergeShopTileStorageController>();
-    units = container.TryResolve<Controller::MergeGridUnitsController>();
-    cells = container.TryResolve<Controller::IMergeCellsController>();
-    unlockCells = container.TryResolve<Controller::IUnlockCellsController>();
-    cameraMove = container.TryResolve<Camera::Controller::CameraMoveController>();
+    balance = container.TryResolve<Balance::BalanceContainer>();
+    storage = container.TryResolve<IMergeShopTileStorageController>();
+    units = container.TryResolve<MergeGridUnitsController>();
+    cells = container.TryResolve<IMergeCellsController>();
+    unlockCells = container.TryResolve<IUnlockCellsController>();
+    cameraMove = container.TryResolve<Camera::CameraMoveController>();
 }
 
 void MergeDragViewController::Awake() {
-    highlight = GetComponent<View::MergeHighlightViewController>();
+    highlight = GetComponent<MergeHighlightViewController>();
 }
 
-View::MergeHighlightViewController* MergeDragViewController::Highlight() {
+MergeHighlightViewController* MergeDragViewController::Highlight() {
     if (!highlight) {
         // Added after this component: look again rather than drive no markers at all.
-        highlight = GetComponent<View::MergeHighlightViewController>();
+        highlight = GetComponent<MergeHighlightViewController>();
     }
     return highlight.Get();
 }
 
 void MergeDragViewController::DisableMoveHighlights() {
-    if (View::MergeHighlightViewController* markers = Highlight()) {
+    if (MergeHighlightViewController* markers = Highlight()) {
         markers->TryDisableCellsHighlight({State::EnabledCell, State::OccupiedCell});
     }
 }
@@ -121,10 +120,10 @@ void MergeDragViewController::OnPointerDown(const Engine::PointerEventData& even
     }
     if (!draggedUnit) {
         MergeCell* root = nullptr;
-        draggedUnit = Controller::MergeGridUnitsController::TryTakeUnitFromCell(cell, root);
+        draggedUnit = MergeGridUnitsController::TryTakeUnitFromCell(cell, root);
         if (BattleEntity* unit = draggedUnit.Get()) {
             CreateUnitShape();
-            if (View::MergeHighlightViewController* markers = Highlight()) {
+            if (MergeHighlightViewController* markers = Highlight()) {
                 markers->TryEnableCellsHighlight(*unit);
             }
             if (auto* stateMachine = unit->StateMachine()) {
@@ -185,7 +184,7 @@ void MergeDragViewController::OnPointerUp(const Engine::PointerEventData& eventD
 
 std::optional<MergeDragViewController::Offsets> MergeDragViewController::HeldUnitFootprint() const {
     const BattleEntity* unit = draggedUnit.Get();
-    const Battle::ViewController::EntityShape* shape = unit == nullptr ? nullptr : unit->Shape();
+    const Battle::EntityShape* shape = unit == nullptr ? nullptr : unit->Shape();
     if (shape == nullptr || !shape->Shape().has_value()) {
         return std::nullopt;
     }
@@ -224,7 +223,7 @@ bool MergeDragViewController::IsHiddenShopPlace(const MergeCell& cell) {
     if (!cell.IsShop()) {
         return false;
     }
-    const View::MergeCellView* view = cell.CellViewObject();
+    const Merge::MergeCellView* view = cell.CellViewObject();
     return view == nullptr || !view->gameObject().activeInHierarchy();
 }
 
@@ -240,11 +239,11 @@ void MergeDragViewController::TrySetUnitToCell(MergeCell* cell) {
         return; // refused: the unit stays held
     }
     DestroyUnitShape();
-    if (View::MergeHighlightViewController* markers = Highlight()) {
+    if (MergeHighlightViewController* markers = Highlight()) {
         markers->TryDisableCellsHighlight(true, {});
     }
     const bool withBuff = std::any_of(footprint.begin(), footprint.end(), [](const MergeCell* footprintCell) {
-        return footprintCell->BuffType() != Buffs::Data::EntityBuffType::None;
+        return footprintCell->BuffType() != Buffs::EntityBuffType::None;
     });
     if (auto* stateMachine = unit->StateMachine()) {
         stateMachine->PutBack(withBuff);
@@ -262,7 +261,7 @@ void MergeDragViewController::MergeUnitOrReturnUnitToCell(MergeCell* cell) {
         DestroyUnitShape();
         draggedUnit.Reset();
         unitRootCell = nullptr;
-        if (View::MergeHighlightViewController* markers = Highlight()) {
+        if (MergeHighlightViewController* markers = Highlight()) {
             markers->TryDisableCellsHighlight(true, {});
         }
         OnMergedEvent.Invoke();
@@ -287,13 +286,13 @@ void MergeDragViewController::PlaceDraggedUnitAtPointer() {
 
 // ---- outline ----------------------------------------------------------------------------------------
 
-Engine::QuadRenderer* MergeDragViewController::UnitShapeCell(Data::CellOffset offset) const {
+Engine::QuadRenderer* MergeDragViewController::UnitShapeCell(Balance::CellOffset offset) const {
     const auto found = unitShapeCells.find({offset.x, offset.y});
     return found == unitShapeCells.end() ? nullptr : found->second.Get();
 }
 
 Engine::Vector3 MergeDragViewController::UnitShapeOffset(const BattleEntity& unit) const {
-    const auto* table = balance == nullptr ? nullptr : balance->Get<::Core::Balance::BattleEntitiesInfo>();
+    const auto* table = balance == nullptr ? nullptr : balance->Get<Balance::BattleEntitiesInfo>();
     const auto* row = table == nullptr ? nullptr : table->TryGetBattleEntityInfo(unit.Type(), unit.Level());
     if (row == nullptr || cells == nullptr) {
         return Engine::Vector3::Zero();
@@ -318,7 +317,7 @@ void MergeDragViewController::CreateUnitShape() {
         return;
     }
     const Engine::Vector2 cellSize = cells->CellSize();
-    for (const Data::CellOffset& offset : *footprint) {
+    for (const Balance::CellOffset& offset : *footprint) {
         Engine::GameObject* copy = Engine::Instantiate(mergeUnitShape, &container.transform());
         if (copy == nullptr) {
             continue;
@@ -343,7 +342,7 @@ void MergeDragViewController::DestroyUnitShape() {
 }
 
 void MergeDragViewController::TryUpdateCellHighlights(Engine::Vector3 hitPoint) {
-    View::MergeHighlightViewController* markers = Highlight();
+    MergeHighlightViewController* markers = Highlight();
     DisableMoveHighlights();
     const BattleEntity* unit = draggedUnit.Get();
     const std::optional<Offsets> footprint = HeldUnitFootprint();
@@ -382,7 +381,7 @@ bool MergeDragViewController::TryUnlockCells() {
     }
     DisableMoveHighlights();
     const std::vector<MergeCell*> tileCells = GetCellsForTilePosition(pointerPosition);
-    const std::optional<Data::TileShape>& tile = storage == nullptr ? std::nullopt : storage->CellsTile();
+    const std::optional<Balance::TileShape>& tile = storage == nullptr ? std::nullopt : storage->CellsTile();
     bool result = false;
     if (tile.has_value() && static_cast<int>(tileCells.size()) == tile->CellsCount()) {
         if (unlockCells != nullptr && unlockCells->TryUnlockCells(tileCells, storage->CellsBuffType())) {
@@ -399,7 +398,7 @@ std::vector<MergeCell*> MergeDragViewController::GetCellsForTilePosition(Engine:
     if (storage == nullptr || cells == nullptr || !storage->CellsTile().has_value()) {
         return result;
     }
-    const Data::TileShape& tile = *storage->CellsTile();
+    const Balance::TileShape& tile = *storage->CellsTile();
     const Engine::Vector2 cellSize = storage->CellSize();
     const int shiftX = tile.RootShiftX();
     const int shiftZ = tile.RootShiftZ();
@@ -415,7 +414,7 @@ std::vector<MergeCell*> MergeDragViewController::GetCellsForTilePosition(Engine:
     if (root == nullptr || root->IsShop()) {
         return result;
     }
-    for (const Data::CellOffset& offset : tile.Shape()) {
+    for (const Balance::CellOffset& offset : tile.Shape()) {
         MergeCell* cell = cells->GetCell(root->X() + offset.x + shiftX, root->Z() + offset.y + shiftZ);
         if (cell != nullptr && !cell->IsShop()) {
             result.push_back(cell);
@@ -426,7 +425,7 @@ std::vector<MergeCell*> MergeDragViewController::GetCellsForTilePosition(Engine:
 
 void MergeDragViewController::TryUpdateCellHighlightsForCellsTile(Engine::Vector3 hitPoint) {
     DisableMoveHighlights();
-    View::MergeHighlightViewController* markers = Highlight();
+    MergeHighlightViewController* markers = Highlight();
     if (markers == nullptr) {
         return;
     }
@@ -450,4 +449,4 @@ void MergeDragViewController::SetStorageColliderEnabled(bool enabled) {
     }
 }
 
-} // namespace Game::Merge::ViewController
+} // namespace Game::Merge

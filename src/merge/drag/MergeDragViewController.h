@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace Core::Balance {
+namespace Game::Balance {
 class BalanceContainer;
 }
 
@@ -21,26 +21,20 @@ namespace Engine {
 class QuadRenderer;
 }
 
-namespace Game::Battle::ViewController {
+namespace Game::Battle {
 class BattleEntity;
 }
 
-namespace Game::Camera::Controller {
+namespace Game::Camera {
 class CameraMoveController;
 }
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 class IMergeCellsController;
 class IMergeShopTileStorageController;
 class IUnlockCellsController;
 class MergeGridUnitsController;
-} // namespace Game::Merge::Controller
-
-namespace Game::Merge::View {
 class MergeHighlightViewController;
-}
-
-namespace Game::Merge::ViewController {
 
 class MergeCell;
 
@@ -57,7 +51,7 @@ class MergeDragViewController : public Engine::Component,
                                 public Engine::IDragHandler,
                                 public Engine::IPointerUpHandler {
 public:
-    using BattleEntity = Battle::ViewController::BattleEntity;
+    using BattleEntity = Battle::BattleEntity;
 
     /// Name of the outline's container object.
     static constexpr const char* UnitShapeContainerName = "UnitShapeContainer";
@@ -84,13 +78,13 @@ public:
     /// The outline's container while a unit is held, else nullptr.
     Engine::GameObject* UnitShape() const { return unitShape.Get(); }
     /// The outline cell for a footprint offset, or nullptr.
-    Engine::QuadRenderer* UnitShapeCell(Data::CellOffset offset) const;
+    Engine::QuadRenderer* UnitShapeCell(Balance::CellOffset offset) const;
 
 protected:
     void Awake() override;
 
 private:
-    using Offsets = std::vector<Data::CellOffset>;
+    using Offsets = std::vector<Balance::CellOffset>;
 
     bool TryUpdateMousePosition(const Engine::PointerEventData& eventData, bool force);
     /// The cell under the event's hit point; nullptr when the pointer hits nothing.
@@ -116,18 +110,18 @@ private:
     void ReturnCellsTile();
     void SetStorageColliderEnabled(bool enabled);
 
-    View::MergeHighlightViewController* Highlight();
+    MergeHighlightViewController* Highlight();
     void DisableMoveHighlights();
     void LockCamera();
     void UnlockCamera();
 
-    const ::Core::Balance::BalanceContainer* balance = nullptr;
-    Controller::IMergeShopTileStorageController* storage = nullptr;
-    Controller::MergeGridUnitsController* units = nullptr;
-    Controller::IMergeCellsController* cells = nullptr;
-    Controller::IUnlockCellsController* unlockCells = nullptr;
-    Camera::Controller::CameraMoveController* cameraMove = nullptr;
-    Engine::Ref<View::MergeHighlightViewController> highlight;
+    const Balance::BalanceContainer* balance = nullptr;
+    IMergeShopTileStorageController* storage = nullptr;
+    MergeGridUnitsController* units = nullptr;
+    IMergeCellsController* cells = nullptr;
+    IUnlockCellsController* unlockCells = nullptr;
+    Camera::CameraMoveController* cameraMove = nullptr;
+    Engine::Ref<MergeHighlightViewController> highlight;
 
     Engine::Ref<BattleEntity> draggedUnit;
     /// Set on pick-up and cleared only by a merge; harmless afterwards, since nothing is held then.
@@ -140,4 +134,4 @@ private:
     std::map<std::pair<int, int>, Engine::Ref<Engine::QuadRenderer>> unitShapeCells;
 };
 
-} // namespace Game::Merge::ViewController
+} // namespace Game::Merge

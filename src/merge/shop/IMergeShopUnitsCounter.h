@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 
 /// Keeps the board's unit counters true when the shop throws units away for good (a restock or the
 /// clearing after a won wave). The units controller raised both counters when it stocked those units;
@@ -12,4 +12,4 @@ public:
     virtual void OnShopUnitRemoved() = 0;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

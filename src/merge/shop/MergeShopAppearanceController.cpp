@@ -7,13 +7,12 @@
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 
-using ::Game::Data::LocationState;
+using Progress::LocationState;
 
 MergeShopAppearanceController::MergeShopAppearanceController(Engine::DI::Container& container)
-    : storage(container.TryResolve<Vantorix::Persistence::Storage>()),
-      shop(container.Resolve<IMergeShopController>()),
+    : storage(container.TryResolve<Persistence::Storage>()), shop(container.Resolve<IMergeShopController>()),
       unitsShop(container.Resolve<IMergeUnitsShopController>()) {}
 
 MergeShopAppearanceController::~MergeShopAppearanceController() {
@@ -21,10 +20,10 @@ MergeShopAppearanceController::~MergeShopAppearanceController() {
 }
 
 void MergeShopAppearanceController::Start() {
-    auto* progress = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>();
+    auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
     if (progress == nullptr) {
-        ::Core::Logger::Log::TraceError(::Core::Logger::LogTag::Merge,
-                                        "ProgressSlot not found: the shop does not follow the location.");
+        Logging::Log::TraceError(Logging::LogTag::Merge,
+                                 "ProgressSlot not found: the shop does not follow the location.");
         return;
     }
     locationState = progress->LocationState;
@@ -59,4 +58,4 @@ void MergeShopAppearanceController::OnLocationStateChanged(const LocationState& 
     }
 }
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

@@ -11,11 +11,11 @@ namespace Engine::DI {
 class Container;
 }
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 
 class IMergeShopController;
 class IMergeUnitsShopController;
@@ -35,15 +35,15 @@ public:
     void Dispose() override;
 
 private:
-    using PhaseValue = Vantorix::Helpers::Reactive::ReactiveValue<::Game::Data::LocationState>;
+    using PhaseValue = Reactive::ReactiveValue<Progress::LocationState>;
 
-    void OnLocationStateChanged(const ::Game::Data::LocationState& state);
+    void OnLocationStateChanged(const Progress::LocationState& state);
 
-    Vantorix::Persistence::Storage* storage = nullptr;
+    Persistence::Storage* storage = nullptr;
     IMergeShopController& shop;
     IMergeUnitsShopController& unitsShop;
     /// The phase value listened to; the record may replace its values when it is reset.
     std::shared_ptr<PhaseValue> locationState;
 };
 
-} // namespace Game::Merge::Controller
+} // namespace Game::Merge

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace Game::Merge::Templates {
+namespace Game::Merge {
 
 namespace {
 
@@ -29,7 +29,7 @@ Engine::GameObject& Quad(Engine::GameObject& root, const std::string& name, Engi
 
 void MergeShopTemplates::RegisterAll(const Looks& looks) {
     Engine::Templates::Register(MergeShopCellView, [looks](Engine::GameObject& root) {
-        auto& view = root.AddComponent<View::MergeCellView>();
+        auto& view = root.AddComponent<Merge::MergeCellView>();
         const float fill = 2.0f * looks.tileFill;
         view.lightCellTiles = {
             &Quad(root, "LightTile", looks.shopPlace, "board/shop_place", fill, 0.0f, 0.2f)};
@@ -39,7 +39,7 @@ void MergeShopTemplates::RegisterAll(const Looks& looks) {
         view.darkCellTiles.front()->SetActive(false);
     });
     Engine::Templates::Register(MergeTileCellView, [looks](Engine::GameObject& root) {
-        auto& view = root.AddComponent<View::MergeCellView>();
+        auto& view = root.AddComponent<Merge::MergeCellView>();
         view.isUnlocked = true; // a tile cell always shows its floor
         const float fill = 2.0f * looks.tileFill;
         view.lightCellTiles = {&Quad(root, "TileCell", looks.tileCell, {}, fill, 0.0f, 0.0f)};
@@ -50,8 +50,8 @@ void MergeShopTemplates::RegisterAll(const Looks& looks) {
         mark.SetActive(false);
     });
     Engine::Templates::Register(MergeCellsTileView, [looks](Engine::GameObject& root) {
-        root.AddComponent<View::MergeCellsTileView>().buildCellsEffect = looks.buildCellsEffect;
+        root.AddComponent<Merge::MergeCellsTileView>().buildCellsEffect = looks.buildCellsEffect;
     });
 }
 
-} // namespace Game::Merge::Templates
+} // namespace Game::Merge

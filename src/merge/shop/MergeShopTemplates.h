@@ -2,7 +2,7 @@
 
 #include "engine/core/math/Color.h"
 
-namespace Game::Merge::Templates {
+namespace Game::Merge {
 
 /// The shop's and the tile storage's templates: the shop place floor ("MergeShopCellView"), one cell of a
 /// waiting tile ("MergeTileCellView") and the tile's picture ("MergeCellsTileView").
@@ -26,4 +26,4 @@ public:
     static void RegisterAll() { RegisterAll(Looks{}); }
 };
 
-} // namespace Game::Merge::Templates
+} // namespace Game::Merge

@@ -8,7 +8,7 @@
 #include "merge/MergeCellView.h"
 #include "merge/MergeCellsTileView.h"
 
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 
 namespace {
 
@@ -31,14 +31,14 @@ float FirstCellShift(int span) {
 } // namespace
 
 void MergeShopTileStorageViewController::Awake() {
-    cellsBuffType = Buffs::Data::EntityBuffType::None;
+    cellsBuffType = Buffs::EntityBuffType::None;
     if (Engine::GameObject* copy = MakeCopy(container, tileViewPrefab, transform())) {
-        tileView = copy->GetComponent<View::MergeCellsTileView>();
+        tileView = copy->GetComponent<Merge::MergeCellsTileView>();
     }
 }
 
 Engine::Transform* MergeShopTileStorageViewController::TileView() {
-    View::MergeCellsTileView* view = tileView.Get();
+    Merge::MergeCellsTileView* view = tileView.Get();
     return view == nullptr ? nullptr : &view->transform();
 }
 
@@ -53,7 +53,7 @@ void MergeShopTileStorageViewController::InitStorageArea() {
 
 void MergeShopTileStorageViewController::DespawnStorageArea() {
     for (const auto& cell : cells) {
-        if (View::MergeCellView* view = cell.Get()) {
+        if (Merge::MergeCellView* view = cell.Get()) {
             Engine::Destroy(view->gameObject());
         }
     }
@@ -63,8 +63,8 @@ void MergeShopTileStorageViewController::DespawnStorageArea() {
     }
 }
 
-void MergeShopTileStorageViewController::InitCellsTile(const Data::TileShape& tile,
-                                                       Buffs::Data::EntityBuffType buffType) {
+void MergeShopTileStorageViewController::InitCellsTile(const Balance::TileShape& tile,
+                                                       Buffs::EntityBuffType buffType) {
     cellsTile = tile;
     cellsBuffType = buffType;
     ResetCellsTilePosition();
@@ -76,9 +76,9 @@ void MergeShopTileStorageViewController::InitCellsTile(const Data::TileShape& ti
     const Engine::Vector2 s = cellSize;
     const float startX = p.x + s.x * FirstCellShift(tile.Width());
     const float startZ = p.z + s.y * FirstCellShift(tile.Height());
-    for (const Data::CellOffset& offset : tile.Shape()) {
+    for (const Balance::CellOffset& offset : tile.Shape()) {
         Engine::GameObject* copy = MakeCopy(container, mergeTileCellPrefab, *view);
-        auto* cell = copy == nullptr ? nullptr : copy->GetComponent<View::MergeCellView>();
+        auto* cell = copy == nullptr ? nullptr : copy->GetComponent<Merge::MergeCellView>();
         if (cell == nullptr) {
             continue;
         }
@@ -98,9 +98,9 @@ void MergeShopTileStorageViewController::ResetCellsTilePosition() {
 }
 
 void MergeShopTileStorageViewController::PlaceCellsTile() {
-    if (View::MergeCellsTileView* view = tileView.Get()) {
+    if (Merge::MergeCellsTileView* view = tileView.Get()) {
         view->ShowBuildCellsEffect();
     }
 }
 
-} // namespace Game::Merge::ViewController
+} // namespace Game::Merge

@@ -9,21 +9,17 @@
 #include <string>
 #include <vector>
 
-namespace Game::Merge::View {
+namespace Game::Merge {
 class MergeCellView;
 class MergeCellsTileView;
-} // namespace Game::Merge::View
-
-namespace Game::Merge::ViewController {
 
 /// The area below the board where the chosen cell tile waits, drawn as its cells, until the player drags
 /// it onto the board. The area's collider tells the drag view that the tile was picked up.
 class MergeShopTileStorageViewController : public Engine::Component,
-                                           public Controller::IMergeShopTileStorageController,
-                                           public Controller::IMergeTileStorageAreaLayout {
+                                           public IMergeShopTileStorageController,
+                                           public IMergeTileStorageAreaLayout {
 public:
-    using Interfaces = Engine::DI::Implements<Controller::IMergeShopTileStorageController,
-                                              Controller::IMergeTileStorageAreaLayout>;
+    using Interfaces = Engine::DI::Implements<IMergeShopTileStorageController, IMergeTileStorageAreaLayout>;
 
     // Designer values.
     std::string mergeTileCellPrefab; ///< template with a MergeCellView, one copy per tile cell
@@ -39,11 +35,11 @@ public:
     Engine::BoxCollider* AreaCollider() override { return areaCollider.Get(); }
     Engine::Transform* TileView() override;
     Engine::Vector2 CellSize() const override { return cellSize; }
-    const std::optional<Data::TileShape>& CellsTile() const override { return cellsTile; }
-    Buffs::Data::EntityBuffType CellsBuffType() const override { return cellsBuffType; }
+    const std::optional<Balance::TileShape>& CellsTile() const override { return cellsTile; }
+    Buffs::EntityBuffType CellsBuffType() const override { return cellsBuffType; }
     void InitStorageArea() override;
     void DespawnStorageArea() override;
-    void InitCellsTile(const Data::TileShape& cellsTile, Buffs::Data::EntityBuffType buffType) override;
+    void InitCellsTile(const Balance::TileShape& cellsTile, Buffs::EntityBuffType buffType) override;
     void ResetCellsTilePosition() override;
     void PlaceCellsTile() override;
 
@@ -51,18 +47,18 @@ public:
     void SetCellSize(Engine::Vector2 size) override { cellSize = size; }
 
     /// The views of the waiting tile's cells, in the tile's offset order.
-    const std::vector<Engine::Ref<View::MergeCellView>>& Cells() const { return cells; }
+    const std::vector<Engine::Ref<Merge::MergeCellView>>& Cells() const { return cells; }
 
 protected:
     void Awake() override;
 
 private:
     Engine::DI::Container* container = nullptr;
-    Engine::Ref<View::MergeCellsTileView> tileView;
+    Engine::Ref<Merge::MergeCellsTileView> tileView;
     Engine::Vector2 cellSize{1.0f, 1.0f};
-    std::optional<Data::TileShape> cellsTile;
-    Buffs::Data::EntityBuffType cellsBuffType = Buffs::Data::EntityBuffType::None;
-    std::vector<Engine::Ref<View::MergeCellView>> cells;
+    std::optional<Balance::TileShape> cellsTile;
+    Buffs::EntityBuffType cellsBuffType = Buffs::EntityBuffType::None;
+    std::vector<Engine::Ref<Merge::MergeCellView>> cells;
 };
 
-} // namespace Game::Merge::ViewController
+} // namespace Game::Merge

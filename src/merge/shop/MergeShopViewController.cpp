@@ -13,7 +13,7 @@
 #include "merge/shop/IMergeShopUnitsCounter.h"
 #include "persistence/Storage.h"
 
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 
 namespace {
 
@@ -31,8 +31,8 @@ MergeShopViewController::~MergeShopViewController() = default;
 
 void MergeShopViewController::Inject(Engine::DI::Container& scope) {
     container = &scope;
-    storage = scope.TryResolve<Vantorix::Persistence::Storage>();
-    entities = scope.TryResolve<Battle::Controller::BattleEntityController>();
+    storage = scope.TryResolve<Persistence::Storage>();
+    entities = scope.TryResolve<Battle::BattleEntityController>();
 }
 
 void MergeShopViewController::SetShopLayout(int placesCount, Engine::Vector2 size, int rowIndex) {
@@ -56,9 +56,9 @@ void MergeShopViewController::InitShopArea() {
     const Engine::Vector3 p = transform().position();
     for (int i = 0; i < shopPlacesCount; ++i) {
         const Engine::Vector3 position{p.x + PlaceOffset(i), p.y + 0.1f, p.z};
-        View::MergeCellView* view = nullptr;
+        Merge::MergeCellView* view = nullptr;
         if (Engine::GameObject* copy = Engine::Instantiate(mergeShopCellPrefab, &transform())) {
-            view = copy->GetComponent<View::MergeCellView>();
+            view = copy->GetComponent<Merge::MergeCellView>();
         }
         if (view != nullptr) {
             view->Init(shopRowIndex, i, position, cellSize);
@@ -91,11 +91,11 @@ void MergeShopViewController::OnPlaceTaken(BattleEntity* const& unit) {
     onUnitLeaveFromShopEvent.Invoke(unit);
 }
 
-Controller::IMergeShopUnitsCounter* MergeShopViewController::UnitsCounter() {
+IMergeShopUnitsCounter* MergeShopViewController::UnitsCounter() {
     if (container == nullptr || container->IsDisposed()) {
         return nullptr;
     }
-    return container->TryResolve<Controller::IMergeShopUnitsCounter>();
+    return container->TryResolve<IMergeShopUnitsCounter>();
 }
 
 void MergeShopViewController::ClearCell(MergeCell& cell, bool withClearSlots) {
@@ -103,10 +103,10 @@ void MergeShopViewController::ClearCell(MergeCell& cell, bool withClearSlots) {
     BattleEntity* unit = cell.TakeObjectFromCell(root);
     if (unit != nullptr) {
         if (withClearSlots) {
-            if (auto* slot = storage == nullptr ? nullptr : storage->Get<Data::MergeSlot>()) {
+            if (auto* slot = storage == nullptr ? nullptr : storage->Get<MergeSlot>()) {
                 slot->RemoveCell(shopRowIndex, cell.Z());
             }
-            if (Controller::IMergeShopUnitsCounter* counter = UnitsCounter()) {
+            if (IMergeShopUnitsCounter* counter = UnitsCounter()) {
                 counter->OnShopUnitRemoved();
             }
         }
@@ -164,10 +164,10 @@ void MergeShopViewController::DestroyPlaces() {
     for (MergeCell* place : places) {
         place->OnEntityPutToCellEvent.RemoveListener(this, &MergeShopViewController::OnPlacePut);
         place->OnEntityTakenFromCellEvent.RemoveListener(this, &MergeShopViewController::OnPlaceTaken);
-        if (View::MergeCellView* view = place->CellViewObject()) {
+        if (Merge::MergeCellView* view = place->CellViewObject()) {
             Engine::Destroy(view->gameObject());
         }
-        if (View::MergeCellHighlightView* marker = place->CellHighlightObject()) {
+        if (Merge::MergeCellHighlightView* marker = place->CellHighlightObject()) {
             Engine::Destroy(marker->gameObject());
         }
     }
@@ -179,4 +179,4 @@ void MergeShopViewController::OnDestroy() {
     DestroyPlaces();
 }
 
-} // namespace Game::Merge::ViewController
+} // namespace Game::Merge

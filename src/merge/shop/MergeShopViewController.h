@@ -12,19 +12,16 @@
 #include <string>
 #include <vector>
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Battle::Controller {
+namespace Game::Battle {
 class BattleEntityController;
 }
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 class IMergeShopUnitsCounter;
-}
-
-namespace Game::Merge::ViewController {
 
 class MergeCell;
 
@@ -32,11 +29,10 @@ class MergeCell;
 /// drag onto the board. Places are cleared (with or without their saved records) and shown or hidden as
 /// the location's phase asks.
 class MergeShopViewController : public Engine::Component,
-                                public Controller::IMergeShopController,
-                                public Controller::IMergeShopAreaLayout {
+                                public IMergeShopController,
+                                public IMergeShopAreaLayout {
 public:
-    using Interfaces =
-        Engine::DI::Implements<Controller::IMergeShopController, Controller::IMergeShopAreaLayout>;
+    using Interfaces = Engine::DI::Implements<IMergeShopController, IMergeShopAreaLayout>;
 
     // Designer values.
     float shopWidth = 6.0f;
@@ -85,11 +81,11 @@ private:
     void DestroyPlaces();
     void OnPlacePut(BattleEntity* const& unit);
     void OnPlaceTaken(BattleEntity* const& unit);
-    Controller::IMergeShopUnitsCounter* UnitsCounter();
+    IMergeShopUnitsCounter* UnitsCounter();
 
     Engine::DI::Container* container = nullptr;
-    Vantorix::Persistence::Storage* storage = nullptr;
-    Battle::Controller::BattleEntityController* entities = nullptr;
+    Persistence::Storage* storage = nullptr;
+    Battle::BattleEntityController* entities = nullptr;
 
     std::vector<std::unique_ptr<MergeCell>> ownedPlaces;
     std::vector<MergeCell*> places; ///< place order
@@ -97,4 +93,4 @@ private:
     Engine::Event<BattleEntity*> onUnitLeaveFromShopEvent;
 };
 
-} // namespace Game::Merge::ViewController
+} // namespace Game::Merge

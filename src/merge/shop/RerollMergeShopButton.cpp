@@ -10,19 +10,19 @@
 
 #include <fmt/format.h>
 
-namespace Game::Merge::UI {
+namespace Game::Merge {
 
-using Data::LocationState;
+using Progress::LocationState;
 
 void RerollMergeShopButton::Inject(Engine::DI::Container& container) {
-    storage = container.TryResolve<Vantorix::Persistence::Storage>();
-    resources = container.TryResolve<Economy::Controller::ResourcesController>();
-    unitsShop = container.TryResolve<Controller::IMergeUnitsShopController>();
+    storage = container.TryResolve<Persistence::Storage>();
+    resources = container.TryResolve<Economy::ResourcesController>();
+    unitsShop = container.TryResolve<IMergeUnitsShopController>();
 }
 
 void RerollMergeShopButton::Awake() {
-    auto* progress = storage == nullptr ? nullptr : storage->Get<Game::Data::ProgressSlot>();
-    buttonView = GetComponent<::Core::UI::ButtonView>();
+    auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
+    buttonView = GetComponent<UI::ButtonView>();
     if (buttonView != nullptr) {
         buttonView->SetPriceLabel(fmt::format("<sprite name=coin>{0}", RerollPrice));
         buttonView->SetButtonClickAction(Engine::Action(this, &RerollMergeShopButton::Reroll));
@@ -79,4 +79,4 @@ void RerollMergeShopButton::Reroll() {
     }
 }
 
-} // namespace Game::Merge::UI
+} // namespace Game::Merge

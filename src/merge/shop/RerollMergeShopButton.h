@@ -7,23 +7,20 @@
 #include <memory>
 #include <string>
 
-namespace Core::UI {
+namespace Game::UI {
 class ButtonView;
 }
 
-namespace Vantorix::Persistence {
+namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::Economy::Controller {
+namespace Game::Economy {
 class ResourcesController;
 }
 
-namespace Game::Merge::Controller {
+namespace Game::Merge {
 class IMergeUnitsShopController;
-}
-
-namespace Game::Merge::UI {
 
 /// The paid reroll of the shop: shown while the location waits for the battle, clickable while the
 /// wallet holds the price, and restocking the shop only once the coins were taken.
@@ -42,17 +39,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    using PhaseValue = Vantorix::Helpers::Reactive::ReactiveValue<Data::LocationState>;
+    using PhaseValue = Reactive::ReactiveValue<Progress::LocationState>;
 
-    void OnLocationStateChanged(const Data::LocationState& state);
+    void OnLocationStateChanged(const Progress::LocationState& state);
     void OnResourceChanged(const std::string& id, const double& amount);
     void Refresh();
 
-    Vantorix::Persistence::Storage* storage = nullptr;
-    Economy::Controller::ResourcesController* resources = nullptr;
-    Controller::IMergeUnitsShopController* unitsShop = nullptr;
-    Core::UI::ButtonView* buttonView = nullptr;
+    Persistence::Storage* storage = nullptr;
+    Economy::ResourcesController* resources = nullptr;
+    IMergeUnitsShopController* unitsShop = nullptr;
+    UI::ButtonView* buttonView = nullptr;
     std::shared_ptr<PhaseValue> locationState;
 };
 
-} // namespace Game::Merge::UI
+} // namespace Game::Merge

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace Game::Merge::Templates {
+namespace Game::Merge {
 
 namespace {
 
@@ -28,7 +28,7 @@ Engine::GameObject& Quad(Engine::GameObject& root, const std::string& name, Engi
 
 void MergeBoardTemplates::RegisterAll(Engine::Vector2 cellSize, const Looks& looks) {
     Engine::Templates::Register(MergeCellView, [looks](Engine::GameObject& root) {
-        auto& view = root.AddComponent<View::MergeCellView>();
+        auto& view = root.AddComponent<Merge::MergeCellView>();
         const float fill = 2.0f * looks.tileFill;
         view.lightCellTiles = {&Quad(root, "LightTile_0", looks.lightTile, fill, 0.0f, 0.2f),
                                &Quad(root, "LightTile_1", looks.lightTileAlternative, fill, 0.0f, 0.2f)};
@@ -46,7 +46,7 @@ void MergeBoardTemplates::RegisterAll(Engine::Vector2 cellSize, const Looks& loo
         auto& quad = root.AddComponent<Engine::QuadRenderer>();
         quad.size = cellSize;
         quad.sortOffset = -0.1f;
-        auto& marker = root.AddComponent<View::MergeCellHighlightView>();
+        auto& marker = root.AddComponent<Merge::MergeCellHighlightView>();
         marker.minScale = 0.85f;
         marker.maxScale = 1.0f;
         marker.disabledMaterial = {Engine::Color::Clear(), {}};
@@ -56,4 +56,4 @@ void MergeBoardTemplates::RegisterAll(Engine::Vector2 cellSize, const Looks& loo
     });
 }
 
-} // namespace Game::Merge::Templates
+} // namespace Game::Merge

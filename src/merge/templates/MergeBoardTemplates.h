@@ -3,7 +3,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector2.h"
 
-namespace Game::Merge::Templates {
+namespace Game::Merge {
 
 /// The board's templates: the cell floor ("MergeCellView") and the cell marker ("MergeCellHighlightView"),
 /// flat quads whose colours tell a free, an occupied, a locked and a buffed cell apart.
@@ -28,4 +28,4 @@ public:
     static void RegisterAll(Engine::Vector2 cellSize) { RegisterAll(cellSize, Looks{}); }
 };
 
-} // namespace Game::Merge::Templates
+} // namespace Game::Merge

@@ -21,9 +21,10 @@
 #include "scenes/battlescreen/BattleScreenElements.h"
 #include "ui/Widgets/ButtonView.h"
 
-namespace Game::Scenes::BattleScreen {
+namespace Game::Scenes {
 
-using namespace Battle::ViewController;
+using namespace Battle;
+using namespace Location::BattleScreen;
 using Elements = BattleScreenElements;
 using Engine::Color;
 using Engine::GameObject;
@@ -133,7 +134,7 @@ StartBattleButton& BuildStartButton(Engine::Transform& canvas, const BattleScree
     GameObject& labelObject = Elements::Stretched("HeaderLabel", buttonObject.transform());
     Engine::UI::Text& header = Elements::Label(labelObject, "Fight!", 74);
 
-    auto& view = root.AddComponent<::Core::UI::ButtonView>();
+    auto& view = root.AddComponent<UI::ButtonView>();
     view.button = button;
     view.image = image;
     view.headerLabel = header;
@@ -297,4 +298,4 @@ BattleScreenViews BuildBattleScreen(Engine::UI::Canvas& canvas, const BattleScre
     return views;
 }
 
-} // namespace Game::Scenes::BattleScreen
+} // namespace Game::Scenes

@@ -7,7 +7,7 @@
 namespace Engine::UI {
 class Canvas;
 }
-namespace Game::Battle::ViewController {
+namespace Game::Location::BattleScreen {
 class BattleEndPopup;
 class BattleUIFXController;
 class EndBattleInfoLabel;
@@ -17,9 +17,9 @@ class PlayerUnitsPanel;
 class StartBattleButton;
 class WavePanel;
 class WavesProgressPanel;
-} // namespace Game::Battle::ViewController
+} // namespace Game::Location::BattleScreen
 
-namespace Game::Scenes::BattleScreen {
+namespace Game::Scenes {
 
 /// The designer values of the battle screen (canvas units of a 1080 × 1920 reference canvas).
 struct BattleScreenSettings {
@@ -30,8 +30,8 @@ struct BattleScreenSettings {
     float waveTrackInset = 110.0f;
     /// Centre of the units' health bar above the bottom edge.
     float unitsPanelInset = 230.0f;
-    Data::LocationState wavesProgressShownOn = Data::LocationState::BattleInProgress;
-    Data::LocationState unitsShownOn = Data::LocationState::BattleInProgress;
+    Progress::LocationState wavesProgressShownOn = Progress::LocationState::BattleInProgress;
+    Progress::LocationState unitsShownOn = Progress::LocationState::BattleInProgress;
     float startBannerDuration = 1.2f;
     float winBannerDuration = 1.6f;
     float defeatBannerDuration = 1.6f;
@@ -43,15 +43,15 @@ struct BattleScreenSettings {
 /// The views the builder made; all are components of objects under the canvas, injected by the scene's
 /// scope like every scene object.
 struct BattleScreenViews {
-    Battle::ViewController::EntityInfoBarsOverlayHolder* infoBars = nullptr;
-    Battle::ViewController::WavePanel* wavePanel = nullptr;
-    Battle::ViewController::WavesProgressPanel* wavesProgressPanel = nullptr;
-    Battle::ViewController::PlayerUnitsPanel* playerUnitsPanel = nullptr;
-    Battle::ViewController::StartBattleButton* startBattleButton = nullptr;
-    Battle::ViewController::BattleUIFXController* effects = nullptr;
-    Battle::ViewController::EndBattleInfoLabel* endBattleInfoLabel = nullptr;
-    Battle::ViewController::BattleEndPopup* battleEndPopup = nullptr;
-    Battle::ViewController::LevelCompletePopup* levelCompletePopup = nullptr;
+    Location::BattleScreen::EntityInfoBarsOverlayHolder* infoBars = nullptr;
+    Location::BattleScreen::WavePanel* wavePanel = nullptr;
+    Location::BattleScreen::WavesProgressPanel* wavesProgressPanel = nullptr;
+    Location::BattleScreen::PlayerUnitsPanel* playerUnitsPanel = nullptr;
+    Location::BattleScreen::StartBattleButton* startBattleButton = nullptr;
+    Location::BattleScreen::BattleUIFXController* effects = nullptr;
+    Location::BattleScreen::EndBattleInfoLabel* endBattleInfoLabel = nullptr;
+    Location::BattleScreen::BattleEndPopup* battleEndPopup = nullptr;
+    Location::BattleScreen::LevelCompletePopup* levelCompletePopup = nullptr;
 };
 
 /// Builds the battle screen under the location's screen canvas: the info bars over the entities
@@ -63,4 +63,4 @@ struct BattleScreenViews {
 /// IMergeShopController and IMergeSoundPlayer when the scope has them.
 BattleScreenViews BuildBattleScreen(Engine::UI::Canvas& canvas, const BattleScreenSettings& settings = {});
 
-} // namespace Game::Scenes::BattleScreen
+} // namespace Game::Scenes

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace Game::Scenes::BattleScreen {
+namespace Game::Scenes {
 
 Engine::UI::RectTransform& BattleScreenElements::RectOf(Engine::GameObject& object) {
     return *object.GetComponent<Engine::UI::RectTransform>();
@@ -63,4 +63,4 @@ Engine::UI::Text& BattleScreenElements::Label(Engine::GameObject& object, const 
     return label;
 }
 
-} // namespace Game::Scenes::BattleScreen
+} // namespace Game::Scenes

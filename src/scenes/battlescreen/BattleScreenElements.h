@@ -15,7 +15,7 @@ class RectTransform;
 class Text;
 } // namespace Engine::UI
 
-namespace Game::Scenes::BattleScreen {
+namespace Game::Scenes {
 
 /// Small makers of the battle screen's interface objects, in canvas units.
 class BattleScreenElements {
@@ -36,4 +36,4 @@ public:
     static Engine::UI::RectTransform& RectOf(Engine::GameObject& object);
 };
 
-} // namespace Game::Scenes::BattleScreen
+} // namespace Game::Scenes

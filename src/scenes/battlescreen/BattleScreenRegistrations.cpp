@@ -3,10 +3,10 @@
 #include "engine/di/ContainerBuilder.h"
 #include "location/battlescreen/BattleScreenControllerAdapter.h"
 
-namespace Game::Scenes::BattleScreen {
+namespace Game::Scenes {
 
 void RegisterBattleScreenServices(Engine::DI::ContainerBuilder& builder) {
-    builder.Register<Battle::ViewController::BattleScreenControllerAdapter>().AsImplementedInterfaces();
+    builder.Register<Location::BattleScreen::BattleScreenControllerAdapter>().AsImplementedInterfaces();
 }
 
-} // namespace Game::Scenes::BattleScreen
+} // namespace Game::Scenes

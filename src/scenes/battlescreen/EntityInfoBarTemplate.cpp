@@ -10,10 +10,10 @@
 #include "ui/Widgets/WorldAnchor.h"
 #include "ui/Widgets/WorldAnchorScaleEffect.h"
 
-namespace Game::Scenes::BattleScreen {
+namespace Game::Scenes {
 
-using Battle::ViewController::EntityInfoBar;
-using Battle::ViewController::HitPointsChangeIndicator;
+using Location::BattleScreen::EntityInfoBar;
+using Location::BattleScreen::HitPointsChangeIndicator;
 using Elements = BattleScreenElements;
 using Engine::Color;
 using Engine::Vector2;
@@ -97,10 +97,10 @@ void BuildInfoBar(Engine::GameObject& root, const EntityInfoBarSettings& setting
     bar.healIndicator = AddIndicator(root, looks[2]);
     bar.dodgeIndicator = AddIndicator(root, looks[3]);
 
-    auto& anchor = root.AddComponent<::Core::UI::WorldAnchor>();
+    auto& anchor = root.AddComponent<UI::WorldAnchor>();
     anchor.anchorOffset = settings.anchorOffset;
     bar.worldAnchor = anchor;
-    auto& scale = root.AddComponent<::Core::UI::WorldAnchorScaleEffect>();
+    auto& scale = root.AddComponent<UI::WorldAnchorScaleEffect>();
     scale.scaleFactor = settings.scaleDistance;
     scale.rectTransform = rect;
     scale.worldAnchor = anchor;
@@ -113,4 +113,4 @@ Engine::Template EntityInfoBarTemplate(const EntityInfoBarSettings& settings) {
                             [settings](Engine::GameObject& root) { BuildInfoBar(root, settings); }};
 }
 
-} // namespace Game::Scenes::BattleScreen
+} // namespace Game::Scenes

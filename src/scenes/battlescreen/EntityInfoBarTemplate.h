@@ -3,7 +3,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/math/Vector3.h"
 
-namespace Game::Scenes::BattleScreen {
+namespace Game::Scenes {
 
 /// The designer values of the info bar over every battle entity.
 struct EntityInfoBarSettings {
@@ -17,4 +17,4 @@ struct EntityInfoBarSettings {
 /// bar and the four floating-number indicators, kept over its entity by a world anchor.
 Engine::Template EntityInfoBarTemplate(const EntityInfoBarSettings& settings = {});
 
-} // namespace Game::Scenes::BattleScreen
+} // namespace Game::Scenes

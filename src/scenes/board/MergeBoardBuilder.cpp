@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <string>
 
-namespace Game::Scenes::Board {
+namespace Game::Scenes {
 
-using Merge::Templates::MergeBoardTemplates;
-using Merge::Templates::MergeDragTemplates;
-using Merge::Templates::MergeShopTemplates;
+using Merge::MergeBoardTemplates;
+using Merge::MergeDragTemplates;
+using Merge::MergeShopTemplates;
 
 namespace {
 
@@ -44,12 +44,12 @@ void BuildFrame(Engine::GameObject& root, const MergeBoardSettings& settings) {
     quad.sortingOrder = -1; // under every cell, wherever the camera looks from
 }
 
-Merge::ViewController::MergeShopViewController&
-BuildShop(Engine::GameObject& root, const Merge::ViewController::MergeGridViewController& board,
-          const MergeBoardSettings& settings) {
+Merge::MergeShopViewController& BuildShop(Engine::GameObject& root,
+                                          const Merge::MergeGridViewController& board,
+                                          const MergeBoardSettings& settings) {
     Engine::GameObject& object = Engine::GameObject::Create("MergeShopArea", &root.transform());
     object.transform().SetLocalPosition({0.0f, 0.0f, board.ShopAreaLocalZ()});
-    auto& shop = object.AddComponent<Merge::ViewController::MergeShopViewController>();
+    auto& shop = object.AddComponent<Merge::MergeShopViewController>();
     shop.shopWidth = settings.shopWidth;
     shop.shopHeight = settings.shopHeight;
     shop.mergeShopCellPrefab = MergeShopTemplates::MergeShopCellView;
@@ -59,13 +59,13 @@ BuildShop(Engine::GameObject& root, const Merge::ViewController::MergeGridViewCo
     return shop;
 }
 
-Merge::ViewController::MergeShopTileStorageViewController&
-BuildStorage(Engine::GameObject& dragObject, const Merge::ViewController::MergeGridViewController& board,
-             const MergeBoardSettings& settings) {
+Merge::MergeShopTileStorageViewController& BuildStorage(Engine::GameObject& dragObject,
+                                                        const Merge::MergeGridViewController& board,
+                                                        const MergeBoardSettings& settings) {
     Engine::GameObject& object =
         Engine::GameObject::Create("MergeShopTileStorageArea", &dragObject.transform());
     object.transform().SetLocalPosition({0.0f, 0.0f, board.CellsTileStorageAreaLocalZ()});
-    auto& storage = object.AddComponent<Merge::ViewController::MergeShopTileStorageViewController>();
+    auto& storage = object.AddComponent<Merge::MergeShopTileStorageViewController>();
     storage.mergeTileCellPrefab = MergeShopTemplates::MergeTileCellView;
     storage.tileViewPrefab = MergeShopTemplates::MergeCellsTileView;
     // Slightly above the drag view's collider, so that presses on the area hit this collider first.
@@ -81,8 +81,7 @@ BuildStorage(Engine::GameObject& dragObject, const Merge::ViewController::MergeG
 }
 
 /// A box whose top face lies on the floor, over the board and everything below it down to the storage area.
-void AddDragCollider(Engine::GameObject& dragObject,
-                     const Merge::ViewController::MergeGridViewController& board,
+void AddDragCollider(Engine::GameObject& dragObject, const Merge::MergeGridViewController& board,
                      const MergeBoardSettings& settings) {
     const float margin = settings.dragColliderMargin;
     const float boardHalfWidth = settings.cellSize.x * static_cast<float>(settings.width) * 0.5f;
@@ -107,7 +106,7 @@ MergeBoardObjects BuildMergeBoardArea(Engine::Scene& scene, const MergeBoardSett
     MergeDragTemplates::RegisterAll();
 
     Engine::GameObject& root = scene.CreateGameObject("MergeGrid");
-    auto& board = root.AddComponent<Merge::ViewController::MergeGridViewController>();
+    auto& board = root.AddComponent<Merge::MergeGridViewController>();
     board.width = settings.width;
     board.height = settings.height;
     board.cellSize = settings.cellSize;
@@ -125,9 +124,9 @@ MergeBoardObjects BuildMergeBoardArea(Engine::Scene& scene, const MergeBoardSett
 
     Engine::GameObject& dragObject = Engine::GameObject::Create("MergeDragView", &root.transform());
     // The markers first: the drag view takes them from its object when it wakes.
-    dragObject.AddComponent<Merge::View::MergeHighlightViewController>().additionalCellHighlighting =
+    dragObject.AddComponent<Merge::MergeHighlightViewController>().additionalCellHighlighting =
         settings.additionalCellHighlighting;
-    auto& drag = dragObject.AddComponent<Merge::ViewController::MergeDragViewController>();
+    auto& drag = dragObject.AddComponent<Merge::MergeDragViewController>();
     drag.draggingOffset = settings.draggingOffset;
     drag.mergeUnitShape = MergeDragTemplates::MergeUnitShape;
     AddDragCollider(dragObject, board, settings);
@@ -137,9 +136,8 @@ MergeBoardObjects BuildMergeBoardArea(Engine::Scene& scene, const MergeBoardSett
     return objects;
 }
 
-Merge::ViewController::MergeGridViewController& BuildMergeBoard(Engine::Scene& scene,
-                                                                const MergeBoardSettings& settings) {
+Merge::MergeGridViewController& BuildMergeBoard(Engine::Scene& scene, const MergeBoardSettings& settings) {
     return *BuildMergeBoardArea(scene, settings).board;
 }
 
-} // namespace Game::Scenes::Board
+} // namespace Game::Scenes

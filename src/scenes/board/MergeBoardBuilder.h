@@ -7,14 +7,14 @@ namespace Engine {
 class Scene;
 }
 
-namespace Game::Merge::ViewController {
+namespace Game::Merge {
 class MergeDragViewController;
 class MergeGridViewController;
 class MergeShopTileStorageViewController;
 class MergeShopViewController;
-} // namespace Game::Merge::ViewController
+} // namespace Game::Merge
 
-namespace Game::Scenes::Board {
+namespace Game::Scenes {
 
 /// The designer values of the location's merge board and of the areas below it.
 struct MergeBoardSettings {
@@ -41,10 +41,10 @@ struct MergeBoardSettings {
 
 /// What BuildMergeBoardArea made. All live under the object "MergeGrid".
 struct MergeBoardObjects {
-    Merge::ViewController::MergeGridViewController* board = nullptr;
-    Merge::ViewController::MergeShopViewController* shop = nullptr;
-    Merge::ViewController::MergeShopTileStorageViewController* storage = nullptr;
-    Merge::ViewController::MergeDragViewController* drag = nullptr;
+    Merge::MergeGridViewController* board = nullptr;
+    Merge::MergeShopViewController* shop = nullptr;
+    Merge::MergeShopTileStorageViewController* storage = nullptr;
+    Merge::MergeDragViewController* drag = nullptr;
 };
 
 /// Builds the board object "MergeGrid" (at the world origin, inside the battle area, since units fight
@@ -63,7 +63,7 @@ struct MergeBoardObjects {
 MergeBoardObjects BuildMergeBoardArea(Engine::Scene& scene, const MergeBoardSettings& settings = {});
 
 /// BuildMergeBoardArea, returning the board.
-Merge::ViewController::MergeGridViewController& BuildMergeBoard(Engine::Scene& scene,
-                                                                const MergeBoardSettings& settings = {});
+Merge::MergeGridViewController& BuildMergeBoard(Engine::Scene& scene,
+                                                const MergeBoardSettings& settings = {});
 
-} // namespace Game::Scenes::Board
+} // namespace Game::Scenes

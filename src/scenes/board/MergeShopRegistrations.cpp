@@ -5,19 +5,17 @@
 #include "merge/shop/MergeShopTileStorageViewController.h"
 #include "merge/shop/MergeShopViewController.h"
 
-namespace Game::Scenes::Board {
+namespace Game::Scenes {
 
 void RegisterMergeShopAppearance(Engine::DI::ContainerBuilder& builder) {
-    builder.Register<Merge::Controller::MergeShopAppearanceController>().AsImplementedInterfaces().AsSelf();
+    builder.Register<Merge::MergeShopAppearanceController>().AsImplementedInterfaces().AsSelf();
 }
 
 void RegisterMergeShopAreas(Engine::DI::ContainerBuilder& builder) {
-    builder.RegisterComponentInHierarchy<Merge::ViewController::MergeShopViewController>()
-        .AsImplementedInterfaces()
-        .AsSelf();
-    builder.RegisterComponentInHierarchy<Merge::ViewController::MergeShopTileStorageViewController>()
+    builder.RegisterComponentInHierarchy<Merge::MergeShopViewController>().AsImplementedInterfaces().AsSelf();
+    builder.RegisterComponentInHierarchy<Merge::MergeShopTileStorageViewController>()
         .AsImplementedInterfaces()
         .AsSelf();
 }
 
-} // namespace Game::Scenes::Board
+} // namespace Game::Scenes

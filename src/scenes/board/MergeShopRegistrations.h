@@ -4,7 +4,7 @@ namespace Engine::DI {
 class ContainerBuilder;
 }
 
-namespace Game::Scenes::Board {
+namespace Game::Scenes {
 
 /// The shop's phase follower, MergeShopAppearanceController: one per scope, resolvable as itself; the
 /// scope starts it (its first reaction may restock the shop, so register it after the units controller,
@@ -17,4 +17,4 @@ void RegisterMergeShopAppearance(Engine::DI::ContainerBuilder& builder);
 /// IMergeTileStorageAreaLayout).
 void RegisterMergeShopAreas(Engine::DI::ContainerBuilder& builder);
 
-} // namespace Game::Scenes::Board
+} // namespace Game::Scenes

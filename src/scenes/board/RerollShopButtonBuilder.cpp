@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace Game::Scenes::Board {
+namespace Game::Scenes {
 
 namespace {
 
@@ -39,8 +39,8 @@ Engine::UI::Text& AddLabel(Engine::GameObject& parent, const std::string& name, 
 
 } // namespace
 
-Merge::UI::RerollMergeShopButton& BuildRerollShopButton(Engine::Transform& canvas,
-                                                        const RerollShopButtonSettings& settings) {
+Merge::RerollMergeShopButton& BuildRerollShopButton(Engine::Transform& canvas,
+                                                    const RerollShopButtonSettings& settings) {
     Engine::GameObject& root = Engine::UI::RectTransform::CreateObject("RerollShopButton", &canvas);
     auto& rect = *root.GetComponent<Engine::UI::RectTransform>();
     rect.SetAnchorMin(settings.anchor);
@@ -58,14 +58,14 @@ Merge::UI::RerollMergeShopButton& BuildRerollShopButton(Engine::Transform& canva
         AddLabel(buttonObject, "HeaderLabel", "Reroll", 40.0f, {0.0f, 0.5f}, {1.0f, 1.0f});
     Engine::UI::Text& price = AddLabel(buttonObject, "PriceLabel", {}, 44.0f, {0.0f, 0.0f}, {1.0f, 0.5f});
 
-    auto& view = root.AddComponent<::Core::UI::ButtonView>();
+    auto& view = root.AddComponent<UI::ButtonView>();
     view.button = button;
     view.image = image;
     view.headerLabel = header;
     view.priceLabel = price;
     view.enableColor = Engine::Color::FromRgb(0x4F9D4A);
     view.disableColor = Engine::Color::FromRgb(0x7A7A7A);
-    return root.AddComponent<Merge::UI::RerollMergeShopButton>();
+    return root.AddComponent<Merge::RerollMergeShopButton>();
 }
 
-} // namespace Game::Scenes::Board
+} // namespace Game::Scenes

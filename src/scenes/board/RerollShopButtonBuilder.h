@@ -6,11 +6,11 @@ namespace Engine {
 class Transform;
 }
 
-namespace Game::Merge::UI {
+namespace Game::Merge {
 class RerollMergeShopButton;
 }
 
-namespace Game::Scenes::Board {
+namespace Game::Scenes {
 
 /// Where the shop's reroll button sits on its canvas (units of a 1080 × 1920 reference canvas).
 struct RerollShopButtonSettings {
@@ -25,7 +25,7 @@ struct RerollShopButtonSettings {
 /// the button with its "Reroll" header and "<sprite name=coin>5" price on a child that the button hides
 /// outside the wait for the battle. It receives its collaborators (storage, resources, the units
 /// controller) when the location scope injects the scene.
-Merge::UI::RerollMergeShopButton& BuildRerollShopButton(Engine::Transform& canvas,
-                                                        const RerollShopButtonSettings& settings = {});
+Merge::RerollMergeShopButton& BuildRerollShopButton(Engine::Transform& canvas,
+                                                    const RerollShopButtonSettings& settings = {});
 
-} // namespace Game::Scenes::Board
+} // namespace Game::Scenes

@@ -26,7 +26,7 @@
 #include <memory>
 #include <string>
 
-namespace Game::Scenes::Spawn {
+namespace Game::Scenes {
 
 namespace {
 
@@ -67,11 +67,11 @@ GameObject& BottomStrip(const std::string& name, Engine::Transform& parent, floa
 }
 
 /// A message bubble that stands on the top edge of `owner`, hidden until it is shown.
-Core::UI::TooltipView& Tooltip(Engine::Transform& owner, Vector2 size, float fontSize) {
+UI::TooltipView& Tooltip(Engine::Transform& owner, Vector2 size, float fontSize) {
     GameObject& root = Elements::Rect("Tooltip", owner, Top, {0.0f, 12.0f}, size);
     Elements::RectOf(root).SetPivot(Bottom);
     Elements::Image(root, Art("tooltip")).raycastTarget = false;
-    auto& tooltip = root.AddComponent<Core::UI::TooltipView>();
+    auto& tooltip = root.AddComponent<UI::TooltipView>();
     GameObject& text = Elements::Stretched("Text", root.transform(), 14.0f);
     tooltip.label = &Elements::Label(text, "", fontSize, TextAnchor::MiddleCenter, Engine::Color::Black());
     tooltip.time = 2.0f;
@@ -102,7 +102,7 @@ void RegisterSpawnUnitButton(float size, const SpawnSounds& sounds) {
         layout.preferredHeight = size;
         auto& back = Elements::Image(root, Art("spawn_button_enabled"));
         root.AddComponent<Engine::UI::Button>();
-        auto& button = root.AddComponent<Merge::UI::SpawnUnitButton>();
+        auto& button = root.AddComponent<Location::Spawn::SpawnUnitButton>();
         button.iconBack = &back;
         button.enableSpawnSprite = Art("spawn_button_enabled");
         button.disableSpawnSprite = Art("spawn_button_disabled");
@@ -150,7 +150,7 @@ void RegisterWarriorLimitsPanel() {
         layout.preferredWidth = size.x;
         layout.preferredHeight = size.y;
         Elements::Image(root, Art("row")).raycastTarget = false;
-        auto& panel = root.AddComponent<Battle::UI::WarriorLimitsPanel>();
+        auto& panel = root.AddComponent<Location::Limits::WarriorLimitsPanel>();
 
         GameObject& icon =
             Elements::Rect("UnitIcon", root.transform(), Left, {20.0f, 0.0f}, {150.0f, 150.0f});
@@ -188,7 +188,7 @@ void RegisterWarriorLimitsPanel() {
 
         GameObject& upgrade =
             Elements::Rect("UpgradeButton", root.transform(), Right, {-20.0f, 0.0f}, {270.0f, 130.0f});
-        auto& view = upgrade.AddComponent<Core::UI::ButtonView>();
+        auto& view = upgrade.AddComponent<UI::ButtonView>();
         // A neutral picture: the view tints it green while the level is affordable, grey otherwise.
         view.image = &Elements::Image(upgrade, Art("button_plain"));
         view.enableColor = {0.45f, 0.85f, 0.35f, 1.0f};
@@ -201,11 +201,11 @@ void RegisterWarriorLimitsPanel() {
     });
 }
 
-Merge::UI::SpawnUnitsPanel& BuildSpawnUnitsPanel(Engine::Transform& canvas,
-                                                 const ArmyScreenSettings& settings) {
+Location::Spawn::SpawnUnitsPanel& BuildSpawnUnitsPanel(Engine::Transform& canvas,
+                                                       const ArmyScreenSettings& settings) {
     const float rowHeight = settings.spawnButtonSize;
     GameObject& root = Elements::Rect("SpawnUnitsPanel", canvas, Bottom, {0.0f, 0.0f}, {1080.0f, 460.0f});
-    auto& panel = root.AddComponent<Merge::UI::SpawnUnitsPanel>();
+    auto& panel = root.AddComponent<Location::Spawn::SpawnUnitsPanel>();
     panel.spawnUnitButtonPrefab = SpawnUnitButtonTemplate;
     panel.defaultPartyColor = settings.defaultPartyColor;
     panel.maxPartyColor = settings.maxPartyColor;
@@ -225,7 +225,7 @@ Merge::UI::SpawnUnitsPanel& BuildSpawnUnitsPanel(Engine::Transform& canvas,
         Elements::Rect("PartyLabel", root.transform(), Bottom,
                        {0.0f, settings.partyBarInset + settings.partyBarSize.y / 2.0f + 6.0f},
                        {settings.partyBarSize.x, 60.0f});
-    panel.partyLabel = &Elements::Label(caption, Merge::UI::SpawnUnitsPanel::PartyLimitCaption, 42.0f);
+    panel.partyLabel = &Elements::Label(caption, Location::Spawn::SpawnUnitsPanel::PartyLimitCaption, 42.0f);
 
     GameObject& buttons = Elements::Rect("Buttons", root.transform(), Bottom,
                                          {0.0f, settings.spawnButtonsInset}, {1040.0f, rowHeight});
@@ -249,21 +249,21 @@ Merge::UI::SpawnUnitsPanel& BuildSpawnUnitsPanel(Engine::Transform& canvas,
     return panel;
 }
 
-Merge::UI::PowerMergePanel& BuildPowerMergePanel(Engine::Transform& canvas,
-                                                 const ArmyScreenSettings& settings) {
+Location::Spawn::PowerMergePanel& BuildPowerMergePanel(Engine::Transform& canvas,
+                                                       const ArmyScreenSettings& settings) {
     GameObject& root = Elements::Rect("PowerMergePanel", canvas, Top,
                                       {0.0f, -settings.powerLabelInset + 45.0f}, {520.0f, 90.0f});
-    auto& panel = root.AddComponent<Merge::UI::PowerMergePanel>();
+    auto& panel = root.AddComponent<Location::Spawn::PowerMergePanel>();
     GameObject& label = Elements::Stretched("PowerLabel", root.transform());
     panel.powerLabel = &Elements::Label(label, "", 64.0f);
     return panel;
 }
 
-Battle::UI::WarriorsLimitsPopup& BuildWarriorsLimitsPopup(const ArmyScreenSettings& settings) {
+Location::Limits::WarriorsLimitsPopup& BuildWarriorsLimitsPopup(const ArmyScreenSettings& settings) {
     auto& popupCanvas = Engine::UI::Canvas::Create("WarriorsLimitsCanvas", settings.popupSortingOrder);
     GameObject& root = Elements::Stretched("WarriorsLimitsPopup", popupCanvas.transform());
     Elements::Image(root, "", Dim); // takes the pointer: nothing under the popup reacts
-    auto& popup = root.AddComponent<Battle::UI::WarriorsLimitsPopup>();
+    auto& popup = root.AddComponent<Location::Limits::WarriorsLimitsPopup>();
     popup.panelPrefab = WarriorLimitsPanelTemplate;
 
     GameObject& window = Elements::Rect("Window", root.transform(), Centre, {0.0f, 0.0f}, {960.0f, 1270.0f});
@@ -283,9 +283,9 @@ Battle::UI::WarriorsLimitsPopup& BuildWarriorsLimitsPopup(const ArmyScreenSettin
         Elements::Rect("CloseButton", window.transform(), {1.0f, 1.0f}, {-24.0f, -24.0f}, {110.0f, 110.0f});
     Elements::Image(close, Art("button_close"));
     auto& closeButton = close.AddComponent<Engine::UI::Button>();
-    Engine::Ref<Battle::UI::WarriorsLimitsPopup> target = popup;
+    Engine::Ref<Location::Limits::WarriorsLimitsPopup> target = popup;
     closeButton.onClick.AddListener([target] {
-        if (Battle::UI::WarriorsLimitsPopup* live = target.Get()) {
+        if (Location::Limits::WarriorsLimitsPopup* live = target.Get()) {
             live->OnCloseClick();
         }
     });
@@ -293,14 +293,15 @@ Battle::UI::WarriorsLimitsPopup& BuildWarriorsLimitsPopup(const ArmyScreenSettin
     return popup;
 }
 
-Battle::UI::WarriorsLimitUpgradeButton&
-BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Battle::UI::WarriorsLimitsPopup& popup,
-                                Merge::UI::SpawnUnitsPanel& spawnPanel, const ArmyScreenSettings& settings) {
+Location::Limits::WarriorsLimitUpgradeButton&
+BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Location::Limits::WarriorsLimitsPopup& popup,
+                                Location::Spawn::SpawnUnitsPanel& spawnPanel,
+                                const ArmyScreenSettings& settings) {
     GameObject& root = Elements::Rect("WarriorsLimitButton", canvas, {0.0f, 0.0f},
                                       settings.limitsButtonPosition, settings.limitsButtonSize);
     Elements::Image(root, Art("limits_button"));
     root.AddComponent<Engine::UI::Button>();
-    auto& button = root.AddComponent<Battle::UI::WarriorsLimitUpgradeButton>();
+    auto& button = root.AddComponent<Location::Limits::WarriorsLimitUpgradeButton>();
     button.popup = popup;
     GameObject& caption = Elements::Stretched("Caption", root.transform(), 10.0f);
     Elements::Label(caption, "Limits", 44.0f);
@@ -334,11 +335,11 @@ ArmyScreenViews BuildArmyScreen(Engine::UI::Canvas& canvas, const ArmyScreenSett
 
 void RegisterArmyScreenViews(Engine::DI::ContainerBuilder& builder, const ArmyScreenViews& views) {
     if (views.spawnUnitsPanel != nullptr) {
-        ScopeContext::RegisterSceneComponent(builder, views.spawnUnitsPanel);
+        App::RegisterSceneComponent(builder, views.spawnUnitsPanel);
     }
     if (views.warriorsLimitsPopup != nullptr) {
-        ScopeContext::RegisterSceneComponent(builder, views.warriorsLimitsPopup);
+        App::RegisterSceneComponent(builder, views.warriorsLimitsPopup);
     }
 }
 
-} // namespace Game::Scenes::Spawn
+} // namespace Game::Scenes

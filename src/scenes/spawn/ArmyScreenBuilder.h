@@ -9,16 +9,16 @@ class ContainerBuilder;
 namespace Engine::UI {
 class Canvas;
 }
-namespace Game::Battle::UI {
+namespace Game::Location::Limits {
 class WarriorsLimitsPopup;
 class WarriorsLimitUpgradeButton;
-} // namespace Game::Battle::UI
-namespace Game::Merge::UI {
+} // namespace Game::Location::Limits
+namespace Game::Location::Spawn {
 class PowerMergePanel;
 class SpawnUnitsPanel;
-} // namespace Game::Merge::UI
+} // namespace Game::Location::Spawn
 
-namespace Game::Scenes::Spawn {
+namespace Game::Scenes {
 
 /// The designer values of the army screens (canvas units of a 1080 × 1920 reference canvas).
 struct ArmyScreenSettings {
@@ -43,10 +43,10 @@ struct ArmyScreenSettings {
 /// The views the builder made; all are components of objects under the canvases, injected by the
 /// scene's scope like every scene object.
 struct ArmyScreenViews {
-    Merge::UI::SpawnUnitsPanel* spawnUnitsPanel = nullptr;
-    Merge::UI::PowerMergePanel* powerMergePanel = nullptr;
-    Battle::UI::WarriorsLimitsPopup* warriorsLimitsPopup = nullptr;
-    Battle::UI::WarriorsLimitUpgradeButton* warriorsLimitUpgradeButton = nullptr;
+    Location::Spawn::SpawnUnitsPanel* spawnUnitsPanel = nullptr;
+    Location::Spawn::PowerMergePanel* powerMergePanel = nullptr;
+    Location::Limits::WarriorsLimitsPopup* warriorsLimitsPopup = nullptr;
+    Location::Limits::WarriorsLimitUpgradeButton* warriorsLimitUpgradeButton = nullptr;
 };
 
 /// Builds the army screens under the location's screen canvas: the spawn panel at the bottom (a row of
@@ -64,4 +64,4 @@ ArmyScreenViews BuildArmyScreen(Engine::UI::Canvas& canvas, const ArmyScreenSett
 /// the tutorial, which watches both.
 void RegisterArmyScreenViews(Engine::DI::ContainerBuilder& builder, const ArmyScreenViews& views);
 
-} // namespace Game::Scenes::Spawn
+} // namespace Game::Scenes

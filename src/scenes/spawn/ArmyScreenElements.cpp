@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace Game::Scenes::Spawn {
+namespace Game::Scenes {
 
 Engine::GameObject& ArmyScreenElements::Rect(const std::string& name, Engine::Transform& parent,
                                              Engine::Vector2 anchor, Engine::Vector2 position,
@@ -54,4 +54,4 @@ Engine::UI::RectTransform& ArmyScreenElements::RectOf(Engine::GameObject& object
     return *object.GetComponent<Engine::UI::RectTransform>();
 }
 
-} // namespace Game::Scenes::Spawn
+} // namespace Game::Scenes

@@ -16,7 +16,7 @@ class RectTransform;
 class Text;
 } // namespace Engine::UI
 
-namespace Game::Scenes::Spawn {
+namespace Game::Scenes {
 
 /// Small makers of the army screens' interface objects, in canvas units.
 class ArmyScreenElements {
@@ -36,4 +36,4 @@ public:
     static Engine::UI::RectTransform& RectOf(Engine::GameObject& object);
 };
 
-} // namespace Game::Scenes::Spawn
+} // namespace Game::Scenes

@@ -9,11 +9,11 @@
 
 #include <algorithm>
 
-namespace Game::Scenes::Tiles {
+namespace Game::Scenes {
 
-using Merge::Templates::CellsTileTemplates;
+using Location::Tiles::CellsTileTemplates;
 
-void AddChooseCellsTileModal(::Core::Modals::ModalsInfo& modals, const CellsTileTemplates::Looks& looks) {
+void AddChooseCellsTileModal(UI::ModalsInfo& modals, const CellsTileTemplates::Looks& looks) {
     CellsTileTemplates::RegisterAll(looks);
     // A template registered again is a new object: drop the one of an earlier call, or the window's
     // content class would sit on two templates and name neither.
@@ -24,8 +24,8 @@ void AddChooseCellsTileModal(::Core::Modals::ModalsInfo& modals, const CellsTile
     modals.Enable();
 }
 
-void AddCellsTileBuffSprites(Buffs::Balance::BuffsInfo& buffs) {
-    for (const Buffs::Data::BuffSpriteInfo& sprite : CellsTileTemplates::BuffSprites()) {
+void AddCellsTileBuffSprites(Buffs::BuffsInfo& buffs) {
+    for (const Buffs::BuffSpriteInfo& sprite : CellsTileTemplates::BuffSprites()) {
         const bool listed = std::any_of(buffs.buffsSprite.begin(), buffs.buffsSprite.end(),
                                         [&](const auto& entry) { return entry.Type() == sprite.Type(); });
         if (!listed) {
@@ -35,11 +35,11 @@ void AddCellsTileBuffSprites(Buffs::Balance::BuffsInfo& buffs) {
 }
 
 void RegisterUnlockCellsController(Engine::DI::ContainerBuilder& builder) {
-    builder.Register<Merge::Controller::UnlockCellsController>().AsImplementedInterfaces();
+    builder.Register<Location::Tiles::UnlockCellsController>().AsImplementedInterfaces();
 }
 
 void RegisterChoosingCellsController(Engine::DI::ContainerBuilder& builder) {
-    builder.Register<Merge::Controller::ChoosingCellsController>().AsImplementedInterfaces();
+    builder.Register<Location::Tiles::ChoosingCellsController>().AsImplementedInterfaces();
 }
 
-} // namespace Game::Scenes::Tiles
+} // namespace Game::Scenes

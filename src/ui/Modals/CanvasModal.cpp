@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace Core::Modals::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -131,7 +131,7 @@ bool CanvasModal::IsInteractable() const {
 void CanvasModal::SetInteractable(bool interactable) {
     Engine::UI::CanvasGroup* group = modalGroup.Get();
     if (group == nullptr) {
-        Logger::Log::TraceWarning(Logger::LogTag::UI, this, name() + " has no CanvasGroup to control it");
+        Logging::Log::TraceWarning(Logging::LogTag::UI, this, name() + " has no CanvasGroup to control it");
         return;
     }
     group->blocksRaycasts = interactable;
@@ -209,4 +209,4 @@ void CanvasModal::FindAnimationProvider() {
     }
 }
 
-} // namespace Core::Modals::UI
+} // namespace Game::UI

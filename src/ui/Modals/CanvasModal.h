@@ -15,12 +15,12 @@ class Canvas;
 class CanvasGroup;
 } // namespace Engine::UI
 
-namespace Core::Modals::Controller {
+namespace Game::UI {
 template <class TModal>
 class ModalsController;
 }
 
-namespace Core::Modals::UI {
+namespace Game::UI {
 
 /// The root of a modal window: its own canvas (the drawing order the controller gives it), a group that
 /// fades it and switches its input, an optional background that closes it when tapped, and the hide
@@ -91,7 +91,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    using Controller = Core::Modals::Controller::ModalsController<CanvasModal>;
+    using Controller = ModalsController<CanvasModal>;
 
     void OnBackgroundClick();
     void OnStackChanged(const std::vector<CanvasModal*>& stack);
@@ -113,4 +113,4 @@ private:
     Engine::Event<> onHidden;
 };
 
-} // namespace Core::Modals::UI
+} // namespace Game::UI

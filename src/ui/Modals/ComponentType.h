@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <utility>
 
-namespace Core::Modals {
+namespace Game::UI {
 
 /// A component class named at run time: which class it is, its readable name, and how to find a
 /// component of that class on an object. Modals are asked for by such a class ("the window that has a
@@ -54,4 +54,4 @@ private:
     Finder find;
 };
 
-} // namespace Core::Modals
+} // namespace Game::UI

@@ -6,7 +6,7 @@ namespace Engine {
 class GameObject;
 }
 
-namespace Core::Modals {
+namespace Game::UI {
 
 /// A modal window as the modals controller and callers see it.
 class IModal {
@@ -28,4 +28,4 @@ public:
     virtual void Hide() = 0;
 };
 
-} // namespace Core::Modals
+} // namespace Game::UI

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Core::Modals {
+namespace Game::UI {
 
 /// A component that plays a modal window's hide animation.
 class IModalAnimationProvider {
@@ -11,4 +11,4 @@ public:
     virtual float Hide() = 0;
 };
 
-} // namespace Core::Modals
+} // namespace Game::UI

@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace Core::Modals {
+namespace Game::UI {
 
 /// Opens modal windows from templates and keeps the stack of open ones. A failed request returns
 /// nullptr; callers check (ModalsControllerUtility::TryShow).
@@ -64,4 +64,4 @@ private:
     }
 };
 
-} // namespace Core::Modals
+} // namespace Game::UI

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-namespace Core::Modals {
+namespace Game::UI {
 
 /// The objects a caller hands to a modal: each is resolvable in the modal's own scope by its class and
 /// interfaces (types that two arguments share are left out).
 using ModalArguments = std::vector<Engine::DI::Argument>;
 
-} // namespace Core::Modals
+} // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
 
-namespace Core::Modals::UI {
+namespace Game::UI {
 
 void ModalTweenAnimation::Awake() {
     if (!group) {
@@ -44,4 +44,4 @@ void ModalTweenAnimation::KillTweens() {
     }
 }
 
-} // namespace Core::Modals::UI
+} // namespace Game::UI

@@ -10,7 +10,7 @@ namespace Engine::UI {
 class CanvasGroup;
 }
 
-namespace Core::Modals::UI {
+namespace Game::UI {
 
 /// The standard open and close motion of a modal window, on tweens: when the window appears it fades in
 /// and its panel grows from a little smaller to full size; when it hides it fades out and shrinks back.
@@ -40,4 +40,4 @@ private:
     void KillTweens();
 };
 
-} // namespace Core::Modals::UI
+} // namespace Game::UI

@@ -2,9 +2,9 @@
 
 #include "ui/Modals/CanvasModal.h"
 
-namespace Core::Modals::Controller {
+namespace Game::UI {
 
 // The game's modals are canvas modals; building the controller for them here checks the template once.
-template class ModalsController<UI::CanvasModal>;
+template class ModalsController<CanvasModal>;
 
-} // namespace Core::Modals::Controller
+} // namespace Game::UI

@@ -20,7 +20,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace Core::Modals::Controller {
+namespace Game::UI {
 
 /// Opens modal windows of kind TModal (a component that is an IModal) and keeps them in a stack. Each copy
 /// gets a child scope of the controller's scope holding the modal and the caller's arguments, so the
@@ -78,8 +78,8 @@ public:
         }
         Engine::Component* component = uniqueModalComponent.FindOn(modal->gameObject());
         if (component == nullptr) {
-            Logger::Log::TraceError(
-                Logger::LogTag::UI, modal,
+            Logging::Log::TraceError(
+                Logging::LogTag::UI, modal,
                 fmt::format("Modal {0} has no {1}", modalPrefab.name, uniqueModalComponent.Name()));
             return nullptr;
         }
@@ -108,8 +108,8 @@ public:
         if (std::shared_ptr<const Engine::Template> modalPrefab = info->TryGet(uniqueModalComponentType)) {
             return Show(*modalPrefab, uniqueModalComponentType, arguments);
         }
-        Logger::Log::TraceError(Logger::LogTag::UI, fmt::format("Unknown modal with behaviour '{0}'",
-                                                                uniqueModalComponentType.Name()));
+        Logging::Log::TraceError(Logging::LogTag::UI, fmt::format("Unknown modal with behaviour '{0}'",
+                                                                  uniqueModalComponentType.Name()));
         return nullptr;
     }
 
@@ -163,8 +163,9 @@ private:
             return nullptr;
         }
         if (modal == nullptr) {
-            Logger::Log::TraceError(Logger::LogTag::UI, fmt::format("Modal {0} has no {1}", modalPrefab.name,
-                                                                    Engine::DI::TypeName<TModal>()));
+            Logging::Log::TraceError(
+                Logging::LogTag::UI,
+                fmt::format("Modal {0} has no {1}", modalPrefab.name, Engine::DI::TypeName<TModal>()));
             Engine::Destroy(copy);
             return nullptr;
         }
@@ -210,4 +211,4 @@ private:
     ModalsInfo* info;
 };
 
-} // namespace Core::Modals::Controller
+} // namespace Game::UI

@@ -5,7 +5,7 @@
 #include "ui/Modals/IModal.h"
 #include "ui/Modals/IModalsController.h"
 
-namespace Core::Modals::Controller {
+namespace Game::UI {
 
 /// Shortcuts for opening a modal by its content class and checking that it came.
 class ModalsControllerUtility {
@@ -54,4 +54,4 @@ public:
     }
 };
 
-} // namespace Core::Modals::Controller
+} // namespace Game::UI

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <string>
 
-namespace Core::Modals {
+namespace Game::UI {
 
 namespace {
 
@@ -76,4 +76,4 @@ bool ModalsInfo::TryGet(const ComponentType& componentType,
     return modalPrefab != nullptr;
 }
 
-} // namespace Core::Modals
+} // namespace Game::UI

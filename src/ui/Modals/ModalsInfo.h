@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace Core::Modals {
+namespace Game::UI {
 
 /// The modal window templates of the game and their drawing orders (a data asset of the root scope).
 /// A component class that sits on the root of exactly one template names that template, so a modal can
@@ -39,4 +39,4 @@ private:
     std::optional<std::map<std::type_index, std::shared_ptr<const Engine::Template>>> uniqueBehaviouredModals;
 };
 
-} // namespace Core::Modals
+} // namespace Game::UI

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-namespace Core::Modals::UI {
+namespace Game::UI {
 
 void ShowModalButton::Inject(Engine::DI::Container& container) {
     modalsInfo = &container.Resolve<ModalsInfo>();
@@ -37,8 +37,8 @@ void ShowModalButton::Awake() {
             this, static_cast<void (ShowModalButton::*)(bool)>(&ShowModalButton::Show));
         return;
     }
-    Logger::Log::TraceWarning(
-        Logger::LogTag::UI, this,
+    Logging::Log::TraceWarning(
+        Logging::LogTag::UI, this,
         fmt::format("{0} type is not supported", Engine::DI::DemangledName(typeid(*control))));
 }
 
@@ -55,8 +55,8 @@ void ShowModalButton::OnDestroy() {
 void ShowModalButton::Show() {
     std::shared_ptr<const Engine::Template> modalPrefab;
     if (!modal || modalsInfo == nullptr || modals == nullptr || !modalsInfo->TryGet(*modal, modalPrefab)) {
-        Logger::Log::TraceError(
-            Logger::LogTag::UI, this,
+        Logging::Log::TraceError(
+            Logging::LogTag::UI, this,
             fmt::format("Cannot show modal of type '{0}'", modal ? modal->Name() : std::string()));
         return;
     }
@@ -69,4 +69,4 @@ void ShowModalButton::Show(bool show) {
     }
 }
 
-} // namespace Core::Modals::UI
+} // namespace Game::UI

@@ -11,12 +11,9 @@ class Button;
 class Toggle;
 } // namespace Engine::UI
 
-namespace Core::Modals {
+namespace Game::UI {
 class IModalsController;
 class ModalsInfo;
-} // namespace Core::Modals
-
-namespace Core::Modals::UI {
 
 /// Opens a modal from a button (on every click) or a toggle (when it is switched on) on the same object.
 /// The modal is named by its content class, which picks the template from ModalsInfo.
@@ -45,4 +42,4 @@ private:
     Engine::Ref<Engine::UI::Toggle> toggle;
 };
 
-} // namespace Core::Modals::UI
+} // namespace Game::UI

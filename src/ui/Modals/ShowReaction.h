@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 
-namespace Core::Modals {
+namespace Game::UI {
 
 class IModal;
 
@@ -11,4 +11,4 @@ class IModal;
 template <class TComponent>
 using ShowReaction = Engine::Listener<IModal*, TComponent*>;
 
-} // namespace Core::Modals
+} // namespace Game::UI

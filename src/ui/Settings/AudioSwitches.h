@@ -2,7 +2,7 @@
 
 #include "reactive/ReactivePlayerPrefBool.h"
 
-namespace Game::Modal::UI {
+namespace Game::UI {
 
 /// The player's two sound switches as the settings window edits them: the player preferences
 /// "AudioController::Sound" and "AudioController::Music", which the audio controller reads under the
@@ -14,8 +14,8 @@ public:
     static constexpr bool SoundEnabledInitial = true;
     static constexpr bool MusicEnabledInitial = true;
 
-    Vantorix::Helpers::Reactive::ReactivePlayerPrefBool IsSoundEnabled{SoundKey, SoundEnabledInitial};
-    Vantorix::Helpers::Reactive::ReactivePlayerPrefBool IsMusicEnabled{MusicKey, MusicEnabledInitial};
+    Reactive::ReactivePlayerPrefBool IsSoundEnabled{SoundKey, SoundEnabledInitial};
+    Reactive::ReactivePlayerPrefBool IsMusicEnabled{MusicKey, MusicEnabledInitial};
 };
 
-} // namespace Game::Modal::UI
+} // namespace Game::UI

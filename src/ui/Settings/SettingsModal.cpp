@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <string_view>
 
-namespace Game::Modal::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -73,4 +73,4 @@ void SettingsModal::OpenLink(const std::string& url) {
     Engine::Application::OpenURL(address);
 }
 
-} // namespace Game::Modal::UI
+} // namespace Game::UI

@@ -12,7 +12,7 @@ class Text;
 class Toggle;
 } // namespace Engine::UI
 
-namespace Game::Modal::UI {
+namespace Game::UI {
 
 /// The content of the settings window: the music and sound switches, the game's version and build, and
 /// links to the player communities.
@@ -44,7 +44,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    using Switch = Vantorix::Helpers::Reactive::ReactivePlayerPrefBool;
+    using Switch = Reactive::ReactivePlayerPrefBool;
 
     /// Shows `value` on `toggle` and writes every change of the toggle back; the token removes that.
     static Engine::ListenerToken Bind(Engine::UI::Toggle& toggle, Switch& value);
@@ -55,4 +55,4 @@ private:
     Engine::ListenerToken soundToken;
 };
 
-} // namespace Game::Modal::UI
+} // namespace Game::UI

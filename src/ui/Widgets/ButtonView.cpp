@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace Core::UI {
+namespace Game::UI {
 
 void ButtonView::SetButtonInteractableColor(bool isEnable, bool interactable, bool isAlt) {
     if (Engine::UI::Image* target = image.Get()) {
@@ -60,4 +60,4 @@ void ButtonView::OnDestroy() {
     }
 }
 
-} // namespace Core::UI
+} // namespace Game::UI

@@ -14,7 +14,7 @@ class Image;
 class Text;
 } // namespace Engine::UI
 
-namespace Core::UI {
+namespace Game::UI {
 
 /// A button as the screens use it: its image takes one of three colours (enabled, enabled alternative,
 /// disabled), optional header and price labels, and at most one remembered click action that is removed
@@ -51,4 +51,4 @@ private:
     std::optional<Engine::Action> rememberedAction;
 };
 
-} // namespace Core::UI
+} // namespace Game::UI

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace Core::UI {
+namespace Game::UI {
 
 TooltipView::~TooltipView() {
     // A tooltip destroyed before it woke gets no OnDestroy; its timer must not call into it later.
@@ -94,4 +94,4 @@ void TooltipView::StopBobbing() {
     bobTween = {};
 }
 
-} // namespace Core::UI
+} // namespace Game::UI

@@ -10,7 +10,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Core::UI {
+namespace Game::UI {
 
 /// A short message over a control. Show pops it up with a scale animation and hides it again after
 /// `time` seconds of real time; a forced show or hide switches at once. ShowAnimated/HideAnimated are
@@ -49,4 +49,4 @@ private:
     Engine::Tween bobTween;
 };
 
-} // namespace Core::UI
+} // namespace Game::UI

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace Core::UI {
+namespace Game::UI {
 
 namespace {
 
@@ -81,4 +81,4 @@ void WorldAnchor::RefreshRects() {
     parent = local ? local->parentRect() : nullptr;
 }
 
-} // namespace Core::UI
+} // namespace Game::UI

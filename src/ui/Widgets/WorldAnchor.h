@@ -10,7 +10,7 @@ class Canvas;
 class RectTransform;
 } // namespace Engine::UI
 
-namespace Core::UI {
+namespace Game::UI {
 
 /// Keeps an interface element over a world object: every late frame the anchor's point (`anchorOffset`
 /// in the anchor's own space) is projected to the screen and the element is placed there, moved by
@@ -50,4 +50,4 @@ private:
     void RefreshRects();
 };
 
-} // namespace Core::UI
+} // namespace Game::UI

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace Core::UI {
+namespace Game::UI {
 
 namespace {
 /// Closer than this the scale would blow up; the element keeps its last scale.
@@ -24,7 +24,7 @@ float WorldAnchorScaleEffect::GetDistanceToAnchor() const {
     const Engine::Transform* target = Anchor();
     const Engine::Camera* view = worldAnchor ? worldAnchor->Camera() : nullptr;
     if (target == nullptr || view == nullptr) {
-        ::Core::Logger::Log::TraceError(::Core::Logger::LogTag::UI, this, "Anchor or camera not assigned!");
+        Logging::Log::TraceError(Logging::LogTag::UI, this, "Anchor or camera not assigned!");
         return 0.0f;
     }
     return Engine::Vector3::Distance(view->transform().position(), target->position());
@@ -57,4 +57,4 @@ void WorldAnchorScaleEffect::LateUpdate() {
     rect->transform().SetLocalScale({scale, scale, 1.0f});
 }
 
-} // namespace Core::UI
+} // namespace Game::UI

@@ -7,7 +7,7 @@ namespace Engine::UI {
 class RectTransform;
 }
 
-namespace Core::UI {
+namespace Game::UI {
 
 class WorldAnchor;
 
@@ -31,4 +31,4 @@ protected:
     void LateUpdate() override;
 };
 
-} // namespace Core::UI
+} // namespace Game::UI

@@ -37,10 +37,9 @@ protected:
 
     BattleScreenFixture() {
         storage.InitBegin()
-            .AddSlot<Game::Economy::Data::EconomySlot>()
-            .AddSlot<Game::Data::ProgressSlot>()
-            .AddDistributor(
-                std::make_unique<Vantorix::Persistence::LocalDistributor>(1.0f, "slot", folder.path))
+            .AddSlot<Game::Economy::EconomySlot>()
+            .AddSlot<Game::Progress::ProgressSlot>()
+            .AddDistributor(std::make_unique<Game::Persistence::LocalDistributor>(1.0f, "slot", folder.path))
             .InitEnd();
     }
 
@@ -59,8 +58,8 @@ protected:
         builder.RegisterInstance(storage);
         builder.RegisterInstance(balance);
         builder.RegisterInstance(battle)
-            .As<Game::Battle::Controller::IWaveController, Game::Battle::Controller::IBattleStartController,
-                Game::Battle::ViewController::IBattleScreenController>();
+            .As<Game::Location::Waves::IWaveController, Game::Location::Waves::IBattleStartController,
+                Game::Location::BattleScreen::IBattleScreenController>();
         scope = builder.Build();
         runtime.sceneManager().activeScene().SetObjectInjector(scope.get());
         scope->InjectGameObject(canvas->gameObject());
@@ -70,8 +69,8 @@ protected:
     void Frames(int count) { runtime.StepFrames(count, Frame); }
     void Seconds(double seconds) { runtime.StepSeconds(seconds, Frame); }
 
-    Game::Data::ProgressSlot& Progress() { return *storage.Get<Game::Data::ProgressSlot>(); }
-    Game::Economy::Data::EconomySlot& Economy() { return *storage.Get<Game::Economy::Data::EconomySlot>(); }
+    Game::Progress::ProgressSlot& Progress() { return *storage.Get<Game::Progress::ProgressSlot>(); }
+    Game::Economy::EconomySlot& Economy() { return *storage.Get<Game::Economy::EconomySlot>(); }
 
     /// A rectangle of `size` in the middle of `parent` (the canvas when none is given).
     Engine::GameObject& Rect(const std::string& name, Engine::Vector2 size = {100, 100},
@@ -91,9 +90,9 @@ protected:
     Engine::Runtime runtime;
     TestSupport::LogCapture log;
     TestSupport::TempFolder folder;
-    Vantorix::Persistence::Storage storage;
-    std::shared_ptr<Core::Balance::BalanceContainer> balance =
-        std::make_shared<Core::Balance::BalanceContainer>();
+    Game::Persistence::Storage storage;
+    std::shared_ptr<Game::Balance::BalanceContainer> balance =
+        std::make_shared<Game::Balance::BalanceContainer>();
     std::shared_ptr<FakeBattle> battle = std::make_shared<FakeBattle>();
     Engine::UI::Canvas* canvas = &Engine::UI::Canvas::Create("Canvas");
     std::shared_ptr<Engine::DI::Container> scope;

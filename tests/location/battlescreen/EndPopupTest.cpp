@@ -10,8 +10,8 @@
 namespace BattleScreenTest {
 namespace {
 
-using Game::Battle::ViewController::BattleEndPopup;
-using Game::Battle::ViewController::LevelCompletePopup;
+using Game::Location::BattleScreen::BattleEndPopup;
+using Game::Location::BattleScreen::LevelCompletePopup;
 
 class EndPopupTest : public BattleScreenFixture {
 protected:
@@ -148,7 +148,7 @@ TEST_F(EndPopupTest, RecordIsStoredAfterTheLocationFlowResetTheRun) {
 }
 
 TEST_F(EndPopupTest, LevelCompletePopupShowsTheFirstNewWarrior) {
-    auto icons = std::make_shared<Core::Balance::UnitIconsInfo>();
+    auto icons = std::make_shared<Game::Balance::UnitIconsInfo>();
     icons->unitIcons = {{"Spider", "units/spider_1"}, {"Ninja", "units/ninja_1"}};
     balance->tables = {icons};
     Engine::GameObject& root = Rect("LevelCompletePopup");

@@ -11,26 +11,22 @@
 
 namespace BattleScreenTest {
 
-using Game::Battle::ViewController::BattleEntity;
+using Game::Battle::BattleEntity;
 
 /// The battle as the screen sees it, driven by the tests: its values and events are public, and the
 /// calls the views make are recorded in `calls` ("StartWave", "Done", "Defeat", "Exit true").
-class FakeBattle final : public Game::Battle::Controller::IWaveController,
-                         public Game::Battle::Controller::IBattleStartController,
-                         public Game::Battle::ViewController::IBattleScreenController {
+class FakeBattle final : public Game::Location::Waves::IWaveController,
+                         public Game::Location::Waves::IBattleStartController,
+                         public Game::Location::BattleScreen::IBattleScreenController {
 public:
-    Vantorix::Helpers::Reactive::IReadOnlyReactive<int>& Wave() override { return wave; }
-    Vantorix::Helpers::Reactive::IReadOnlyReactive<bool>& IsWaveInProgress() override { return inProgress; }
+    Game::Reactive::IReadOnlyReactive<int>& Wave() override { return wave; }
+    Game::Reactive::IReadOnlyReactive<bool>& IsWaveInProgress() override { return inProgress; }
     int GetWavesCount() const override { return wavesCount; }
     const BattleWaveInfo* GetPreviousWave() const override { return nullptr; }
     void StartWave() override { Call("StartWave"); }
 
-    Vantorix::Helpers::Reactive::ReactiveValue<bool>& AutoEnableStartBattleButton() override {
-        return autoEnable;
-    }
-    Vantorix::Helpers::Reactive::IReadOnlyReactive<bool>& StartBattleButtonState() override {
-        return buttonState;
-    }
+    Game::Reactive::ReactiveValue<bool>& AutoEnableStartBattleButton() override { return autoEnable; }
+    Game::Reactive::IReadOnlyReactive<bool>& StartBattleButtonState() override { return buttonState; }
 
     Engine::Event<>& OnBattleStartEvent() override { return battleStart; }
     Engine::Event<bool, int>& OnWaveBattleEndEvent() override { return waveBattleEnd; }
@@ -52,10 +48,10 @@ public:
     }
 
     int wavesCount = 5;
-    Vantorix::Helpers::Reactive::ReactiveValue<int> wave{0};
-    Vantorix::Helpers::Reactive::ReactiveValue<bool> inProgress{false};
-    Vantorix::Helpers::Reactive::ReactiveValue<bool> autoEnable{true};
-    Vantorix::Helpers::Reactive::ReactiveValue<bool> buttonState{false};
+    Game::Reactive::ReactiveValue<int> wave{0};
+    Game::Reactive::ReactiveValue<bool> inProgress{false};
+    Game::Reactive::ReactiveValue<bool> autoEnable{true};
+    Game::Reactive::ReactiveValue<bool> buttonState{false};
     Engine::Event<> battleStart;
     Engine::Event<bool, int> waveBattleEnd;
     Engine::Event<bool> showBattleResult;

@@ -13,10 +13,10 @@
 namespace BattleScreenTest {
 namespace {
 
-using Game::Battle::ViewController::BattleUIFXController;
-using Game::Battle::ViewController::EndBattleInfoLabel;
-using Game::Battle::ViewController::StartBattleButton;
-using Game::Data::LocationState;
+using Game::Location::BattleScreen::BattleUIFXController;
+using Game::Location::BattleScreen::EndBattleInfoLabel;
+using Game::Location::BattleScreen::StartBattleButton;
+using Game::Progress::LocationState;
 
 class HudTest : public BattleScreenFixture {
 protected:
@@ -24,7 +24,7 @@ protected:
         Engine::GameObject& root = Rect("StartBattleButton");
         Engine::GameObject& buttonObject = Rect("Button", {100, 100}, &root.transform());
         auto& image = buttonObject.AddComponent<Engine::UI::Image>();
-        auto& view = root.AddComponent<Core::UI::ButtonView>();
+        auto& view = root.AddComponent<Game::UI::ButtonView>();
         view.button = buttonObject.AddComponent<Engine::UI::Button>();
         view.image = image;
         auto& start = root.AddComponent<StartBattleButton>();
@@ -44,7 +44,7 @@ TEST_F(HudTest, StartButtonFollowsTheUnitsOnTheBoardOnlyWhileAutoEnabled) {
     Progress().LocationState->SetValue(LocationState::WaitingBattle);
     StartBattleButton& start = BuildStartButton();
     Open();
-    Core::UI::ButtonView& view = *start.startBattleButton;
+    Game::UI::ButtonView& view = *start.startBattleButton;
     EXPECT_FALSE(view.button->interactable()) << "no unit on the board at first";
     EXPECT_EQ(view.image->color, view.disableColor);
 
@@ -75,7 +75,7 @@ TEST_F(HudTest, StartButtonFollowsTheUnitsOnTheBoardOnlyWhileAutoEnabled) {
 TEST_F(HudTest, StartButtonIsShownOnlyWhileWaitingForABattleAndStartsTheWave) {
     StartBattleButton& start = BuildStartButton();
     Open();
-    for (const auto& [state, name] : Game::Data::LocationStateNames) {
+    for (const auto& [state, name] : Game::Progress::LocationStateNames) {
         SCOPED_TRACE(std::string(name));
         Progress().LocationState->SetValue(state);
         EXPECT_EQ(start.gameObject().activeSelf(), state == LocationState::WaitingBattle);
@@ -114,7 +114,7 @@ TEST_F(HudTest, EffectsShowTheirBannerForItsDurationOfRealTime) {
     Engine::GameObject& root = Rect("BattleUIFX");
     auto& effects = root.AddComponent<BattleUIFXController>();
     Engine::GameObject& start = Rect("Start", {100, 100}, &root.transform());
-    start.AddComponent<Game::Battle::ViewController::BannerAnimation>();
+    start.AddComponent<Game::Location::BattleScreen::BannerAnimation>();
     Engine::GameObject& win = Rect("Win", {100, 100}, &root.transform());
     Engine::GameObject& defeat = Rect("Defeat", {100, 100}, &root.transform());
     effects.battleStartFX.animation = start;

@@ -24,12 +24,12 @@
 namespace BattleScreenTest {
 namespace {
 
-using Core::Balance::EntityType;
-using Game::Battle::Harness::BattleHarness;
-using Game::Battle::ViewController::BattleEntity;
-using Game::Battle::ViewController::EntityInfoBar;
-using Game::Battle::ViewController::EntityInfoBarsOverlayHolder;
-using Game::Battle::ViewController::HitPointsChangeIndicator;
+using Game::Balance::EntityType;
+using Game::Battle::BattleEntity;
+using Game::Battle::BattleHarness;
+using Game::Location::BattleScreen::EntityInfoBar;
+using Game::Location::BattleScreen::EntityInfoBarsOverlayHolder;
+using Game::Location::BattleScreen::HitPointsChangeIndicator;
 
 Engine::GameObject& Child(Engine::Transform& parent, const std::string& name) {
     return Engine::UI::RectTransform::CreateObject(name, &parent);
@@ -63,7 +63,7 @@ void BuildBar(Engine::GameObject& root) {
     bar.critDamageIndicator = AddIndicator(root, "Crit");
     bar.healIndicator = AddIndicator(root, "Heal");
     bar.dodgeIndicator = AddIndicator(root, "Dodge");
-    bar.worldAnchor = root.AddComponent<Core::UI::WorldAnchor>();
+    bar.worldAnchor = root.AddComponent<Game::UI::WorldAnchor>();
 }
 
 /// A battle harness with a screen canvas holding the info bars; a spider unit and a skeleton enemy

@@ -6,8 +6,8 @@
 namespace BattleScreenTest {
 namespace {
 
-using Game::Battle::ViewController::EntityHitPoints;
-using Game::Battle::ViewController::PlayerUnitsPanel;
+using Game::Battle::EntityHitPoints;
+using Game::Location::BattleScreen::PlayerUnitsPanel;
 
 class UnitsHealthTest : public BattleScreenFixture {
 protected:

@@ -9,9 +9,9 @@
 namespace BattleScreenTest {
 namespace {
 
-using Game::Battle::ViewController::WavePanel;
-using Game::Battle::ViewController::WavesProgressPanel;
-using Game::Data::LocationState;
+using Game::Location::BattleScreen::WavePanel;
+using Game::Location::BattleScreen::WavesProgressPanel;
+using Game::Progress::LocationState;
 
 constexpr float LineWidth = 800.0f;
 
@@ -90,7 +90,7 @@ TEST_F(WaveTrackTest, MarksFollowTheNumberOfWavesAndNoWavesHideTheTrack) {
     }
     // Each panel reads the number of waves when it is injected.
     Engine::DI::ContainerBuilder builder;
-    builder.RegisterInstance(battle).As<Game::Battle::Controller::IWaveController>();
+    builder.RegisterInstance(battle).As<Game::Location::Waves::IWaveController>();
     scope = builder.Build();
     for (std::size_t i = 0; i < panels.size(); ++i) {
         SCOPED_TRACE(cases[i].waves);

@@ -16,9 +16,9 @@
 namespace BattleScreenTest {
 namespace {
 
-using Core::UI::WorldAnchor;
-using Core::UI::WorldAnchorScaleEffect;
 using Engine::Vector3;
+using Game::UI::WorldAnchor;
+using Game::UI::WorldAnchorScaleEffect;
 
 /// A camera at the origin looking along +z over a screen canvas with one anchored label.
 class WorldAnchorTest : public ::testing::Test {
@@ -129,7 +129,7 @@ TEST(SpriteNaturalSizeTest, ReadsTheSizeOfTheRootElement) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.svg);
         const std::optional<Engine::Vector2> size =
-            Game::Battle::ViewController::SpriteNaturalSize::Parse(c.svg);
+            Game::Location::BattleScreen::SpriteNaturalSize::Parse(c.svg);
         ASSERT_EQ(size.has_value(), c.size.has_value());
         if (size) {
             EXPECT_FLOAT_EQ(size->x, c.size->x);

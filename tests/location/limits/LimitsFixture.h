@@ -36,9 +36,9 @@
 
 namespace LimitsTest {
 
-using Game::Battle::UI::WarriorLimitsPanel;
-using Game::Battle::UI::WarriorsLimitsPopup;
-using Game::Battle::UI::WarriorsLimitUpgradeButton;
+using Game::Location::Limits::WarriorLimitsPanel;
+using Game::Location::Limits::WarriorsLimitsPopup;
+using Game::Location::Limits::WarriorsLimitUpgradeButton;
 
 inline constexpr const char* PanelTemplate = "TestWarriorLimitsPanel";
 inline constexpr float Frame = 0.02f;
@@ -57,14 +57,13 @@ inline const char* const TestSpawnCounts = "Location\tCollection\tCount\tPrice\n
 class LimitsFixture : public ::testing::Test {
 protected:
     LimitsFixture() : resources(economy, *balance) {
-        auto spawnCounts = std::make_shared<Core::Balance::BattleUnitsSpawnCountInfo>();
+        auto spawnCounts = std::make_shared<Game::Balance::BattleUnitsSpawnCountInfo>();
         spawnCounts->LoadStoredRows(TestSpawnCounts, "spawn_counts.tsv", nullptr);
         balance->tables = {spawnCounts};
         storage.InitBegin()
-            .AddSlot<Game::Battle::Data::BattleSlot>()
-            .AddSlot<Game::Data::ProgressSlot>()
-            .AddDistributor(
-                std::make_unique<Vantorix::Persistence::LocalDistributor>(1.0f, "slot", folder.path))
+            .AddSlot<Game::Battle::BattleSlot>()
+            .AddSlot<Game::Progress::ProgressSlot>()
+            .AddDistributor(std::make_unique<Game::Persistence::LocalDistributor>(1.0f, "slot", folder.path))
             .InitEnd();
         resources.Initialize();
         RegisterPanelTemplate();
@@ -112,7 +111,7 @@ protected:
         runtime.Step(Frame);
     }
 
-    Game::Battle::Data::BattleSlot& Battles() { return *storage.Get<Game::Battle::Data::BattleSlot>(); }
+    Game::Battle::BattleSlot& Battles() { return *storage.Get<Game::Battle::BattleSlot>(); }
 
     WarriorLimitsPanel& PanelOf(const std::string& kind) {
         for (const auto& panel : popup->Panels()) {
@@ -134,11 +133,11 @@ protected:
     Engine::Runtime runtime;
     TestSupport::LogCapture log;
     TestSupport::TempFolder folder;
-    Vantorix::Persistence::Storage storage;
-    std::shared_ptr<Core::Balance::BalanceContainer> balance =
-        std::make_shared<Core::Balance::BalanceContainer>();
-    Game::Economy::Data::EconomySlot economy;
-    Game::Economy::Controller::ResourcesController resources;
+    Game::Persistence::Storage storage;
+    std::shared_ptr<Game::Balance::BalanceContainer> balance =
+        std::make_shared<Game::Balance::BalanceContainer>();
+    Game::Economy::EconomySlot economy;
+    Game::Economy::ResourcesController resources;
     std::shared_ptr<Engine::DI::Container> scope;
     WarriorsLimitsPopup* popup = nullptr;
     WarriorsLimitUpgradeButton* upgradeButton = nullptr;
@@ -157,14 +156,14 @@ private:
             panel.progressLabel = &child("Progress").AddComponent<Engine::UI::Text>();
             panel.progress = &child("Bar").AddComponent<Engine::UI::Image>();
             Engine::GameObject& upgrade = child("Upgrade");
-            auto& view = upgrade.AddComponent<Core::UI::ButtonView>();
+            auto& view = upgrade.AddComponent<Game::UI::ButtonView>();
             view.image = &upgrade.AddComponent<Engine::UI::Image>();
             view.button = &upgrade.AddComponent<Engine::UI::Button>();
             view.priceLabel = &Engine::UI::RectTransform::CreateObject("Price", &upgrade.transform())
                                    .AddComponent<Engine::UI::Text>();
             panel.upgradeButtonView = &view;
             Engine::GameObject& tip = child("Tooltip");
-            auto& tooltip = tip.AddComponent<Core::UI::TooltipView>();
+            auto& tooltip = tip.AddComponent<Game::UI::TooltipView>();
             tooltip.label = &Engine::UI::RectTransform::CreateObject("Text", &tip.transform())
                                  .AddComponent<Engine::UI::Text>();
             panel.tooltip = &tooltip;

@@ -15,7 +15,7 @@ class TooltipViewTest : public ::testing::Test {
 protected:
     TooltipViewTest() {
         Engine::GameObject& object = Engine::UI::RectTransform::CreateObject("Tooltip");
-        tooltip = &object.AddComponent<Core::UI::TooltipView>();
+        tooltip = &object.AddComponent<Game::UI::TooltipView>();
         tooltip->label = &Engine::UI::RectTransform::CreateObject("Text", &object.transform())
                               .AddComponent<Engine::UI::Text>();
         tooltip->time = 1.0f;
@@ -26,7 +26,7 @@ protected:
     float Scale() const { return tooltip->transform().localScale().x; }
 
     Engine::Runtime runtime;
-    Core::UI::TooltipView* tooltip = nullptr;
+    Game::UI::TooltipView* tooltip = nullptr;
 };
 
 TEST_F(TooltipViewTest, ShownMessagePopsUpAndHidesByItselfOnRealTime) {
@@ -72,7 +72,7 @@ TEST_F(TooltipViewTest, AnimatedFaceSwitchesTheObjectAndBobsItsFirstChild) {
     EXPECT_TRUE(tooltip->gameObject().activeSelf());
     runtime.StepSeconds(0.5, Frame);
     Engine::Transform& child = *tooltip->transform().GetChild(0);
-    EXPECT_NEAR(child.localPosition().y, Core::UI::TooltipView::BobHeight, 0.5f);
+    EXPECT_NEAR(child.localPosition().y, Game::UI::TooltipView::BobHeight, 0.5f);
     runtime.StepSeconds(0.5, Frame);
     EXPECT_NEAR(child.localPosition().y, 0.0f, 0.5f);
 

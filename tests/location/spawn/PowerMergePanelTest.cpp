@@ -8,8 +8,8 @@
 namespace SpawnTest {
 namespace {
 
-using Core::Balance::EntityType;
-using Game::Merge::UI::PowerMergePanel;
+using Game::Balance::EntityType;
+using Game::Location::Spawn::PowerMergePanel;
 
 class PowerMergePanelTest : public SpawnPanelFixture {
 protected:
@@ -23,7 +23,7 @@ protected:
         scope->InjectGameObject(object);
     }
 
-    Game::Data::ProgressSlot& Progress() { return *storage.Get<Game::Data::ProgressSlot>(); }
+    Game::Progress::ProgressSlot& Progress() { return *storage.Get<Game::Progress::ProgressSlot>(); }
     const Engine::UI::Text& Label() const { return *power->powerLabel; }
 
     PowerMergePanel* power = nullptr;
@@ -32,9 +32,9 @@ protected:
 TEST_F(PowerMergePanelTest, ShownOnlyWhileTheWaveIsPrepared) {
     OpenPowerPanel();
     EXPECT_FALSE(power->gameObject().activeSelf());
-    Progress().LocationState->SetValue(Game::Data::LocationState::WaitingBattle);
+    Progress().LocationState->SetValue(Game::Progress::LocationState::WaitingBattle);
     EXPECT_TRUE(power->gameObject().activeSelf());
-    Progress().LocationState->SetValue(Game::Data::LocationState::BattleInProgress);
+    Progress().LocationState->SetValue(Game::Progress::LocationState::BattleInProgress);
     EXPECT_FALSE(power->gameObject().activeSelf());
 }
 

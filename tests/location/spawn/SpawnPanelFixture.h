@@ -25,8 +25,8 @@
 
 namespace SpawnTest {
 
-using Game::Merge::UI::SpawnUnitButton;
-using Game::Merge::UI::SpawnUnitsPanel;
+using Game::Location::Spawn::SpawnUnitButton;
+using Game::Location::Spawn::SpawnUnitsPanel;
 
 inline constexpr const char* ButtonTemplate = "TestSpawnUnitButton";
 
@@ -53,9 +53,9 @@ inline const char* const TestSpawnCounts = "Location\tCollection\tCount\tPrice\n
 class SpawnPanelFixture : public MergeTest::MergeBoardFixture {
 protected:
     SpawnPanelFixture() : resources(economy, *balance) {
-        auto locations = std::make_shared<Core::Balance::UnitsOnLocationsInfo>();
+        auto locations = std::make_shared<Game::Balance::UnitsOnLocationsInfo>();
         locations->LoadStoredRows(TestUnitsOnLocations, "units_on_locations.tsv", nullptr);
-        auto spawnCounts = std::make_shared<Core::Balance::BattleUnitsSpawnCountInfo>();
+        auto spawnCounts = std::make_shared<Game::Balance::BattleUnitsSpawnCountInfo>();
         spawnCounts->LoadStoredRows(TestSpawnCounts, "spawn_counts.tsv", nullptr);
         balance->tables.push_back(locations);
         balance->tables.push_back(spawnCounts);
@@ -65,9 +65,9 @@ protected:
             builder.RegisterInstance(resources);
             builder.RegisterComponent(camera);
             builder.RegisterComponent(enemyPositions);
-            builder.Register<Game::Camera::Controller::CameraMoveController>().AsSelf();
-            builder.Register<Game::Buffs::Controller::BuffAddingController>().AsSelf();
-            builder.Register<Game::Battle::Controller::BattleController>().AsImplementedInterfaces().AsSelf();
+            builder.Register<Game::Camera::CameraMoveController>().AsSelf();
+            builder.Register<Game::Buffs::BuffAddingController>().AsSelf();
+            builder.Register<Game::Location::Waves::BattleController>().AsImplementedInterfaces().AsSelf();
         };
     }
 
@@ -111,13 +111,13 @@ protected:
         runtime.Step(Frame);
     }
 
-    Game::Battle::Controller::BattleController& Battle() {
-        return scope->Resolve<Game::Battle::Controller::BattleController>();
+    Game::Location::Waves::BattleController& Battle() {
+        return scope->Resolve<Game::Location::Waves::BattleController>();
     }
 
     SpawnUnitButton* ButtonOf(const std::string& kind) const {
         for (const auto& button : panel->SpawnUnitButtons()) {
-            if (button && Core::Balance::ToString(button->UnitType()) == kind) {
+            if (button && Game::Balance::ToString(button->UnitType()) == kind) {
                 return button.Get();
             }
         }
@@ -132,14 +132,13 @@ protected:
                button.infoTooltip->IsHideTimerRunning();
     }
 
-    Game::Battle::Data::BattleSlot& Battles() { return *storage.Get<Game::Battle::Data::BattleSlot>(); }
+    Game::Battle::BattleSlot& Battles() { return *storage.Get<Game::Battle::BattleSlot>(); }
 
-    Game::Economy::Data::EconomySlot economy;
-    Game::Economy::Controller::ResourcesController resources;
+    Game::Economy::EconomySlot economy;
+    Game::Economy::ResourcesController resources;
     Engine::Camera* camera = &Engine::GameObject::Create("Main Camera").AddComponent<Engine::Camera>();
-    Game::Battle::ViewController::EnemyPositionContainer* enemyPositions =
-        &Engine::GameObject::Create("EnemyPositions")
-             .AddComponent<Game::Battle::ViewController::EnemyPositionContainer>();
+    Game::Battle::EnemyPositionContainer* enemyPositions =
+        &Engine::GameObject::Create("EnemyPositions").AddComponent<Game::Battle::EnemyPositionContainer>();
     SpawnUnitsPanel* panel = nullptr;
 
 private:
@@ -167,7 +166,7 @@ private:
                 &Engine::UI::RectTransform::CreateObject("Price", &button.openedFirstView->transform())
                      .AddComponent<Engine::UI::Text>();
             Engine::GameObject& tip = child("Tooltip");
-            auto& tooltip = tip.AddComponent<Core::UI::TooltipView>();
+            auto& tooltip = tip.AddComponent<Game::UI::TooltipView>();
             tooltip.label = &Engine::UI::RectTransform::CreateObject("Text", &tip.transform())
                                  .AddComponent<Engine::UI::Text>();
             button.infoTooltip = &tooltip;

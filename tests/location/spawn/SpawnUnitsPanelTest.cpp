@@ -6,7 +6,7 @@
 namespace SpawnTest {
 namespace {
 
-using Core::Balance::EntityType;
+using Game::Balance::EntityType;
 
 class SpawnUnitsPanelTest : public SpawnPanelFixture {
 protected:
@@ -73,7 +73,7 @@ TEST_F(SpawnUnitsPanelTest, SavedLevelsAreKeptAndNotFilledAgain) {
 }
 
 TEST_F(SpawnUnitsPanelTest, KindsThatAreNoUnitOrHaveNoPriceGetNoButton) {
-    storage.Get<Game::Data::ProgressSlot>()->CurrentLocation = 2;
+    storage.Get<Game::Progress::ProgressSlot>()->CurrentLocation = 2;
     OpenPanel();
 
     ASSERT_EQ(panel->SpawnUnitButtons().size(), 1u);
@@ -226,7 +226,7 @@ TEST_F(SpawnUnitsPanelTest, SpawnPointerGoesToTheButtonOfTheKind) {
 TEST_F(SpawnUnitsPanelTest, DestroyedPanelLetsGoOfWhatOutlivesIt) {
     OpenAllCellsInSave();
     OpenPanel();
-    Game::Battle::Data::CollectionData& wizard = *Battles().CollectionDataList[1];
+    Game::Battle::CollectionData& wizard = *Battles().CollectionDataList[1];
     ASSERT_GT(wizard.OnLevelChangedEvent.ListenerCount(), 0u);
 
     Engine::DestroyImmediate(&panel->gameObject());

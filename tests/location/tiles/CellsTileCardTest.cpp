@@ -9,9 +9,9 @@
 namespace TilesTest {
 namespace {
 
-using Game::Merge::Templates::CellsTileTemplates;
-using Game::Merge::UI::CellsTileCard;
-using Game::Merge::UI::CellsTileCell;
+using Game::Location::Tiles::CellsTileCard;
+using Game::Location::Tiles::CellsTileCell;
+using Game::Location::Tiles::CellsTileTemplates;
 
 /// One card made from the shipped template in the location scope, outside a window.
 class CellsTileCardTest : public CellsTileFixture {

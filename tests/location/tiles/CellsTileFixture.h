@@ -46,10 +46,10 @@
 
 namespace TilesTest {
 
-using Game::Buffs::Data::EntityBuffType;
-using Game::Data::LocationState;
-using Game::Merge::Data::CellOffset;
-using Game::Merge::Data::TileShape;
+using Game::Balance::CellOffset;
+using Game::Balance::TileShape;
+using Game::Buffs::EntityBuffType;
+using Game::Progress::LocationState;
 
 /// Shapes, shape rewards, buffs and buff groups of the tests. Every reward group but "mixed" has one
 /// entry, so a card tells which reward it came from.
@@ -94,12 +94,12 @@ inline std::string WaveTable(const std::vector<std::string>& rows) {
 }
 
 /// Hands out the first wave of its table as the wave just won.
-class FakeWaveController : public Game::Battle::Controller::IWaveController {
+class FakeWaveController : public Game::Location::Waves::IWaveController {
 public:
-    using Interfaces = Engine::DI::Implements<Game::Battle::Controller::IWaveController>;
+    using Interfaces = Engine::DI::Implements<Game::Location::Waves::IWaveController>;
 
-    Vantorix::Helpers::Reactive::IReadOnlyReactive<int>& Wave() override { return wave; }
-    Vantorix::Helpers::Reactive::IReadOnlyReactive<bool>& IsWaveInProgress() override { return inProgress; }
+    Game::Reactive::IReadOnlyReactive<int>& Wave() override { return wave; }
+    Game::Reactive::IReadOnlyReactive<bool>& IsWaveInProgress() override { return inProgress; }
     int GetWavesCount() const override { return 3; }
     const BattleWaveInfo* GetPreviousWave() const override {
         const auto& locations = table.LocationWaves();
@@ -110,15 +110,15 @@ public:
     }
     void StartWave() override {}
 
-    ::Core::Balance::BattleWavesInfo table;
-    Vantorix::Helpers::Reactive::ReactiveValue<int> wave{1};
-    Vantorix::Helpers::Reactive::ReactiveValue<bool> inProgress{false};
+    Game::Balance::BattleWavesInfo table;
+    Game::Reactive::ReactiveValue<int> wave{1};
+    Game::Reactive::ReactiveValue<bool> inProgress{false};
 };
 
 /// Writes down what was asked of the storage area, in order.
-class FakeTileStorage : public Game::Merge::Controller::IMergeShopTileStorageController {
+class FakeTileStorage : public Game::Merge::IMergeShopTileStorageController {
 public:
-    using Interfaces = Engine::DI::Implements<Game::Merge::Controller::IMergeShopTileStorageController>;
+    using Interfaces = Engine::DI::Implements<Game::Merge::IMergeShopTileStorageController>;
 
     Engine::BoxCollider* AreaCollider() override { return nullptr; }
     Engine::Transform* TileView() override { return nullptr; }
@@ -149,7 +149,7 @@ public:
 /// and progress records.
 class CellsTileFixture : public ::testing::Test {
 protected:
-    using CanvasModalsController = Core::Modals::Controller::ModalsController<Core::Modals::UI::CanvasModal>;
+    using CanvasModalsController = Game::UI::ModalsController<Game::UI::CanvasModal>;
     static constexpr float Frame = 0.05f;
 
     CellsTileFixture() {
@@ -158,28 +158,27 @@ protected:
         shapes->LoadStoredRows(TestShapes, "shapes.tsv", nullptr);
         shapeRewards->LoadStoredRows(TestShapeRewards, "shape_rewards.tsv", nullptr);
         buffs->LoadStoredRows(TestBuffs, "buffs.tsv", nullptr);
-        buffs->buffsSprite = Game::Merge::Templates::CellsTileTemplates::BuffSprites();
+        buffs->buffsSprite = Game::Location::Tiles::CellsTileTemplates::BuffSprites();
         buffRewards->LoadStoredRows(TestBuffGroups, "buff_groups.tsv", nullptr);
         balance->tables = {shapes, shapeRewards, buffs, buffRewards};
         storage.InitBegin()
-            .AddSlot<Game::Merge::Data::MergeSlot>()
-            .AddSlot<Game::Data::ProgressSlot>()
-            .AddDistributor(
-                std::make_unique<Vantorix::Persistence::LocalDistributor>(1.0f, "slot", folder.path))
+            .AddSlot<Game::Merge::MergeSlot>()
+            .AddSlot<Game::Progress::ProgressSlot>()
+            .AddDistributor(std::make_unique<Game::Persistence::LocalDistributor>(1.0f, "slot", folder.path))
             .InitEnd();
         for (int i = 0; i < 10 && !storage.IsInitialized(); ++i) {
             runtime.Step(Frame);
         }
 
-        Game::Merge::Templates::CellsTileTemplates::RegisterAll();
+        Game::Location::Tiles::CellsTileTemplates::RegisterAll();
         modalsInfo->modalPrefabs.push_back(
-            Engine::Templates::Find(Game::Merge::Templates::CellsTileTemplates::ChooseCellsTileModal));
+            Engine::Templates::Find(Game::Location::Tiles::CellsTileTemplates::ChooseCellsTileModal));
         modalsInfo->Enable();
     }
 
     ~CellsTileFixture() override {
         if (scope) {
-            for (Core::Modals::IModal* modal : scope->Resolve<CanvasModalsController>().Stack()) {
+            for (Game::UI::IModal* modal : scope->Resolve<CanvasModalsController>().Stack()) {
                 Engine::DestroyImmediate(modal->gameObject());
             }
             scope->Dispose();
@@ -204,8 +203,8 @@ protected:
                 builder.RegisterInstance(board).AsImplementedInterfaces();
             }
             builder.Register<CanvasModalsController>().AsImplementedInterfaces().AsSelf();
-            builder.Register<Game::Merge::Controller::UnlockCellsController>().AsImplementedInterfaces();
-            builder.Register<Game::Merge::Controller::ChoosingCellsController>().AsImplementedInterfaces();
+            builder.Register<Game::Location::Tiles::UnlockCellsController>().AsImplementedInterfaces();
+            builder.Register<Game::Location::Tiles::ChoosingCellsController>().AsImplementedInterfaces();
         });
         Step();
     }
@@ -216,22 +215,20 @@ protected:
         }
     }
 
-    Game::Data::ProgressSlot& Progress() { return *storage.Get<Game::Data::ProgressSlot>(); }
-    Game::Merge::Data::MergeSlot& Board() { return *storage.Get<Game::Merge::Data::MergeSlot>(); }
-    std::vector<Core::Modals::IModal*> OpenModals() {
-        return scope->Resolve<CanvasModalsController>().Stack();
-    }
+    Game::Progress::ProgressSlot& Progress() { return *storage.Get<Game::Progress::ProgressSlot>(); }
+    Game::Merge::MergeSlot& Board() { return *storage.Get<Game::Merge::MergeSlot>(); }
+    std::vector<Game::UI::IModal*> OpenModals() { return scope->Resolve<CanvasModalsController>().Stack(); }
 
     /// The cards of the open choice window, in order.
-    std::vector<Game::Merge::UI::CellsTileCard*> Cards() {
-        std::vector<Game::Merge::UI::CellsTileCard*> cards;
-        for (Core::Modals::IModal* modal : OpenModals()) {
-            auto* content = modal->gameObject().GetComponent<Game::Merge::UI::ChooseCellsTileModal>();
+    std::vector<Game::Location::Tiles::CellsTileCard*> Cards() {
+        std::vector<Game::Location::Tiles::CellsTileCard*> cards;
+        for (Game::UI::IModal* modal : OpenModals()) {
+            auto* content = modal->gameObject().GetComponent<Game::Location::Tiles::ChooseCellsTileModal>();
             if (content == nullptr || !content->cardContainer) {
                 continue;
             }
             for (Engine::Transform* child : content->cardContainer->children()) {
-                if (auto* card = child->gameObject().GetComponent<Game::Merge::UI::CellsTileCard>()) {
+                if (auto* card = child->gameObject().GetComponent<Game::Location::Tiles::CellsTileCard>()) {
                     cards.push_back(card);
                 }
             }
@@ -241,21 +238,20 @@ protected:
 
     TestSupport::TempFolder folder;
     Engine::Runtime runtime;
-    std::shared_ptr<Core::Balance::BalanceContainer> balance =
-        std::make_shared<Core::Balance::BalanceContainer>();
-    std::shared_ptr<Game::Merge::Data::ShapeInfo> shapes = std::make_shared<Game::Merge::Data::ShapeInfo>();
-    std::shared_ptr<Game::Merge::Data::WaveShapesRewardInfo> shapeRewards =
-        std::make_shared<Game::Merge::Data::WaveShapesRewardInfo>();
-    std::shared_ptr<Game::Buffs::Balance::BuffsInfo> buffs =
-        std::make_shared<Game::Buffs::Balance::BuffsInfo>();
-    std::shared_ptr<Game::Buffs::Balance::WaveBuffsRewardInfo> buffRewards =
-        std::make_shared<Game::Buffs::Balance::WaveBuffsRewardInfo>();
-    std::shared_ptr<Core::Modals::ModalsInfo> modalsInfo = std::make_shared<Core::Modals::ModalsInfo>();
+    std::shared_ptr<Game::Balance::BalanceContainer> balance =
+        std::make_shared<Game::Balance::BalanceContainer>();
+    std::shared_ptr<Game::Merge::ShapeInfo> shapes = std::make_shared<Game::Merge::ShapeInfo>();
+    std::shared_ptr<Game::Merge::WaveShapesRewardInfo> shapeRewards =
+        std::make_shared<Game::Merge::WaveShapesRewardInfo>();
+    std::shared_ptr<Game::Buffs::BuffsInfo> buffs = std::make_shared<Game::Buffs::BuffsInfo>();
+    std::shared_ptr<Game::Buffs::WaveBuffsRewardInfo> buffRewards =
+        std::make_shared<Game::Buffs::WaveBuffsRewardInfo>();
+    std::shared_ptr<Game::UI::ModalsInfo> modalsInfo = std::make_shared<Game::UI::ModalsInfo>();
     std::shared_ptr<FakeWaveController> waves = std::make_shared<FakeWaveController>();
     std::shared_ptr<FakeTileStorage> tileStorage = std::make_shared<FakeTileStorage>();
     /// Registered when set before Open; without it tiles are offered as drawn.
     std::shared_ptr<FakeBoard> board;
-    Vantorix::Persistence::Storage storage;
+    Game::Persistence::Storage storage;
     std::shared_ptr<Engine::DI::Container> scope;
 };
 

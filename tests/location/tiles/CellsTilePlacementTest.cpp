@@ -9,9 +9,9 @@
 namespace TilesTest {
 namespace {
 
-using Game::Merge::Controller::CellsTilePlacement;
-using Game::Merge::Data::CellOffset;
-using Game::Merge::Data::TileShape;
+using Game::Balance::CellOffset;
+using Game::Balance::TileShape;
+using Game::Location::Tiles::CellsTilePlacement;
 
 const std::vector<CellOffset> Line3{{0, 0}, {1, 0}, {2, 0}};
 const std::vector<CellOffset> Line3Up{{0, 0}, {0, 1}, {0, 2}};

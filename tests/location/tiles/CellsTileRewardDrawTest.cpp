@@ -8,8 +8,8 @@
 namespace TilesTest {
 namespace {
 
-using Game::Merge::Controller::CellsTileRewardDraw;
-using Game::Merge::Data::ShapesRewardInfo;
+using Game::Location::Tiles::CellsTileRewardDraw;
+using Game::Merge::ShapesRewardInfo;
 
 /// The draw over the test tables, with a seeded shared generator.
 class CellsTileRewardDrawTest : public ::testing::Test {
@@ -22,10 +22,10 @@ protected:
         buffRewards.LoadStoredRows(TestBuffGroups, "buff_groups.tsv", nullptr);
     }
 
-    Game::Merge::Data::ShapeInfo shapes;
-    Game::Merge::Data::WaveShapesRewardInfo shapeRewards;
-    Game::Buffs::Balance::BuffsInfo buffs;
-    Game::Buffs::Balance::WaveBuffsRewardInfo buffRewards;
+    Game::Merge::ShapeInfo shapes;
+    Game::Merge::WaveShapesRewardInfo shapeRewards;
+    Game::Buffs::BuffsInfo buffs;
+    Game::Buffs::WaveBuffsRewardInfo buffRewards;
     CellsTileRewardDraw draw{shapes, shapeRewards, buffs, buffRewards};
 };
 

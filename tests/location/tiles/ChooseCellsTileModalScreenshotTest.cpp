@@ -12,7 +12,7 @@
 namespace TilesTest {
 namespace {
 
-using Game::Merge::UI::CellsTileCard;
+using Game::Location::Tiles::CellsTileCard;
 using RenderTests::PixelProbe;
 using RenderTests::Rgb;
 

@@ -10,16 +10,16 @@
 namespace TilesTest {
 namespace {
 
-using Game::Merge::Controller::IChoosingCellsController;
-using Game::Merge::UI::CellsTileCard;
-using WaveRewardInfo = Core::Balance::BattleWavesInfo::WaveRewardInfo;
+using Game::Location::Tiles::CellsTileCard;
+using Game::Merge::IChoosingCellsController;
+using WaveRewardInfo = Game::Balance::BattleWavesInfo::WaveRewardInfo;
 
 const std::string ThreeRewards = "1\t1\tSkeleton\t1\t2\tsingle\tattack\tline2\tarmor\tsquare\tplain";
 
 class ChoosingCellsControllerTest : public CellsTileFixture {
 protected:
-    Game::Merge::Controller::ChoosingCellsController& Controller() {
-        return dynamic_cast<Game::Merge::Controller::ChoosingCellsController&>(
+    Game::Location::Tiles::ChoosingCellsController& Controller() {
+        return dynamic_cast<Game::Location::Tiles::ChoosingCellsController&>(
             scope->Resolve<IChoosingCellsController>());
     }
 };
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, ChoosingCellsPhases,
                                            PhaseCase{LocationState::WaitingBattle, true, false},
                                            PhaseCase{LocationState::LocationStarted, true, false},
                                            PhaseCase{LocationState::CellsPlaced, true, false}),
-                         [](const auto& info) { return Game::Data::ToString(info.param.state); });
+                         [](const auto& info) { return Game::Progress::ToString(info.param.state); });
 
 TEST_F(ChoosingCellsControllerTest, CardsFollowTheWaveRewardsInOrder) {
     SetWave({ThreeRewards});

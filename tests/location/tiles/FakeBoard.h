@@ -13,9 +13,9 @@ namespace TilesTest {
 /// A board of cells without views drawn from text: one string per row z (row 0 first), one character per
 /// column x: '#' an open cell, '.' a locked one. Locked shop places sit at x = −1 beside every row, as on
 /// the real board.
-class FakeBoard : public Game::Merge::Controller::IMergeCellsController {
+class FakeBoard : public Game::Merge::IMergeCellsController {
 public:
-    using Interfaces = Engine::DI::Implements<Game::Merge::Controller::IMergeCellsController>;
+    using Interfaces = Engine::DI::Implements<Game::Merge::IMergeCellsController>;
 
     explicit FakeBoard(const std::vector<std::string>& rows = {}) { Draw(rows); }
 
@@ -50,9 +50,8 @@ public:
         }
         return nullptr;
     }
-    std::vector<MergeCell*>
-    GetCells(const MergeCell& rootCell,
-             const std::vector<Game::Merge::Data::CellOffset>& offsets) const override {
+    std::vector<MergeCell*> GetCells(const MergeCell& rootCell,
+                                     const std::vector<Game::Balance::CellOffset>& offsets) const override {
         std::vector<MergeCell*> result;
         for (const auto& offset : offsets) {
             if (MergeCell* cell = GetCell(rootCell.X() + offset.x, rootCell.Z() + offset.y)) {
@@ -62,8 +61,7 @@ public:
         return result;
     }
     MergeCell* TryGetCellAtPosition(Engine::Vector3) const override { return nullptr; }
-    std::vector<MergeCell*>
-    GetCellsWithSameEntities(const Game::Battle::ViewController::BattleEntity&) const override {
+    std::vector<MergeCell*> GetCellsWithSameEntities(const Game::Battle::BattleEntity&) const override {
         return {};
     }
 

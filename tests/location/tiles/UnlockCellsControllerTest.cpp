@@ -8,8 +8,8 @@
 namespace TilesTest {
 namespace {
 
-using Game::Merge::Controller::IUnlockCellsController;
-using Game::Merge::ViewController::MergeCell;
+using Game::Merge::IUnlockCellsController;
+using Game::Merge::MergeCell;
 
 /// Board cells without views: three locked ones in a row and one open one beside them.
 class UnlockCellsControllerTest : public CellsTileFixture {

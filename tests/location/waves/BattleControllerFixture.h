@@ -45,11 +45,11 @@
 
 namespace BattleControllerTest {
 
-using Core::Balance::EntityType;
-using Game::Battle::Controller::BattleController;
-using Game::Battle::ViewController::BattleEntity;
-using Game::Data::LocationState;
-using Game::Data::ProgressSlot;
+using Game::Balance::EntityType;
+using Game::Battle::BattleEntity;
+using Game::Location::Waves::BattleController;
+using Game::Progress::LocationState;
+using Game::Progress::ProgressSlot;
 
 /// Level 1 of both kinds stands still and deals no damage, so nothing dies unless a test kills it; the
 /// level 2 spider runs and hits hard enough to win a wave by itself.
@@ -80,7 +80,7 @@ inline const char* const TestWaves = "Location\tWave\tCollection\tLevel\tCount\t
 inline const char* const TestBuffs = "Type\tDesc\tValue 1\tValue 2\tValue 3\tValue 4\n"
                                      "Shield\t\t0.5\t4\t0\t0\n";
 
-class RecordingAnalytics final : public Game::Battle::Controller::IWaveAnalytics {
+class RecordingAnalytics final : public Game::Location::Waves::IWaveAnalytics {
 public:
     enum class Kind { Started, Completed, Failed };
     using Call = std::tuple<Kind, int, int, bool>;
@@ -98,7 +98,7 @@ public:
     std::vector<Call> calls;
 };
 
-class RecordingFlyingResources final : public Game::Battle::Controller::IFlyingResources {
+class RecordingFlyingResources final : public Game::Location::Waves::IFlyingResources {
 public:
     struct Flight {
         std::string id;
@@ -123,31 +123,29 @@ protected:
     static constexpr int BoardWidth = 5;
     static constexpr int BoardHeight = 4;
 
-    static Game::Battle::Harness::BattleHarness::Options HarnessOptions() {
-        Game::Battle::Harness::BattleHarness::Options options;
+    static Game::Battle::BattleHarness::Options HarnessOptions() {
+        Game::Battle::BattleHarness::Options options;
         options.entitiesTable = TestEntities;
         options.buffsTable = TestBuffs;
         options.frameSeconds = Frame;
         return options;
     }
 
-    BattleControllerFixture()
-        : harness(std::make_unique<Game::Battle::Harness::BattleHarness>(HarnessOptions())) {
-        Game::Merge::Templates::MergeBoardTemplates::RegisterAll({2.0f, 2.0f});
-        auto waves = std::make_shared<Core::Balance::BattleWavesInfo>();
+    BattleControllerFixture() : harness(std::make_unique<Game::Battle::BattleHarness>(HarnessOptions())) {
+        Game::Merge::MergeBoardTemplates::RegisterAll({2.0f, 2.0f});
+        auto waves = std::make_shared<Game::Balance::BattleWavesInfo>();
         waves->LoadStoredRows(TestWaves, "waves.tsv", nullptr);
         harness->balance().tables.push_back(waves);
         storage.InitBegin()
-            .AddSlot<Game::Economy::Data::EconomySlot>()
-            .AddSlot<Game::Merge::Data::MergeSlot>()
-            .AddSlot<Game::Battle::Data::BattleSlot>()
+            .AddSlot<Game::Economy::EconomySlot>()
+            .AddSlot<Game::Merge::MergeSlot>()
+            .AddSlot<Game::Battle::BattleSlot>()
             .AddSlot<ProgressSlot>()
-            .AddDistributor(
-                std::make_unique<Vantorix::Persistence::LocalDistributor>(1.0f, "slot", folder.path))
+            .AddDistributor(std::make_unique<Game::Persistence::LocalDistributor>(1.0f, "slot", folder.path))
             .InitEnd();
         for (int x = 0; x < BoardWidth; ++x) {
             for (int z = 0; z < BoardHeight; ++z) {
-                Board().UnlockCell(x, z, Game::Buffs::Data::EntityBuffType::None);
+                Board().UnlockCell(x, z, Game::Buffs::EntityBuffType::None);
             }
         }
     }
@@ -168,12 +166,12 @@ protected:
     /// Builds the board, the camera and the location scope, then runs the frame in which the board starts.
     void Open() {
         Engine::GameObject& boardObject = Engine::GameObject::Create("MergeBoard");
-        board = &boardObject.AddComponent<Game::Merge::ViewController::MergeGridViewController>();
+        board = &boardObject.AddComponent<Game::Merge::MergeGridViewController>();
         board->width = BoardWidth;
         board->height = BoardHeight;
         board->cellSize = {2.0f, 2.0f};
-        board->mergeCellPrefab = Game::Merge::Templates::MergeBoardTemplates::MergeCellView;
-        board->mergeCellHighlightPrefab = Game::Merge::Templates::MergeBoardTemplates::MergeCellHighlightView;
+        board->mergeCellPrefab = Game::Merge::MergeBoardTemplates::MergeCellView;
+        board->mergeCellHighlightPrefab = Game::Merge::MergeBoardTemplates::MergeCellHighlightView;
 
         Engine::GameObject& cameraObject = Engine::GameObject::Create("Camera");
         cameraObject.transform().SetPosition({0.0f, 20.0f, -20.0f});
@@ -187,33 +185,29 @@ protected:
         auto& battleGlide = battleView.AddComponent<Game::Camera::CameraMoveAreaDirectTransitionHolder>();
         battleGlide.movementDuration = 0.1f;
 
-        resources =
-            std::make_unique<Game::Economy::Controller::ResourcesController>(storage, harness->balance());
+        resources = std::make_unique<Game::Economy::ResourcesController>(storage, harness->balance());
         resources->Initialize();
 
         scope = harness->scope().CreateChild([this](Engine::DI::ContainerBuilder& builder) {
             builder.RegisterInstance(storage);
             builder.RegisterInstance(*resources);
             builder.RegisterComponent(*camera);
-            builder.Register<Game::Camera::Controller::CameraMoveController>().AsSelf();
+            builder.Register<Game::Camera::CameraMoveController>().AsSelf();
             builder.RegisterComponent(harness->spawnRing());
-            builder.Register<Game::Buffs::Controller::BuffAddingController>();
+            builder.Register<Game::Buffs::BuffAddingController>();
             builder.RegisterComponent(board).AsImplementedInterfaces().AsSelf();
-            builder.Register<Game::Merge::Controller::MergeGridUnitsController>()
-                .AsImplementedInterfaces()
-                .AsSelf();
-            builder.RegisterInstance<Game::Battle::Controller::IWaveAnalytics>(analytics);
-            builder.RegisterInstance<Game::Battle::Controller::IFlyingResources>(flying);
+            builder.Register<Game::Merge::MergeGridUnitsController>().AsImplementedInterfaces().AsSelf();
+            builder.RegisterInstance<Game::Location::Waves::IWaveAnalytics>(analytics);
+            builder.RegisterInstance<Game::Location::Waves::IFlyingResources>(flying);
             builder.Register<BattleController>().AsImplementedInterfaces().AsSelf();
         });
         scope->InjectGameObject(boardObject);
-        auto& cameraMove = scope->Resolve<Game::Camera::Controller::CameraMoveController>();
+        auto& cameraMove = scope->Resolve<Game::Camera::CameraMoveController>();
         cameraMove.AddCameraDirectTransitionHolder(battleGlide); // the scene registers it as it wakes
         battle = &scope->Resolve<BattleController>();
-        units = &scope->Resolve<Game::Merge::Controller::MergeGridUnitsController>();
-        scope->Resolve<Game::Camera::Controller::CameraMoveController>()
-            .OnCameraMoveAreaTypeChangedEvent.AddListener(
-                [this](const Game::Camera::CameraMoveAreaType& type) { cameraTargets.push_back(type); });
+        units = &scope->Resolve<Game::Merge::MergeGridUnitsController>();
+        scope->Resolve<Game::Camera::CameraMoveController>().OnCameraMoveAreaTypeChangedEvent.AddListener(
+            [this](const Game::Camera::CameraMoveAreaType& type) { cameraTargets.push_back(type); });
         battle->OnEnemiesChangedEvent.AddListener(
             [this](const int& alive, const int& spawned) { enemiesChanged.emplace_back(alive, spawned); });
         battle->OnBattleEndEvent.AddListener([this](const bool& win) { battleEnds.push_back(win); });
@@ -225,8 +219,8 @@ protected:
 
     /// A saved unit record, rebuilt on the board when it opens.
     void SaveUnit(EntityType type, int level, int x, int z) {
-        Board().Entities.Add(std::make_shared<Game::Merge::Data::MergeEntityState>(
-            Core::Balance::ToString(type), level, x, z));
+        Board().Entities.Add(
+            std::make_shared<Game::Merge::MergeEntityState>(Game::Balance::ToString(type), level, x, z));
     }
 
     void Step(int frames = 1) { harness->runtime().StepFrames(frames, Frame); }
@@ -250,27 +244,27 @@ protected:
         LetDeathsFinish();
     }
 
-    Game::Merge::Data::MergeSlot& Board() { return *storage.Get<Game::Merge::Data::MergeSlot>(); }
+    Game::Merge::MergeSlot& Board() { return *storage.Get<Game::Merge::MergeSlot>(); }
     ProgressSlot& Progress() { return *storage.Get<ProgressSlot>(); }
     double Resource(const std::string& id) const { return resources->GetResource(id); }
 
     BattleEntity* UnitAt(int x, int z) const {
-        Game::Merge::ViewController::MergeCell* cell = board->GetCell(x, z);
+        Game::Merge::MergeCell* cell = board->GetCell(x, z);
         return cell == nullptr ? nullptr : cell->CellObject();
     }
 
     TestSupport::LogCapture log;
-    std::unique_ptr<Game::Battle::Harness::BattleHarness> harness;
+    std::unique_ptr<Game::Battle::BattleHarness> harness;
     TestSupport::TempFolder folder;
-    Vantorix::Persistence::Storage storage;
-    std::unique_ptr<Game::Economy::Controller::ResourcesController> resources;
+    Game::Persistence::Storage storage;
+    std::unique_ptr<Game::Economy::ResourcesController> resources;
     RecordingAnalytics analytics;
     RecordingFlyingResources flying;
     std::shared_ptr<Engine::DI::Container> scope;
-    Game::Merge::ViewController::MergeGridViewController* board = nullptr;
+    Game::Merge::MergeGridViewController* board = nullptr;
     Engine::Camera* camera = nullptr;
     BattleController* battle = nullptr;
-    Game::Merge::Controller::MergeGridUnitsController* units = nullptr;
+    Game::Merge::MergeGridUnitsController* units = nullptr;
 
     std::vector<Game::Camera::CameraMoveAreaType> cameraTargets;
     std::vector<std::pair<int, int>> enemiesChanged;

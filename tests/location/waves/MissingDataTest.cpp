@@ -29,7 +29,7 @@ protected:
 TEST_F(MissingDataTest, WithoutEntityTemplatesTheWaveStartsEmptyAndIsWon) {
     SaveUnit(EntityType::Spider, 1, 0, 0);
     Open();
-    RemoveTable<Core::Balance::BattleEntityObjectsContainer>();
+    RemoveTable<Game::Battle::BattleEntityObjectsContainer>();
 
     battle->StartWave();
     Step();
@@ -43,7 +43,7 @@ TEST_F(MissingDataTest, WithoutTheEntityTableADyingEnemyPaysNothing) {
     SaveUnit(EntityType::Spider, 1, 0, 0);
     Open();
     battle->StartWave();
-    RemoveTable<Core::Balance::BattleEntitiesInfo>();
+    RemoveTable<Game::Balance::BattleEntitiesInfo>();
 
     Kill({battle->Enemies()[0]});
 
@@ -53,7 +53,7 @@ TEST_F(MissingDataTest, WithoutTheEntityTableADyingEnemyPaysNothing) {
 }
 
 TEST_F(MissingDataTest, WithoutTheWaveTableTheLocationHasNoWaves) {
-    RemoveTable<Core::Balance::BattleWavesInfo>();
+    RemoveTable<Game::Balance::BattleWavesInfo>();
     Open();
 
     EXPECT_EQ(battle->GetWavesCount(), 0);

@@ -7,7 +7,7 @@ namespace BattleControllerTest {
 namespace {
 
 using Engine::LogType;
-using Game::Buffs::Data::EntityBuffType;
+using Game::Buffs::EntityBuffType;
 
 using WaveStartTest = BattleControllerFixture;
 
@@ -27,8 +27,8 @@ TEST_F(WaveStartTest, TakesTheUnitsOffTheBoardWithTheirCellBuffsAndSendsEveryone
     EXPECT_EQ(UnitAt(0, 0), nullptr);
     EXPECT_EQ(UnitAt(3, 2), nullptr);
     EXPECT_EQ(units->UnitsCount().Value(), 0);
-    EXPECT_NE(shielded->GetComponent<Game::Battle::ViewController::EntityShieldViewController>(), nullptr);
-    EXPECT_EQ(plain->GetComponent<Game::Battle::ViewController::EntityShieldViewController>(), nullptr);
+    EXPECT_NE(shielded->GetComponent<Game::Battle::EntityShieldViewController>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<Game::Battle::EntityShieldViewController>(), nullptr);
     ASSERT_EQ(battle->Enemies().size(), 2u);
     for (BattleEntity* entity : {plain, shielded, battle->Enemies()[0], battle->Enemies()[1]}) {
         EXPECT_TRUE(entity->StateMachine()->EntityInBattle());

@@ -5,9 +5,9 @@
 namespace MergeTest {
 namespace {
 
-using Game::Buffs::Data::EntityBuffType;
-using Game::Merge::Data::TileShape;
-using State = Game::Merge::View::MergeCellHighlightView::State;
+using Game::Balance::TileShape;
+using Game::Buffs::EntityBuffType;
+using State = Game::Merge::MergeCellHighlightView::State;
 
 /// Drags through the real pointer path: screen points of cell centres, as the camera sees them.
 class MergeDragTest : public MergeShopAreasFixture {

@@ -10,10 +10,10 @@
 namespace MergeTest {
 namespace {
 
-using Game::Data::LocationState;
-using Game::Merge::Controller::IMergeShopController;
-using Game::Merge::Controller::IMergeUnitsShopController;
-using Game::Merge::Controller::MergeShopAppearanceController;
+using Game::Merge::IMergeShopController;
+using Game::Merge::IMergeUnitsShopController;
+using Game::Merge::MergeShopAppearanceController;
+using Game::Progress::LocationState;
 
 /// Writes every call of the shop and of the units controller's restock into one journal.
 class ShopJournal : public IMergeShopController, public IMergeUnitsShopController {
@@ -54,7 +54,7 @@ protected:
         runtime.Step(Frame);
     }
 
-    Game::Data::ProgressSlot& Progress() { return *storage.Get<Game::Data::ProgressSlot>(); }
+    Game::Progress::ProgressSlot& Progress() { return *storage.Get<Game::Progress::ProgressSlot>(); }
 
     std::shared_ptr<ShopJournal> journal = std::make_shared<ShopJournal>();
 };

@@ -24,17 +24,16 @@
 
 namespace MergeTest {
 
-using Game::Merge::ViewController::MergeDragViewController;
-using Game::Merge::ViewController::MergeShopTileStorageViewController;
-using Game::Merge::ViewController::MergeShopViewController;
+using Game::Merge::MergeDragViewController;
+using Game::Merge::MergeShopTileStorageViewController;
+using Game::Merge::MergeShopViewController;
 
 /// Opens the cells under a dropped tile unless one of them is open already, and remembers every call.
-class FakeUnlockCells : public Game::Merge::Controller::IUnlockCellsController {
+class FakeUnlockCells : public Game::Merge::IUnlockCellsController {
 public:
-    using Interfaces = Engine::DI::Implements<Game::Merge::Controller::IUnlockCellsController>;
+    using Interfaces = Engine::DI::Implements<Game::Merge::IUnlockCellsController>;
 
-    bool TryUnlockCells(const std::vector<MergeCell*>& cells,
-                        Game::Buffs::Data::EntityBuffType buff) override {
+    bool TryUnlockCells(const std::vector<MergeCell*>& cells, Game::Buffs::EntityBuffType buff) override {
         std::vector<std::pair<int, int>> seen;
         bool anyOpen = false;
         for (const MergeCell* cell : cells) {
@@ -63,13 +62,13 @@ protected:
     static constexpr float ShopWidth = 10.0f;
 
     MergeShopAreasFixture() {
-        Game::Merge::Templates::MergeShopTemplates::RegisterAll();
-        Game::Merge::Templates::MergeDragTemplates::RegisterAll();
+        Game::Merge::MergeShopTemplates::RegisterAll();
+        Game::Merge::MergeDragTemplates::RegisterAll();
     }
 
     /// The location's unit kinds for restocks.
     void SetShopKinds(const std::string& collections) {
-        auto table = std::make_shared<Core::Balance::UnitsOnLocationsInfo>();
+        auto table = std::make_shared<Game::Balance::UnitsOnLocationsInfo>();
         table->LoadStoredRows("Location\tCollection\n" + collections, "units_on_locations.tsv", nullptr);
         balance->tables.push_back(table);
     }
@@ -131,9 +130,9 @@ protected:
     MergeShopViewController* shop = nullptr;
     MergeShopTileStorageViewController* storageArea = nullptr;
     MergeDragViewController* drag = nullptr;
-    Game::Merge::View::MergeHighlightViewController* markers = nullptr;
+    Game::Merge::MergeHighlightViewController* markers = nullptr;
     std::shared_ptr<FakeUnlockCells> unlock = std::make_shared<FakeUnlockCells>();
-    std::shared_ptr<Game::Camera::Controller::CameraMoveController> cameraMove;
+    std::shared_ptr<Game::Camera::CameraMoveController> cameraMove;
     /// Further services of the scope, added by a test before OpenAreas.
     std::function<void(Engine::DI::ContainerBuilder&)> moreRegistrations;
     std::unique_ptr<Engine::EventSystem> events = std::make_unique<Engine::EventSystem>(runtime);
@@ -147,7 +146,7 @@ private:
         camera->tag = Engine::Camera::MainCameraTag;
         cameraObject.transform().SetPosition({0.0f, 24.0f, -16.0f});
         cameraObject.transform().LookAt(Engine::Vector3{0.0f, 0.0f, -3.0f});
-        cameraMove = std::make_shared<Game::Camera::Controller::CameraMoveController>(*camera);
+        cameraMove = std::make_shared<Game::Camera::CameraMoveController>(*camera);
 
         Engine::Transform& root = board->transform();
         Engine::GameObject& shopObject = Engine::GameObject::Create("MergeShopArea", &root);
@@ -155,17 +154,17 @@ private:
         shop = &shopObject.AddComponent<MergeShopViewController>();
         shop->shopWidth = shopWidth;
         shop->shopHeight = 2.6f;
-        shop->mergeShopCellPrefab = Game::Merge::Templates::MergeShopTemplates::MergeShopCellView;
+        shop->mergeShopCellPrefab = Game::Merge::MergeShopTemplates::MergeShopCellView;
         Engine::GameObject& shopView = Engine::GameObject::Create("ShopAreaView", &shopObject.transform());
         shopView.AddComponent<Engine::QuadRenderer>();
         shop->shopAreaView = shopView;
         board->shopArea = shop;
 
         Engine::GameObject& dragObject = Engine::GameObject::Create("MergeDragView", &root);
-        markers = &dragObject.AddComponent<Game::Merge::View::MergeHighlightViewController>();
+        markers = &dragObject.AddComponent<Game::Merge::MergeHighlightViewController>();
         markers->additionalCellHighlighting = true;
         drag = &dragObject.AddComponent<MergeDragViewController>();
-        drag->mergeUnitShape = Game::Merge::Templates::MergeDragTemplates::MergeUnitShape;
+        drag->mergeUnitShape = Game::Merge::MergeDragTemplates::MergeUnitShape;
         drag->draggingOffset = {0.0f, 0.05f, 0.0f};
         auto& boardCollider = dragObject.AddComponent<Engine::BoxCollider>();
         boardCollider.center = {0.0f, -0.05f, -3.5f};
@@ -176,8 +175,8 @@ private:
             Engine::GameObject::Create("MergeShopTileStorageArea", &dragObject.transform());
         storageObject.transform().SetLocalPosition({0.0f, 0.0f, board->CellsTileStorageAreaLocalZ()});
         storageArea = &storageObject.AddComponent<MergeShopTileStorageViewController>();
-        storageArea->mergeTileCellPrefab = Game::Merge::Templates::MergeShopTemplates::MergeTileCellView;
-        storageArea->tileViewPrefab = Game::Merge::Templates::MergeShopTemplates::MergeCellsTileView;
+        storageArea->mergeTileCellPrefab = Game::Merge::MergeShopTemplates::MergeTileCellView;
+        storageArea->tileViewPrefab = Game::Merge::MergeShopTemplates::MergeCellsTileView;
         Engine::GameObject& storageView =
             Engine::GameObject::Create("StorageAreaView", &storageObject.transform());
         storageView.transform().SetLocalPosition({0.0f, 0.05f, 0.0f});

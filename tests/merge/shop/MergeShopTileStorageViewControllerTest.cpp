@@ -3,8 +3,8 @@
 namespace MergeTest {
 namespace {
 
-using Game::Buffs::Data::EntityBuffType;
-using Game::Merge::Data::TileShape;
+using Game::Balance::TileShape;
+using Game::Buffs::EntityBuffType;
 
 class MergeShopTileStorageTest : public MergeShopAreasFixture {};
 
@@ -44,7 +44,7 @@ TEST_F(MergeShopTileStorageTest, ATileOfThreeInARowIsLaidOutFromTheTileView) {
 TEST_F(MergeShopTileStorageTest, DespawningRemovesTheCellsAndHidesTheAreaButKeepsTheTileView) {
     OpenAreas();
     storageArea->InitCellsTile(TileShape("I2", {{0, 0}, {1, 0}}), EntityBuffType::None);
-    std::vector<Engine::Ref<Game::Merge::View::MergeCellView>> cells = storageArea->Cells();
+    std::vector<Engine::Ref<Game::Merge::MergeCellView>> cells = storageArea->Cells();
     Engine::Transform* tileView = storageArea->TileView();
 
     storageArea->DespawnStorageArea();

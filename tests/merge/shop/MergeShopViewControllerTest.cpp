@@ -6,7 +6,7 @@
 namespace MergeTest {
 namespace {
 
-using Game::Merge::Controller::IMergeShopUnitsCounter;
+using Game::Merge::IMergeShopUnitsCounter;
 
 class CountingShopUnits : public IMergeShopUnitsCounter {
 public:

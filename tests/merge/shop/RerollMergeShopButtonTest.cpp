@@ -14,12 +14,12 @@
 namespace MergeTest {
 namespace {
 
-using Game::Data::LocationState;
-using Game::Merge::UI::RerollMergeShopButton;
+using Game::Merge::RerollMergeShopButton;
+using Game::Progress::LocationState;
 
-class CountingRestocks : public Game::Merge::Controller::IMergeUnitsShopController {
+class CountingRestocks : public Game::Merge::IMergeUnitsShopController {
 public:
-    using Interfaces = Engine::DI::Implements<Game::Merge::Controller::IMergeUnitsShopController>;
+    using Interfaces = Engine::DI::Implements<Game::Merge::IMergeUnitsShopController>;
     void RerollShop() override { ++restocks; }
     int restocks = 0;
 };
@@ -38,7 +38,7 @@ protected:
     void Build(double coins, LocationState phase = LocationState::WaitingBattle) {
         economy.SetResource("coin", coins);
         resources->Initialize();
-        storage.Get<Game::Data::ProgressSlot>()->LocationState->SetValue(phase);
+        storage.Get<Game::Progress::ProgressSlot>()->LocationState->SetValue(phase);
         Engine::DI::ContainerBuilder builder;
         builder.RegisterInstance(storage);
         builder.RegisterInstance(resources);
@@ -57,7 +57,7 @@ protected:
         Engine::GameObject& label =
             Engine::UI::RectTransform::CreateObject("PriceLabel", &buttonObject.transform());
         price = &label.AddComponent<Engine::UI::Text>();
-        view = &root.AddComponent<Core::UI::ButtonView>();
+        view = &root.AddComponent<Game::UI::ButtonView>();
         view->button = button;
         view->image = image;
         view->priceLabel = price;
@@ -67,14 +67,14 @@ protected:
 
     double Coins() const { return economy.GetResource("coin"); }
 
-    Game::Economy::Data::EconomySlot economy;
-    std::shared_ptr<Game::Economy::Controller::ResourcesController> resources =
-        std::make_shared<Game::Economy::Controller::ResourcesController>(economy, *balance);
+    Game::Economy::EconomySlot economy;
+    std::shared_ptr<Game::Economy::ResourcesController> resources =
+        std::make_shared<Game::Economy::ResourcesController>(economy, *balance);
     std::shared_ptr<CountingRestocks> restocks = std::make_shared<CountingRestocks>();
     Engine::GameObject* canvasObject = nullptr;
     Engine::UI::Button* button = nullptr;
     Engine::UI::Text* price = nullptr;
-    Core::UI::ButtonView* view = nullptr;
+    Game::UI::ButtonView* view = nullptr;
     RerollMergeShopButton* reroll = nullptr;
 };
 
@@ -111,9 +111,9 @@ TEST_F(RerollButtonTest, FollowsTheWalletAndThePhase) {
     EXPECT_FALSE(button->IsInteractable());
 
     EXPECT_TRUE(button->gameObject().activeSelf());
-    storage.Get<Game::Data::ProgressSlot>()->LocationState->SetValue(LocationState::BattleInProgress);
+    storage.Get<Game::Progress::ProgressSlot>()->LocationState->SetValue(LocationState::BattleInProgress);
     EXPECT_FALSE(button->gameObject().activeSelf());
-    storage.Get<Game::Data::ProgressSlot>()->LocationState->SetValue(LocationState::WaitingBattle);
+    storage.Get<Game::Progress::ProgressSlot>()->LocationState->SetValue(LocationState::WaitingBattle);
     EXPECT_TRUE(button->gameObject().activeSelf());
 }
 

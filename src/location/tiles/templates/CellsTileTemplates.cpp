@@ -19,9 +19,9 @@
 
 #include <cctype>
 
-namespace Game::Merge::Templates {
+namespace Game::Location::Tiles {
 
-using Buffs::Data::EntityBuffType;
+using Buffs::EntityBuffType;
 using Engine::GameObject;
 using Engine::Vector2;
 using Engine::UI::Image;
@@ -80,7 +80,7 @@ Text& AddLabel(GameObject& object, float fontSize, Engine::Color color, bool wra
 
 void BuildCell(GameObject& root, const CellsTileTemplates::Looks& looks) {
     root.AddComponent<RectTransform>().SetSizeDelta({looks.cellSize, looks.cellSize});
-    auto& cell = root.AddComponent<UI::CellsTileCell>();
+    auto& cell = root.AddComponent<Tiles::CellsTileCell>();
     auto& bg = root.AddComponent<Image>();
     bg.sprite = CellSprite;
     bg.color = looks.cell;
@@ -93,14 +93,14 @@ void BuildCell(GameObject& root, const CellsTileTemplates::Looks& looks) {
     cell.buff = picture;
 }
 
-void BuildButton(GameObject& object, const CellsTileTemplates::Looks& looks, UI::CellsTileCard& card) {
+void BuildButton(GameObject& object, const CellsTileTemplates::Looks& looks, Tiles::CellsTileCard& card) {
     Image& image = AddRounded(object, ButtonSprite, looks.button, 40.0f);
     auto& button = object.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
     GameObject& header = MakeStretched("Label", object.transform());
     Text& label = AddLabel(header, looks.buttonFontSize, looks.buttonText, false);
     label.text = looks.chooseLabel;
-    auto& view = object.AddComponent<::Core::UI::ButtonView>();
+    auto& view = object.AddComponent<UI::ButtonView>();
     view.button = button;
     view.image = image;
     view.headerLabel = label;
@@ -115,7 +115,7 @@ void BuildCard(GameObject& root, const CellsTileTemplates::Looks& looks) {
     layout.preferredWidth = looks.cardSize.x;
     layout.preferredHeight = looks.cardSize.y;
     AddRounded(root, CardSprite, looks.card, 36.0f).raycastTarget = false;
-    auto& card = root.AddComponent<UI::CellsTileCard>();
+    auto& card = root.AddComponent<Tiles::CellsTileCard>();
     card.cellsTileCellPrefab = CellsTileTemplates::CellsTileCell;
 
     const float inner = looks.cardSize.x - 28.0f;
@@ -144,7 +144,7 @@ void BuildModal(GameObject& root, const CellsTileTemplates::Looks& looks) {
     root.AddComponent<RectTransform>();
     root.AddComponent<Engine::UI::Canvas>();
     root.AddComponent<Engine::UI::CanvasGroup>();
-    auto& modal = root.AddComponent<::Core::Modals::UI::CanvasModal>();
+    auto& modal = root.AddComponent<UI::CanvasModal>();
     modal.isReusable = false;
 
     // Takes every tap outside the panel: the window closes only through a choice.
@@ -152,7 +152,7 @@ void BuildModal(GameObject& root, const CellsTileTemplates::Looks& looks) {
 
     GameObject& panel = MakeRect("Panel", root.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, looks.panelSize);
     AddRounded(panel, PanelSprite, looks.panel, 56.0f);
-    auto& animation = root.AddComponent<::Core::Modals::UI::ModalTweenAnimation>();
+    auto& animation = root.AddComponent<UI::ModalTweenAnimation>();
     animation.panel = panel.transform();
 
     GameObject& title = MakeRect("Title", panel.transform(), {0.5f, 1.0f}, {0.0f, -80.0f},
@@ -168,7 +168,7 @@ void BuildModal(GameObject& root, const CellsTileTemplates::Looks& looks) {
     row.childForceExpandWidth = false;
     row.childForceExpandHeight = false;
 
-    auto& content = root.AddComponent<UI::ChooseCellsTileModal>();
+    auto& content = root.AddComponent<Tiles::ChooseCellsTileModal>();
     content.cardPrefab = CellsTileTemplates::CellsTileCard;
     content.cardContainer = cards.transform();
 }
@@ -177,7 +177,7 @@ std::string BuffSpriteBase(EntityBuffType type) {
     if (type == EntityBuffType::None) {
         return {};
     }
-    std::string name = Buffs::Data::ToString(type);
+    std::string name = Buffs::ToString(type);
     for (char& c : name) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
@@ -201,9 +201,9 @@ std::string CellsTileTemplates::BuffSpriteMonochrome(EntityBuffType type) {
     return base.empty() ? base : base + "_mono";
 }
 
-std::vector<Buffs::Data::BuffSpriteInfo> CellsTileTemplates::BuffSprites() {
-    std::vector<Buffs::Data::BuffSpriteInfo> sprites;
-    for (const auto& entry : Buffs::Data::EntityBuffTypeNames) {
+std::vector<Buffs::BuffSpriteInfo> CellsTileTemplates::BuffSprites() {
+    std::vector<Buffs::BuffSpriteInfo> sprites;
+    for (const auto& entry : Buffs::EntityBuffTypeNames) {
         if (entry.value != EntityBuffType::None) {
             sprites.emplace_back(entry.value, BuffSprite(entry.value), BuffSpriteMonochrome(entry.value));
         }
@@ -211,4 +211,4 @@ std::vector<Buffs::Data::BuffSpriteInfo> CellsTileTemplates::BuffSprites() {
     return sprites;
 }
 
-} // namespace Game::Merge::Templates
+} // namespace Game::Location::Tiles

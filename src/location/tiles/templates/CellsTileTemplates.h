@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Merge::Templates {
+namespace Game::Location::Tiles {
 
 /// The templates of the tile choice window, for a portrait canvas of 1080 × 1920: the window
 /// ("ChooseCellsTileModal": a dimmed screen, a panel with a title and a row of cards, not closable without
@@ -48,11 +48,11 @@ public:
     static void RegisterAll() { RegisterAll(Looks{}); }
 
     /// The full-colour picture of a buff kind ("ui/tiles/buff_attack"); empty for None.
-    static std::string BuffSprite(Buffs::Data::EntityBuffType type);
+    static std::string BuffSprite(Buffs::EntityBuffType type);
     /// Its single-colour mark ("ui/tiles/buff_attack_mono"); empty for None.
-    static std::string BuffSpriteMonochrome(Buffs::Data::EntityBuffType type);
+    static std::string BuffSpriteMonochrome(Buffs::EntityBuffType type);
     /// One picture entry per buff kind except None, for the buff table's picture list.
-    static std::vector<Buffs::Data::BuffSpriteInfo> BuffSprites();
+    static std::vector<Buffs::BuffSpriteInfo> BuffSprites();
 };
 
-} // namespace Game::Merge::Templates
+} // namespace Game::Location::Tiles
