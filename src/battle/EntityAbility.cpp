@@ -17,7 +17,6 @@
 namespace Game::Battle {
 
 using Balance::BattleAbilityType;
-namespace BuffLookups = Buffs;
 
 void EntityAbility::Inject(Engine::DI::Container& scope) {
     container = &scope;
@@ -42,7 +41,7 @@ float EntityAbility::AbilityCooldown() const {
     const auto* holder = entity == nullptr ? nullptr : entity->Buff();
     return abilityCooldown *
            EntityStatsModifier::ShrinkFactor(modifier, &EntityStatsModifier::AbilityCooldownModifier) /
-           BerserkSpeed(entity) / BuffLookups::CastSpeedBuffController::TryGetValue(holder);
+           BerserkSpeed(entity) / Buffs::CastSpeedBuffController::TryGetValue(holder);
 }
 
 void EntityAbility::TryUseAbility() {
@@ -84,8 +83,7 @@ bool EntityAbility::TryUseExplodeAbility() {
     if (damage != nullptr) {
         damage->DealAbilityDamage(
             entity, target,
-            abilityRadius +
-                BuffLookups::SplashBuffController::TryGetAdditionalWizardSplashRadius(entity->Buff()));
+            abilityRadius + Buffs::SplashBuffController::TryGetAdditionalWizardSplashRadius(entity->Buff()));
     }
     CountForChainLightning();
     return true;
@@ -103,7 +101,7 @@ bool EntityAbility::TryUseHealAbility() {
         return false;
     }
     const float radius =
-        abilityRadius + BuffLookups::SplashBuffController::TryGetAdditionalHealerSplashRadius(entity->Buff());
+        abilityRadius + Buffs::SplashBuffController::TryGetAdditionalHealerSplashRadius(entity->Buff());
     std::vector<BattleEntity*> healed =
         radius > 0.0f ? entities->FindAoeTargets(*target, target->transform().position(), radius)
                       : std::vector<BattleEntity*>{target};

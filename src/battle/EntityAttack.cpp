@@ -19,7 +19,6 @@ namespace Game::Battle {
 
 using Balance::BattleAttackType;
 using Balance::EntityType;
-namespace BuffLookups = Buffs;
 
 void EntityAttack::Inject(Engine::DI::Container& scope) {
     container = &scope;
@@ -54,7 +53,7 @@ void EntityAttack::Init(const Balance::BattleEntityInfo& info) {
 float EntityAttack::AttackRate() const {
     const auto* holder = entity == nullptr ? nullptr : entity->Buff();
     const EntityStatsModifier* modifier = entity == nullptr ? nullptr : entity->StatsModifier();
-    return attackRate / BerserkSpeed(entity) / BuffLookups::AttackSpeedBuffController::TryGetValue(holder) *
+    return attackRate / BerserkSpeed(entity) / Buffs::AttackSpeedBuffController::TryGetValue(holder) *
            EntityStatsModifier::ShrinkFactor(modifier, &EntityStatsModifier::AttackRateModifier);
 }
 
@@ -63,20 +62,19 @@ float EntityAttack::AttackDamage() const {
     const EntityStatsModifier* modifier = entity == nullptr ? nullptr : entity->StatsModifier();
     const float reduction =
         attackType == BattleAttackType::Range
-            ? BuffLookups::RicochetOrSplashBuffController::TryGetRicochetDamageReductionMultiplier(holder)
-            : BuffLookups::RicochetOrSplashBuffController::TryGetSplashDamageReductionMultiplier(holder);
+            ? Buffs::RicochetOrSplashBuffController::TryGetRicochetDamageReductionMultiplier(holder)
+            : Buffs::RicochetOrSplashBuffController::TryGetSplashDamageReductionMultiplier(holder);
     return attackPower * EntityStatsModifier::GrowthFactor(modifier, &EntityStatsModifier::AttackModifier) *
            (1.0f - reduction) *
-           (1.0f - BuffLookups::SplashBuffController::TryGetAttackSplashDamageReductionMultiplier(holder)) *
-           BuffLookups::AttackBuffController::TryGetValue(holder);
+           (1.0f - Buffs::SplashBuffController::TryGetAttackSplashDamageReductionMultiplier(holder)) *
+           Buffs::AttackBuffController::TryGetValue(holder);
 }
 
 float EntityAttack::SplashRadius() const {
     const auto* holder = entity == nullptr ? nullptr : entity->Buff();
-    float radius =
-        splashRadius + BuffLookups::SplashBuffController::TryGetAdditionalAttackSplashRadius(holder);
+    float radius = splashRadius + Buffs::SplashBuffController::TryGetAdditionalAttackSplashRadius(holder);
     if (attackType == BattleAttackType::Melee) {
-        radius += BuffLookups::RicochetOrSplashBuffController::TryGetAdditionalSplashRadius(holder);
+        radius += Buffs::RicochetOrSplashBuffController::TryGetAdditionalSplashRadius(holder);
     }
     return radius;
 }
@@ -133,8 +131,7 @@ void EntityAttack::RangeAttack(BattleEntity* target) {
         return;
     }
     projectile->Attack(entity, target, transform().position(),
-                       BuffLookups::RicochetOrSplashBuffController::TryGetRicochetsCount(entity->Buff()),
-                       nullptr);
+                       Buffs::RicochetOrSplashBuffController::TryGetRicochetsCount(entity->Buff()), nullptr);
 }
 
 } // namespace Game::Battle

@@ -26,9 +26,8 @@ std::vector<InfoReference> ProjectRoot::ShippedInfos() {
         InfoReference::Of(
             std::make_shared<Persistence::Storage>(Persistence::StorageSettings::LoadDefault())),
         InfoReference::Of(std::move(balance)),
-        // Filled with the modal templates as the screens that use them arrive.
+        // The scenes add their modal templates to it.
         InfoReference::Of(std::make_shared<UI::ModalsInfo>()),
-        // To come: ResourcesInfo.
     };
 }
 

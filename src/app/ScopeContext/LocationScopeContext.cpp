@@ -46,7 +46,7 @@ void Register(const LocationScopeContext::Registration& registration, Engine::DI
 
 } // namespace
 
-// The registrations keep one fixed order; rows marked "to come" wait for their service to exist.
+// The registrations keep one fixed order (docs/scenes.md numbers the rows).
 void LocationScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
     /* 1 */ RegisterController<ModalsController<CanvasModal>>(builder);
     /* 2 */ RegisterController<CameraMoveController>(builder);
@@ -57,13 +57,12 @@ void LocationScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
     /* 6 */ RegisterController<ResourcesControllerEntry>(builder);
     /* 7 */ RegisterController<UnitStatsController>(builder);
     /* 8 */ RegisterController<BuffAddingController>(builder);
-    /* 9 */ RegisterController<MergeGridUnitsController>(builder); // "mergeSound" comes with the sounds
+    /* 9 */ RegisterController<MergeGridUnitsController>(builder);
     /* 10 */ Register(areas.unlockCells, builder);
     /* 11 */ Register(areas.shopAppearance, builder);
     /* 12 */ Register(areas.choosingCells, builder);
     /* 13 */ RegisterController<CheatsController>(builder);
     /* 14 */ RegisterSceneComponent(builder, mergeGridViewController);
-    // 15 to come: RegisterSceneComponent(builder, flyingResourcesController);
     /* 16 */ builder.RegisterComponent(locationCamera);
     /* 17 */ builder.RegisterComponent(enemyPositionContainer);
     /* 18 */ builder.RegisterComponent(mainController);

@@ -28,9 +28,6 @@ public:
     MainController* mainController = nullptr;
     Merge::MergeGridViewController* mergeGridViewController = nullptr;
     Battle::EnemyPositionContainer* enemyPositionContainer = nullptr;
-    // Still to come, with the views they point at: flyingResourcesController
-    //   (FlyingResourcesController), mergeSound (the clip handed to MergeGridUnitsController as
-    //   "mergeSound").
 
     /// Registrations of the scene's areas (board, battle screen, tiles), made at their places in the
     /// scope's order; the scene's builder sets them, an empty one is skipped.

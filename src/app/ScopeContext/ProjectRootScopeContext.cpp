@@ -17,18 +17,7 @@ void ProjectRootScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
         }
         info.RegisterIn(builder);
     }
-    // To come, in this order:
-    //   RegisterController<Game::Services::AnalyticsController>(builder);
-    //   builder.RegisterComponentFromTemplate<Game::Services::AudioController>(audioController).AsSelf();
-    //   builder.RegisterBuildCallback([](Engine::DI::Container& container) {
-    //       container.Resolve<Game::Services::AudioController>().gameObject().DontDestroyOnLoad();
-    //   });
     builder.Register<StorageQuitSave>();
-    builder.RegisterBuildCallback(&ProjectRootScopeContext::ResolveNonLazy);
-}
-
-void ProjectRootScopeContext::ResolveNonLazy(Engine::DI::Container& /*container*/) {
-    // To come: container.Resolve<Game::Services::AnalyticsController>();
 }
 
 Engine::DI::Container& ProjectRootScopeContext::Build() {

@@ -20,11 +20,8 @@ public:
     /// Every data asset that services take from the container, in order; an empty entry is reported and
     /// skipped.
     std::vector<InfoReference> infos;
-    // Still to come: audioController, the template whose copy carries the AudioController.
 
     void Configure(Engine::DI::ContainerBuilder& builder);
-    /// Creates the services that must exist from the start, in a fixed order.
-    static void ResolveNonLazy(Engine::DI::Container& container);
 
     /// Builds the run-wide scope; it ends when this component is destroyed (at the end of the run).
     Engine::DI::Container& Build();
