@@ -6,11 +6,11 @@
 //
 //     #include "persistence/Slot.h"
 //
-//     class ExampleSlot final : public Vantorix::Persistence::SlotBase<ExampleSlot> {
+//     class ExampleSlot final : public Game::Persistence::SlotBase<ExampleSlot> {
 //     public:
 //         static constexpr std::string_view TypeName = "ExampleSlot"; // the class name; "Example" on disk
 //
-//         Vantorix::Helpers::Reactive::ReactiveValue<int> unitsCount;  // marks the record dirty by itself
+//         Game::Reactive::ReactiveValue<int> unitsCount;  // marks the record dirty by itself
 //         std::vector<int> openedKinds; // plain member: call SetDirty() after changing it
 //
 //         template <class Visitor>

@@ -15,14 +15,12 @@ class Container;
 namespace Game::Battle {
 class BattleEntityController;
 class DamageController;
+class BattleEntity;
 } // namespace Game::Battle
 namespace Game::Merge {
 class IMergeShopController;
 }
 
-namespace Game::Battle {
-class BattleEntity;
-}
 namespace Game::Location::BattleScreen {
 
 class EntityInfoBar;

@@ -33,6 +33,7 @@ namespace Game::Battle {
 class BattleEntity;
 class EnemyPositionContainer;
 class EntityHitPoints;
+class BattleEntityController;
 } // namespace Game::Battle
 namespace Game::Buffs {
 class BuffAddingController;
@@ -49,9 +50,6 @@ class MergeGridUnitsController;
 class MergeGridViewController;
 } // namespace Game::Merge
 
-namespace Game::Battle {
-class BattleEntityController;
-}
 namespace Game::Location::Waves {
 
 class IFlyingResources;
