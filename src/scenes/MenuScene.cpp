@@ -9,68 +9,51 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/ProjectRoot.h"
+#include "scenes/UiElements.h"
 
 #include <string>
 
 namespace Game::Scenes {
 namespace {
 
+using Elements = UiElements;
+using Pointer = UiElements::Pointer;
+using Wrap = UiElements::Wrap;
 using Engine::Vector2;
-using Engine::UI::RectTransform;
 
-/// A child rectangle centred on `anchor` (a fraction of the parent) of `size` canvas units.
-Engine::GameObject& Rect(const std::string& name, Engine::Transform& parent, Vector2 anchor, Vector2 size) {
-    Engine::GameObject& object = RectTransform::CreateObject(name, &parent);
-    auto& rect = *object.GetComponent<RectTransform>();
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    rect.SetSizeDelta(size);
-    return object;
-}
-
-Engine::UI::Text& Label(Engine::GameObject& object, float fontSize, Engine::Color color) {
-    auto& text = object.AddComponent<Engine::UI::Text>();
-    text.fontSize = fontSize;
-    text.color = color;
-    text.alignment = Engine::UI::TextAnchor::MiddleCenter;
-    return text;
-}
+constexpr Vector2 Centre{0.5f, 0.5f};
 
 /// The fight tab: the location's number, name and picture.
 App::MenuFightView& BuildFightView(Engine::Transform& canvas) {
-    Engine::GameObject& tab = Rect("FightView", canvas, {0.5f, 0.5f}, {1080.0f, 1920.0f});
+    Engine::GameObject& tab = Elements::Rect("FightView", canvas, Centre, Centre, {0, 0}, {1080.0f, 1920.0f});
     auto& view = tab.AddComponent<App::MenuFightView>();
 
-    Engine::GameObject& picture = Rect("LocationImage", tab.transform(), {0.5f, 0.58f}, {600.0f, 600.0f});
-    auto& image = picture.AddComponent<Engine::UI::Image>();
-    image.sprite = "ui/menu/location";
-    image.raycastTarget = false;
-    view.locationImage = image;
+    Engine::GameObject& picture =
+        Elements::Rect("LocationImage", tab.transform(), {0.5f, 0.58f}, Centre, {0, 0}, {600.0f, 600.0f});
+    view.locationImage = Elements::Image(picture, "ui/menu/location", Pointer::Passes);
 
-    view.locationIndexLabel =
-        Label(Rect("LocationIndexLabel", tab.transform(), {0.5f, 0.86f}, {900.0f, 140.0f}), 96.0f,
-              Engine::Color::White());
-    view.locationNameLabel = Label(Rect("LocationNameLabel", tab.transform(), {0.5f, 0.8f}, {900.0f, 90.0f}),
-                                   56.0f, Engine::Color::FromRgb(0xFFE08A));
+    Engine::GameObject& index = Elements::Rect("LocationIndexLabel", tab.transform(), {0.5f, 0.86f}, Centre,
+                                               {0, 0}, {900.0f, 140.0f});
+    view.locationIndexLabel = Elements::Label(index, "", 96.0f, Wrap::Words);
+    Engine::GameObject& name =
+        Elements::Rect("LocationNameLabel", tab.transform(), {0.5f, 0.8f}, Centre, {0, 0}, {900.0f, 90.0f});
+    view.locationNameLabel = Elements::Label(name, "", 56.0f, Wrap::Words, Engine::Color::FromRgb(0xFFE08A));
     return view;
 }
 
 /// The big play button; a click starts the current location.
 void BuildPlayButton(Engine::Transform& canvas, App::MenuUi& menu) {
-    Engine::GameObject& object =
-        Rect(std::string(MenuScene::PlayButtonName), canvas, {0.5f, 0.26f}, {620.0f, 220.0f});
-    auto& image = object.AddComponent<Engine::UI::Image>();
-    image.sprite = "ui/menu/play_button";
+    Engine::GameObject& object = Elements::Rect(std::string(MenuScene::PlayButtonName), canvas, {0.5f, 0.26f},
+                                                Centre, {0, 0}, {620.0f, 220.0f});
+    Engine::UI::Image& image = Elements::Image(object, "ui/menu/play_button", Pointer::Takes);
     auto& button = object.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
     menu.playButton = button;
-    Label(Rect("Label", object.transform(), {0.5f, 0.5f}, {600.0f, 200.0f}), 96.0f, Engine::Color::White())
-        .text = "Play";
+    Engine::GameObject& label =
+        Elements::Rect("Label", object.transform(), Centre, Centre, {0, 0}, {600.0f, 200.0f});
+    Elements::Label(label, "Play", 96.0f, Wrap::Words);
 }
 
 } // namespace

@@ -18,14 +18,16 @@
 #include "location/battlescreen/StartBattleButton.h"
 #include "location/battlescreen/WavePanel.h"
 #include "location/battlescreen/WavesProgressPanel.h"
-#include "scenes/battlescreen/BattleScreenElements.h"
+#include "scenes/UiElements.h"
 #include "ui/Widgets/ButtonView.h"
 
 namespace Game::Scenes {
 
 using namespace Battle;
 using namespace Location::BattleScreen;
-using Elements = BattleScreenElements;
+using Elements = UiElements;
+using Pointer = UiElements::Pointer;
+using Wrap = UiElements::Wrap;
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
@@ -35,37 +37,28 @@ namespace {
 constexpr Vector2 Top{0.5f, 1.0f};
 constexpr Vector2 Bottom{0.5f, 0.0f};
 constexpr Vector2 Centre{0.5f, 0.5f};
+constexpr Vector2 Left{0.0f, 0.5f};
+constexpr Vector2 Right{1.0f, 0.5f};
 
 const Color Ink = Color::FromRgb(0x2B1D0E);
 const Color Gold = Color::FromRgb(0xFFD54A);
 
-Engine::UI::Image& FilledBar(GameObject& parent, const std::string& sprite, Vector2 inset) {
-    GameObject& object = Elements::Stretched("Fill", parent.transform());
-    Elements::RectOf(object).SetOffsetMin(inset);
-    Elements::RectOf(object).SetOffsetMax({-inset.x, -inset.y});
-    Engine::UI::Image& fill = Elements::Image(object, sprite);
-    fill.type = Engine::UI::Image::Type::Filled;
-    fill.fillMethod = Engine::UI::Image::FillMethod::Horizontal;
-    fill.fillAmount = 0.0f;
-    return fill;
-}
-
 WavePanel& BuildWaveTrack(Engine::Transform& canvas, const BattleScreenSettings& settings) {
     constexpr float width = 820.0f;
     constexpr float markSize = 70.0f;
-    GameObject& root = Elements::Rect("WavePanel", canvas, Top, {0, -settings.waveTrackInset}, {width, 110});
+    GameObject& root =
+        Elements::Rect("WavePanel", canvas, Top, Centre, {0, -settings.waveTrackInset}, {width, 110});
     auto& panel = root.AddComponent<WavePanel>();
 
-    GameObject& track = Elements::Rect("Track", root.transform(), Centre, {0, 0}, {width, 22});
-    Elements::SlicedImage(track, "ui/battle/wave_track", 11, 0.45f);
-    GameObject& line = Elements::Rect("CompleteLine", root.transform(), {0.0f, 0.5f}, {0, 0}, {width, 22});
-    Elements::RectOf(line).SetPivot({0.0f, 0.5f});
-    Elements::RectOf(line).SetAnchoredPosition({0, 0});
-    Elements::SlicedImage(line, "ui/battle/wave_line", 11, 0.45f);
+    GameObject& track = Elements::Rect("Track", root.transform(), Centre, Centre, {0, 0}, {width, 22});
+    Elements::SlicedImage(track, "ui/battle/wave_track", 11, 0.45f, Pointer::Passes);
+    GameObject& line = Elements::Rect("CompleteLine", root.transform(), Left, Left, {0, 0}, {width, 22});
+    Elements::SlicedImage(line, "ui/battle/wave_line", 11, 0.45f, Pointer::Passes);
     panel.completeLine = Elements::RectOf(line);
 
     // Marks at the start of each of the first N - 1 equal parts of the track.
-    GameObject& marks = Elements::Rect("WaveMarks", root.transform(), Centre, {0, 0}, {width, markSize});
+    GameObject& marks =
+        Elements::Rect("WaveMarks", root.transform(), Centre, Centre, {0, 0}, {width, markSize});
     auto& layout = marks.AddComponent<Engine::UI::HorizontalLayoutGroup>();
     layout.childAlignment = Engine::UI::TextAnchor::MiddleLeft;
     layout.childControlWidth = false;
@@ -74,65 +67,68 @@ WavePanel& BuildWaveTrack(Engine::Transform& canvas, const BattleScreenSettings&
     layout.childForceExpandHeight = false;
     layout.padding.left = -markSize / 2.0f;
     layout.padding.right = markSize / 2.0f;
-    GameObject& mark = Elements::Rect("WaveMark", marks.transform(), Centre, {0, 0}, {markSize, markSize});
-    panel.waveMark = Elements::Image(mark, "ui/battle/wave_mark_empty");
+    GameObject& mark =
+        Elements::Rect("WaveMark", marks.transform(), Centre, Centre, {0, 0}, {markSize, markSize});
+    panel.waveMark = Elements::Image(mark, "ui/battle/wave_mark_empty", Pointer::Passes);
     panel.waveMarksContainer = marks.transform();
     panel.waveMarkEmptySprite = "ui/battle/wave_mark_empty";
     panel.waveMarkSuccessSprite = "ui/battle/wave_mark_success";
 
     // The last wave of the location closes the track.
-    GameObject& last = Elements::Rect("LastWave", root.transform(), {1.0f, 0.5f}, {0, 0}, {100, 100});
-    Elements::Image(last, "ui/battle/wave_last");
+    GameObject& last = Elements::Rect("LastWave", root.transform(), Right, Centre, {0, 0}, {100, 100});
+    Elements::Image(last, "ui/battle/wave_last", Pointer::Passes);
     return panel;
 }
 
 WavesProgressPanel& BuildWaveCounter(Engine::Transform& canvas, const BattleScreenSettings& settings) {
-    GameObject& root =
-        Elements::Rect("WavesProgressPanel", canvas, Top, {0, -settings.waveTrackInset - 150}, {720, 150});
-    Elements::SlicedImage(root, "ui/battle/hud_panel", 28, 0.3f, Color(1, 1, 1, 0.9f));
+    GameObject& root = Elements::Rect("WavesProgressPanel", canvas, Top, Centre,
+                                      {0, -settings.waveTrackInset - 150}, {720, 150});
+    Elements::SlicedImage(root, "ui/battle/hud_panel", 28, 0.3f, Pointer::Passes, Color(1, 1, 1, 0.9f));
     auto& panel = root.AddComponent<WavesProgressPanel>();
     panel.showOnLocationState = settings.wavesProgressShownOn;
 
-    GameObject& waves = Elements::Rect("WavesLabel", root.transform(), {0.0f, 1.0f}, {180, -42}, {320, 64});
-    panel.wavesLabel = Elements::Label(waves, "wave 1/1", 50);
+    GameObject& waves =
+        Elements::Rect("WavesLabel", root.transform(), {0.0f, 1.0f}, Centre, {180, -42}, {320, 64});
+    panel.wavesLabel = Elements::Label(waves, "wave 1/1", 50, Wrap::None);
     GameObject& enemies =
-        Elements::Rect("EnemiesLabel", root.transform(), {1.0f, 1.0f}, {-190, -42}, {340, 64});
-    panel.enemiesLabel = Elements::Label(enemies, "enemies 0/0", 44, Color::FromRgb(0xFFC9B8));
+        Elements::Rect("EnemiesLabel", root.transform(), {1.0f, 1.0f}, Centre, {-190, -42}, {340, 64});
+    panel.enemiesLabel = Elements::Label(enemies, "enemies 0/0", 44, Wrap::None, Color::FromRgb(0xFFC9B8));
 
-    GameObject& bar = Elements::Rect("EnemiesBar", root.transform(), Bottom, {0, 42}, {640, 36});
-    Elements::SlicedImage(bar, "ui/battle/bar_bg", 14, 0.4f);
-    panel.waveProgress = FilledBar(bar, "ui/battle/bar_fill_enemies", {6, 6});
+    GameObject& bar = Elements::Rect("EnemiesBar", root.transform(), Bottom, Centre, {0, 42}, {640, 36});
+    Elements::SlicedImage(bar, "ui/battle/bar_bg", 14, 0.4f, Pointer::Passes);
+    panel.waveProgress = Elements::BarFill(bar, "ui/battle/bar_fill_enemies", 6, 0.0f);
     return panel;
 }
 
 PlayerUnitsPanel& BuildUnitsHealth(Engine::Transform& canvas, const BattleScreenSettings& settings) {
     GameObject& root =
-        Elements::Rect("PlayerUnitsPanel", canvas, Bottom, {0, settings.unitsPanelInset}, {820, 130});
-    Elements::SlicedImage(root, "ui/battle/hud_panel", 28, 0.3f, Color(1, 1, 1, 0.9f));
+        Elements::Rect("PlayerUnitsPanel", canvas, Bottom, Centre, {0, settings.unitsPanelInset}, {820, 130});
+    Elements::SlicedImage(root, "ui/battle/hud_panel", 28, 0.3f, Pointer::Passes, Color(1, 1, 1, 0.9f));
     auto& panel = root.AddComponent<PlayerUnitsPanel>();
     panel.showOnLocationState = settings.unitsShownOn;
 
-    GameObject& heart = Elements::Rect("Heart", root.transform(), {0.0f, 0.5f}, {70, 0}, {84, 84});
-    Elements::Image(heart, "ui/battle/heart");
-    GameObject& bar = Elements::Rect("HitPointsBar", root.transform(), Centre, {30, 0}, {620, 56});
-    Elements::SlicedImage(bar, "ui/battle/bar_bg", 18, 0.4f);
-    panel.waveProgress = FilledBar(bar, "ui/battle/bar_fill_units", {7, 7});
-    GameObject& amount = Elements::Rect("HitPointsAmount", root.transform(), Centre, {30, 0}, {620, 56});
-    Engine::UI::Text& label = Elements::Label(amount, "0", 46);
+    GameObject& heart = Elements::Rect("Heart", root.transform(), Left, Centre, {70, 0}, {84, 84});
+    Elements::Image(heart, "ui/battle/heart", Pointer::Passes);
+    GameObject& bar = Elements::Rect("HitPointsBar", root.transform(), Centre, Centre, {30, 0}, {620, 56});
+    Elements::SlicedImage(bar, "ui/battle/bar_bg", 18, 0.4f, Pointer::Passes);
+    panel.waveProgress = Elements::BarFill(bar, "ui/battle/bar_fill_units", 7, 0.0f);
+    GameObject& amount =
+        Elements::Rect("HitPointsAmount", root.transform(), Centre, Centre, {30, 0}, {620, 56});
+    Engine::UI::Text& label = Elements::Label(amount, "0", 46, Wrap::None);
     panel.hpAmountLabel = label;
     return panel;
 }
 
 StartBattleButton& BuildStartButton(Engine::Transform& canvas, const BattleScreenSettings& settings) {
-    GameObject& root = Elements::Rect("StartBattleButton", canvas, Bottom, settings.startButtonPosition,
-                                      settings.startButtonSize);
+    GameObject& root = Elements::Rect("StartBattleButton", canvas, Bottom, Centre,
+                                      settings.startButtonPosition, settings.startButtonSize);
     GameObject& buttonObject = Elements::Stretched("Button", root.transform());
-    Engine::UI::Image& image = Elements::SlicedImage(buttonObject, "ui/battle/start_button", 40, 0.35f);
-    image.raycastTarget = true;
+    Engine::UI::Image& image =
+        Elements::SlicedImage(buttonObject, "ui/battle/start_button", 40, 0.35f, Pointer::Takes);
     auto& button = buttonObject.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
     GameObject& labelObject = Elements::Stretched("HeaderLabel", buttonObject.transform());
-    Engine::UI::Text& header = Elements::Label(labelObject, "Fight!", 74);
+    Engine::UI::Text& header = Elements::Label(labelObject, "Fight!", 74, Wrap::None);
 
     auto& view = root.AddComponent<UI::ButtonView>();
     view.button = button;
@@ -148,14 +144,14 @@ StartBattleButton& BuildStartButton(Engine::Transform& canvas, const BattleScree
 /// A banner in the middle of the screen that pops in when its effect plays.
 GameObject& BuildBanner(Engine::Transform& parent, const std::string& name, const std::string& sprite,
                         const std::string& text, Color textColor, float y) {
-    GameObject& root = Elements::Rect(name, parent, Centre, {0, y}, {900, 230});
+    GameObject& root = Elements::Rect(name, parent, Centre, Centre, {0, y}, {900, 230});
     root.AddComponent<Engine::UI::CanvasGroup>();
     root.AddComponent<BannerAnimation>();
-    Elements::Image(root, sprite);
+    Elements::Image(root, sprite, Pointer::Passes);
     if (!text.empty()) {
         GameObject& label = Elements::Stretched("Label", root.transform());
         Elements::RectOf(label).SetOffsetMin({0, 20});
-        Elements::Label(label, text, 88, textColor);
+        Elements::Label(label, text, 88, Wrap::None, textColor);
     }
     return root;
 }
@@ -181,29 +177,29 @@ BattleUIFXController& BuildEffects(Engine::Transform& canvas, const BattleScreen
 }
 
 EndBattleInfoLabel& BuildWaveBanner(Engine::Transform& canvas) {
-    GameObject& root = Elements::Rect("EndBattleInfoLabel", canvas, Centre, {0, 260}, {1000, 160});
+    GameObject& root = Elements::Rect("EndBattleInfoLabel", canvas, Centre, Centre, {0, 260}, {1000, 160});
     GameObject& labelObject = Elements::Stretched("InfoLabel", root.transform());
-    Engine::UI::Text& label = Elements::Label(labelObject, "", 68, Color::White());
+    Engine::UI::Text& label = Elements::Label(labelObject, "", 68, Wrap::None, Color::White());
     auto& banner = root.AddComponent<EndBattleInfoLabel>();
     banner.infoLabel = label;
     return banner;
 }
 
 Engine::UI::Button& PopupButton(GameObject& parent, const std::string& text, float y) {
-    GameObject& object = Elements::Rect("Button", parent.transform(), Bottom, {0, y}, {480, 160});
-    Engine::UI::Image& image = Elements::SlicedImage(object, "ui/battle/popup_button", 40, 0.35f);
-    image.raycastTarget = true;
+    GameObject& object = Elements::Rect("Button", parent.transform(), Bottom, Centre, {0, y}, {480, 160});
+    Engine::UI::Image& image =
+        Elements::SlicedImage(object, "ui/battle/popup_button", 40, 0.35f, Pointer::Takes);
     auto& button = object.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
     GameObject& label = Elements::Stretched("Label", object.transform());
-    Elements::Label(label, text, 64);
+    Elements::Label(label, text, 64, Wrap::None);
     return button;
 }
 
 BattleEndPopup& BuildEndPopup(Engine::Transform& popups) {
     GameObject& root = Elements::Stretched("BattleEndPopup", popups);
-    Engine::UI::Image& dim = Elements::Image(root, "", Color(0.02f, 0.02f, 0.06f, 0.72f));
-    dim.raycastTarget = true; // the board under the popup takes no taps
+    // The board under the popup takes no taps.
+    Elements::Image(root, "", Pointer::Takes, Color(0.02f, 0.02f, 0.06f, 0.72f));
     auto& popup = root.AddComponent<BattleEndPopup>();
     popup.winTopSprite = "ui/battle/popup_top_win";
     popup.defeatTopSprite = "ui/battle/popup_top_defeat";
@@ -212,37 +208,42 @@ BattleEndPopup& BuildEndPopup(Engine::Transform& popups) {
     popup.recordColor = Color::FromRgb(0xD9531A);
     popup.noRecordColor = Color::FromRgb(0x5B3A12);
 
-    GameObject& center = Elements::Rect("CenterPanel", root.transform(), Centre,
+    GameObject& center = Elements::Rect("CenterPanel", root.transform(), Centre, Centre,
                                         {0, BattleEndPopup::CenterPanelRestHeight}, {860, 900});
     popup.centerPanel = Elements::RectOf(center);
-    popup.centerPanelImage = Elements::SlicedImage(center, "ui/battle/popup_center_win", 60, 0.2f);
+    popup.centerPanelImage =
+        Elements::SlicedImage(center, "ui/battle/popup_center_win", 60, 0.2f, Pointer::Passes);
 
-    GameObject& top = Elements::Rect("TopPanel", center.transform(), Top, {0, -10}, {940, 240});
-    popup.topPanelImage = Elements::Image(top, "ui/battle/popup_top_win");
+    GameObject& top = Elements::Rect("TopPanel", center.transform(), Top, Centre, {0, -10}, {940, 240});
+    popup.topPanelImage = Elements::Image(top, "ui/battle/popup_top_win", Pointer::Passes);
     GameObject& headerObject = Elements::Stretched("Header", top.transform());
     Elements::RectOf(headerObject).SetOffsetMin({0, 40});
-    popup.header = Elements::Label(headerObject, "", 70);
+    popup.header = Elements::Label(headerObject, "", 70, Wrap::None);
 
-    GameObject& marker = Elements::Rect("WinMarker", center.transform(), Top, {0, 150}, {200, 160});
-    Elements::Image(marker, "ui/battle/win_crown");
+    GameObject& marker = Elements::Rect("WinMarker", center.transform(), Top, Centre, {0, 150}, {200, 160});
+    Elements::Image(marker, "ui/battle/win_crown", Pointer::Passes);
     popup.winMarker = marker;
 
-    GameObject& wavesTitle = Elements::Rect("WavesLabel", center.transform(), Top, {0, -250}, {700, 70});
-    popup.wavesLabel = Elements::Label(wavesTitle, "Waves completed", 54, popup.noRecordColor);
-    GameObject& wavesNumber = Elements::Rect("WavesCount", center.transform(), Top, {0, -350}, {400, 120});
-    popup.wavesCount = Elements::Label(wavesNumber, "0", 110, Ink);
+    GameObject& wavesTitle =
+        Elements::Rect("WavesLabel", center.transform(), Top, Centre, {0, -250}, {700, 70});
+    popup.wavesLabel = Elements::Label(wavesTitle, "Waves completed", 54, Wrap::None, popup.noRecordColor);
+    GameObject& wavesNumber =
+        Elements::Rect("WavesCount", center.transform(), Top, Centre, {0, -350}, {400, 120});
+    popup.wavesCount = Elements::Label(wavesNumber, "0", 110, Wrap::None, Ink);
 
-    GameObject& record = Elements::Rect("BestRecordPanel", center.transform(), Top, {250, -330}, {220, 90});
-    Elements::SlicedImage(record, "ui/battle/record_badge", 30, 0.4f);
+    GameObject& record =
+        Elements::Rect("BestRecordPanel", center.transform(), Top, Centre, {250, -330}, {220, 90});
+    Elements::SlicedImage(record, "ui/battle/record_badge", 30, 0.4f, Pointer::Passes);
     GameObject& recordLabel = Elements::Stretched("Label", record.transform());
-    Elements::Label(recordLabel, "New best!", 38, Ink);
+    Elements::Label(recordLabel, "New best!", 38, Wrap::None, Ink);
     popup.bestRecordPanel = record;
 
-    GameObject& starsRow = Elements::Rect("Stars", center.transform(), Top, {0, -500}, {420, 120});
-    GameObject& star = Elements::Rect("StarIcon", starsRow.transform(), {0.0f, 0.5f}, {60, 0}, {110, 110});
-    Elements::Image(star, "ui/battle/star");
-    GameObject& starsLabel = Elements::Rect("StarsAmount", starsRow.transform(), Centre, {60, 0}, {260, 110});
-    popup.starsAmount = Elements::Label(starsLabel, "0", 90, Ink);
+    GameObject& starsRow = Elements::Rect("Stars", center.transform(), Top, Centre, {0, -500}, {420, 120});
+    GameObject& star = Elements::Rect("StarIcon", starsRow.transform(), Left, Centre, {60, 0}, {110, 110});
+    Elements::Image(star, "ui/battle/star", Pointer::Passes);
+    GameObject& starsLabel =
+        Elements::Rect("StarsAmount", starsRow.transform(), Centre, Centre, {60, 0}, {260, 110});
+    popup.starsAmount = Elements::Label(starsLabel, "0", 90, Wrap::None, Ink);
 
     popup.button = PopupButton(center, "Continue", 130);
     return popup;
@@ -250,19 +251,21 @@ BattleEndPopup& BuildEndPopup(Engine::Transform& popups) {
 
 LevelCompletePopup& BuildLevelCompletePopup(Engine::Transform& popups) {
     GameObject& root = Elements::Stretched("LevelCompletePopup", popups);
-    Engine::UI::Image& dim = Elements::Image(root, "", Color(0.02f, 0.02f, 0.06f, 0.72f));
-    dim.raycastTarget = true;
+    Elements::Image(root, "", Pointer::Takes, Color(0.02f, 0.02f, 0.06f, 0.72f));
     auto& popup = root.AddComponent<LevelCompletePopup>();
-    GameObject& center = Elements::Rect("CenterPanel", root.transform(), Centre, {0, 24}, {860, 760});
-    Elements::SlicedImage(center, "ui/battle/popup_center_win", 60, 0.2f);
-    GameObject& title = Elements::Rect("Title", center.transform(), Top, {0, -90}, {760, 100});
-    Elements::Label(title, "Level complete", 72, Ink);
-    GameObject& label = Elements::Rect("NewWarriorLabel", center.transform(), Top, {0, -210}, {760, 80});
-    popup.newWarriorLabel = Elements::Label(label, "New warrior", 54, Ink);
-    GameObject& panel = Elements::Rect("NewWarriorPanel", center.transform(), Centre, {0, 0}, {260, 260});
-    Elements::SlicedImage(panel, "ui/battle/record_badge", 40, 0.4f);
-    GameObject& icon = Elements::Rect("NewWarriorIcon", panel.transform(), Centre, {0, 0}, {200, 200});
-    popup.newWarriorIcon = Elements::Image(icon, "");
+    GameObject& center = Elements::Rect("CenterPanel", root.transform(), Centre, Centre, {0, 24}, {860, 760});
+    Elements::SlicedImage(center, "ui/battle/popup_center_win", 60, 0.2f, Pointer::Passes);
+    GameObject& title = Elements::Rect("Title", center.transform(), Top, Centre, {0, -90}, {760, 100});
+    Elements::Label(title, "Level complete", 72, Wrap::None, Ink);
+    GameObject& label =
+        Elements::Rect("NewWarriorLabel", center.transform(), Top, Centre, {0, -210}, {760, 80});
+    popup.newWarriorLabel = Elements::Label(label, "New warrior", 54, Wrap::None, Ink);
+    GameObject& panel =
+        Elements::Rect("NewWarriorPanel", center.transform(), Centre, Centre, {0, 0}, {260, 260});
+    Elements::SlicedImage(panel, "ui/battle/record_badge", 40, 0.4f, Pointer::Passes);
+    GameObject& icon =
+        Elements::Rect("NewWarriorIcon", panel.transform(), Centre, Centre, {0, 0}, {200, 200});
+    popup.newWarriorIcon = Elements::Image(icon, "", Pointer::Passes);
     popup.newWarriorPanel = panel;
     popup.button = PopupButton(center, "Continue", 130);
     return popup;
@@ -288,11 +291,7 @@ BattleScreenViews BuildBattleScreen(Engine::UI::Canvas& canvas, const BattleScre
     Engine::UI::Canvas& popups =
         Engine::UI::Canvas::Create("BattlePopups", settings.popupSortingOrder, &parent);
     Engine::Transform& popupParent = popups.transform();
-    auto& popupsRect = Elements::RectOf(popups.gameObject());
-    popupsRect.SetAnchorMin({0.0f, 0.0f});
-    popupsRect.SetAnchorMax({1.0f, 1.0f});
-    popupsRect.SetOffsetMin({0.0f, 0.0f});
-    popupsRect.SetOffsetMax({0.0f, 0.0f});
+    Elements::Stretch(popups.gameObject());
     views.levelCompletePopup = &BuildLevelCompletePopup(popupParent);
     views.battleEndPopup = &BuildEndPopup(popupParent);
     return views;

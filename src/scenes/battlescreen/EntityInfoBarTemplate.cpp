@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "location/battlescreen/EntityInfoBar.h"
 #include "location/battlescreen/HitPointsChangeIndicator.h"
-#include "scenes/battlescreen/BattleScreenElements.h"
+#include "scenes/UiElements.h"
 #include "ui/Widgets/WorldAnchor.h"
 #include "ui/Widgets/WorldAnchorScaleEffect.h"
 
@@ -14,7 +14,9 @@ namespace Game::Scenes {
 
 using Location::BattleScreen::EntityInfoBar;
 using Location::BattleScreen::HitPointsChangeIndicator;
-using Elements = BattleScreenElements;
+using Elements = UiElements;
+using Pointer = UiElements::Pointer;
+using Wrap = UiElements::Wrap;
 using Engine::Color;
 using Engine::Vector2;
 
@@ -34,17 +36,17 @@ struct IndicatorLook {
 HitPointsChangeIndicator& AddIndicator(Engine::GameObject& root, const IndicatorLook& look) {
     Engine::GameObject& object = Elements::Stretched(look.name, root.transform());
     Engine::GameObject& labelObject =
-        Elements::Rect("Label", object.transform(), Centre, look.start, {260, 80});
+        Elements::Rect("Label", object.transform(), Centre, Centre, look.start, {260, 80});
     Color transparent = look.color;
     transparent.a = 0.0f; // fades in as it rises
-    Engine::UI::Text& label = Elements::Label(labelObject, "", look.fontSize, transparent);
+    Engine::UI::Text& label = Elements::Label(labelObject, "", look.fontSize, Wrap::None, transparent);
     labelObject.SetActive(false);
     auto& indicator = object.AddComponent<HitPointsChangeIndicator>();
     indicator.hitPointsChangeIndicator = label;
     indicator.hitPointsChangeIndicatorStart =
-        Elements::Rect("Start", object.transform(), Centre, look.start, {1, 1}).transform();
+        Elements::Rect("Start", object.transform(), Centre, Centre, look.start, {1, 1}).transform();
     indicator.hitPointsChangeIndicatorEnd =
-        Elements::Rect("End", object.transform(), Centre, look.end, {1, 1}).transform();
+        Elements::Rect("End", object.transform(), Centre, Centre, look.end, {1, 1}).transform();
     return indicator;
 }
 
@@ -55,35 +57,30 @@ void BuildInfoBar(Engine::GameObject& root, const EntityInfoBarSettings& setting
 
     // A unit's health in battle.
     Engine::GameObject& background =
-        Elements::Rect("HitPointsBar", root.transform(), Centre, {0, 0}, {170, 30});
-    bar.hitPointsBarBg = Elements::SlicedImage(background, "ui/battle/info_hp_bg", 10, 0.3f);
-    Engine::GameObject& fillObject = Elements::Stretched("Fill", background.transform());
-    Elements::RectOf(fillObject).SetOffsetMin({5, 5});
-    Elements::RectOf(fillObject).SetOffsetMax({-5, -5});
-    Engine::UI::Image& fill = Elements::Image(fillObject, "ui/battle/info_hp_fill_unit");
-    fill.type = Engine::UI::Image::Type::Filled;
-    fill.fillMethod = Engine::UI::Image::FillMethod::Horizontal;
-    bar.hitPointsBarFill = fill;
+        Elements::Rect("HitPointsBar", root.transform(), Centre, Centre, {0, 0}, {170, 30});
+    bar.hitPointsBarBg = Elements::SlicedImage(background, "ui/battle/info_hp_bg", 10, 0.3f, Pointer::Passes);
+    bar.hitPointsBarFill = Elements::BarFill(background, "ui/battle/info_hp_fill_unit", 5, 1.0f);
     bar.unitHitPointsBarBgSprite = "ui/battle/info_hp_bg";
     bar.unitHitPointsBarFillSprite = "ui/battle/info_hp_fill_unit";
     bar.enemyHitPointsBarBgSprite = "ui/battle/info_hp_bg";
     bar.enemyHitPointsBarFillSprite = "ui/battle/info_hp_fill_enemy";
 
     // Level and buffs outside battle.
-    Engine::GameObject& badge = Elements::Rect("LevelBadge", root.transform(), Centre, {0, 0}, {76, 76});
-    bar.levelLabelBg = Elements::Image(badge, "ui/battle/level_badge");
-    Engine::GameObject& level = Elements::Stretched("LevelLabel", root.transform());
-    Elements::RectOf(level).SetAnchorMin(Centre);
-    Elements::RectOf(level).SetAnchorMax(Centre);
-    Elements::RectOf(level).SetSizeDelta({76, 76});
-    bar.levelLabel = Elements::Label(level, "1", 44, Color::FromRgb(0x2B1D0E));
-    Engine::GameObject& buffs = Elements::Rect("BuffMarks", root.transform(), Centre, {0, 66}, {240, 52});
-    bar.buffMarkLabel = Elements::Label(buffs, "", 44);
+    Engine::GameObject& badge =
+        Elements::Rect("LevelBadge", root.transform(), Centre, Centre, {0, 0}, {76, 76});
+    bar.levelLabelBg = Elements::Image(badge, "ui/battle/level_badge", Pointer::Passes);
+    Engine::GameObject& level =
+        Elements::Rect("LevelLabel", root.transform(), Centre, Centre, {0, 0}, {76, 76});
+    bar.levelLabel = Elements::Label(level, "1", 44, Wrap::None, Color::FromRgb(0x2B1D0E));
+    Engine::GameObject& buffs =
+        Elements::Rect("BuffMarks", root.transform(), Centre, Centre, {0, 66}, {240, 52});
+    bar.buffMarkLabel = Elements::Label(buffs, "", 44, Wrap::None);
     buffs.SetActive(false);
 
     // The footprint of a unit offered in the shop.
-    Engine::GameObject& shape = Elements::Rect("ShapePanel", root.transform(), Centre, {0, 120}, {64, 64});
-    bar.shapePanel = Elements::Image(shape, "");
+    Engine::GameObject& shape =
+        Elements::Rect("ShapePanel", root.transform(), Centre, Centre, {0, 120}, {64, 64});
+    bar.shapePanel = Elements::Image(shape, "", Pointer::Passes);
     shape.SetActive(false);
 
     const IndicatorLook looks[] = {

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "merge/shop/RerollMergeShopButton.h"
+#include "scenes/UiElements.h"
 #include "ui/Widgets/ButtonView.h"
 
 #include <string>
@@ -14,44 +15,29 @@ namespace Game::Scenes {
 
 namespace {
 
-Engine::UI::RectTransform& Stretch(Engine::GameObject& object) {
-    auto& rect = *object.GetComponent<Engine::UI::RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
-    return rect;
-}
+using Elements = UiElements;
+using Pointer = UiElements::Pointer;
+using Wrap = UiElements::Wrap;
 
+/// A label covering the part of `parent` between `anchorMin` and `anchorMax`.
 Engine::UI::Text& AddLabel(Engine::GameObject& parent, const std::string& name, const std::string& text,
                            float fontSize, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax) {
-    Engine::GameObject& object = Engine::UI::RectTransform::CreateObject(name, &parent.transform());
-    auto& rect = Stretch(object);
+    Engine::GameObject& object = Elements::Stretched(name, parent.transform());
+    Engine::UI::RectTransform& rect = Elements::RectOf(object);
     rect.SetAnchorMin(anchorMin);
     rect.SetAnchorMax(anchorMax);
-    auto& label = object.AddComponent<Engine::UI::Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.alignment = Engine::UI::TextAnchor::MiddleCenter;
-    label.wrapping = false;
-    return label;
+    return Elements::Label(object, text, fontSize, Wrap::None);
 }
 
 } // namespace
 
 Merge::RerollMergeShopButton& BuildRerollShopButton(Engine::Transform& canvas,
                                                     const RerollShopButtonSettings& settings) {
-    Engine::GameObject& root = Engine::UI::RectTransform::CreateObject("RerollShopButton", &canvas);
-    auto& rect = *root.GetComponent<Engine::UI::RectTransform>();
-    rect.SetAnchorMin(settings.anchor);
-    rect.SetAnchorMax(settings.anchor);
-    rect.SetPivot(settings.anchor);
-    rect.SetSizeDelta(settings.size);
-    rect.SetAnchoredPosition(settings.anchoredPosition);
+    Engine::GameObject& root = Elements::Rect("RerollShopButton", canvas, settings.anchor, settings.anchor,
+                                              settings.anchoredPosition, settings.size);
 
-    Engine::GameObject& buttonObject = Engine::UI::RectTransform::CreateObject("Button", &root.transform());
-    Stretch(buttonObject);
-    auto& image = buttonObject.AddComponent<Engine::UI::Image>();
+    Engine::GameObject& buttonObject = Elements::Stretched("Button", root.transform());
+    Engine::UI::Image& image = Elements::Image(buttonObject, "", Pointer::Takes);
     auto& button = buttonObject.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
     Engine::UI::Text& header =

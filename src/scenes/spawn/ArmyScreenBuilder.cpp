@@ -19,7 +19,7 @@
 #include "location/spawn/PowerMergePanel.h"
 #include "location/spawn/SpawnUnitButton.h"
 #include "location/spawn/SpawnUnitsPanel.h"
-#include "scenes/spawn/ArmyScreenElements.h"
+#include "scenes/UiElements.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/TooltipView.h"
 
@@ -30,7 +30,9 @@ namespace Game::Scenes {
 
 namespace {
 
-using Elements = ArmyScreenElements;
+using Elements = UiElements;
+using Pointer = UiElements::Pointer;
+using Wrap = UiElements::Wrap;
 using Engine::GameObject;
 using Engine::Vector2;
 using Engine::UI::TextAnchor;
@@ -43,6 +45,8 @@ constexpr Vector2 Bottom{0.5f, 0.0f};
 constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr Vector2 Left{0.0f, 0.5f};
 constexpr Vector2 Right{1.0f, 0.5f};
+constexpr Vector2 TopRight{1.0f, 1.0f};
+constexpr Vector2 BottomLeft{0.0f, 0.0f};
 
 const Engine::Color Gold{1.0f, 0.85f, 0.35f, 1.0f};
 const Engine::Color Dim{0.0f, 0.0f, 0.0f, 0.6f};
@@ -68,12 +72,11 @@ GameObject& BottomStrip(const std::string& name, Engine::Transform& parent, floa
 
 /// A message bubble that stands on the top edge of `owner`, hidden until it is shown.
 UI::TooltipView& Tooltip(Engine::Transform& owner, Vector2 size, float fontSize) {
-    GameObject& root = Elements::Rect("Tooltip", owner, Top, {0.0f, 12.0f}, size);
-    Elements::RectOf(root).SetPivot(Bottom);
-    Elements::Image(root, Art("tooltip")).raycastTarget = false;
+    GameObject& root = Elements::Rect("Tooltip", owner, Top, Bottom, {0.0f, 12.0f}, size);
+    Elements::Image(root, Art("tooltip"), Pointer::Passes);
     auto& tooltip = root.AddComponent<UI::TooltipView>();
     GameObject& text = Elements::Stretched("Text", root.transform(), 14.0f);
-    tooltip.label = &Elements::Label(text, "", fontSize, TextAnchor::MiddleCenter, Engine::Color::Black());
+    tooltip.label = &Elements::Label(text, "", fontSize, Wrap::Words, Engine::Color::Black());
     tooltip.time = 2.0f;
     return tooltip;
 }
@@ -100,7 +103,7 @@ void RegisterSpawnUnitButton(float size, const SpawnSounds& sounds) {
         layout.minWidth = MinSpawnButtonWidth;
         layout.preferredWidth = size;
         layout.preferredHeight = size;
-        auto& back = Elements::Image(root, Art("spawn_button_enabled"));
+        auto& back = Elements::Image(root, Art("spawn_button_enabled"), Pointer::Takes);
         root.AddComponent<Engine::UI::Button>();
         auto& button = root.AddComponent<Location::Spawn::SpawnUnitButton>();
         button.iconBack = &back;
@@ -110,30 +113,29 @@ void RegisterSpawnUnitButton(float size, const SpawnSounds& sounds) {
         button.spawnClip = sounds.spawn;
 
         GameObject& locked = Elements::Stretched("Locked", root.transform());
-        Elements::Image(locked, "", Dim).raycastTarget = false;
+        Elements::Image(locked, "", Pointer::Passes, Dim);
         locked.SetActive(false);
         button.locked = &locked;
         GameObject& opened = Elements::Stretched("Opened", root.transform());
         button.opened = &opened;
 
         GameObject& icon =
-            Elements::Rect("Icon", opened.transform(), Centre, {0.0f, 26.0f}, {150.0f, 150.0f});
-        button.icon = &Elements::Image(icon, "");
-        button.icon->raycastTarget = false;
+            Elements::Rect("Icon", opened.transform(), Centre, Centre, {0.0f, 26.0f}, {150.0f, 150.0f});
+        button.icon = &Elements::Image(icon, "", Pointer::Passes);
 
         GameObject& counterView = Elements::Stretched("OpenedDefaultView", opened.transform());
         GameObject& counter = BottomStrip("Counter", counterView.transform(), 0.0f, 10.0f, 64.0f);
-        button.counterLabel = &Elements::Label(counter, "", 50.0f);
+        button.counterLabel = &Elements::Label(counter, "", 50.0f, Wrap::Words);
         button.openedDefaultView = &counterView;
 
         GameObject& priceView = Elements::Stretched("OpenedFirstView", opened.transform());
         GameObject& plate = BottomStrip("PricePlate", priceView.transform(), 10.0f, 8.0f, 66.0f);
-        Elements::Image(plate, "", Dim).raycastTarget = false;
-        GameObject& lock =
-            Elements::Rect("Lock", priceView.transform(), {1.0f, 1.0f}, {-10.0f, -10.0f}, {60.0f, 60.0f});
-        Elements::Image(lock, Art("lock")).raycastTarget = false;
+        Elements::Image(plate, "", Pointer::Passes, Dim);
+        GameObject& lock = Elements::Rect("Lock", priceView.transform(), TopRight, TopRight, {-10.0f, -10.0f},
+                                          {60.0f, 60.0f});
+        Elements::Image(lock, Art("lock"), Pointer::Passes);
         GameObject& price = Elements::Stretched("Price", plate.transform());
-        button.priceLabel = &Elements::Label(price, "", 38.0f, TextAnchor::MiddleCenter, Gold);
+        button.priceLabel = &Elements::Label(price, "", 38.0f, Wrap::Words, Gold);
         button.openedFirstView = &priceView;
 
         // No wider than the narrowest button's share of the row, so that the outer ones stay on screen.
@@ -149,53 +151,51 @@ void RegisterWarriorLimitsPanel() {
         auto& layout = root.AddComponent<Engine::UI::LayoutElement>();
         layout.preferredWidth = size.x;
         layout.preferredHeight = size.y;
-        Elements::Image(root, Art("row")).raycastTarget = false;
+        Elements::Image(root, Art("row"), Pointer::Passes);
         auto& panel = root.AddComponent<Location::Limits::WarriorLimitsPanel>();
 
         GameObject& icon =
-            Elements::Rect("UnitIcon", root.transform(), Left, {20.0f, 0.0f}, {150.0f, 150.0f});
-        panel.unitIcon = &Elements::Image(icon, "");
+            Elements::Rect("UnitIcon", root.transform(), Left, Left, {20.0f, 0.0f}, {150.0f, 150.0f});
+        panel.unitIcon = &Elements::Image(icon, "", Pointer::Takes);
 
         GameObject& locked = Elements::Stretched("LockedPanel", root.transform());
         GameObject& shade =
-            Elements::Rect("Shade", locked.transform(), Left, {20.0f, 0.0f}, {150.0f, 150.0f});
-        Elements::Image(shade, "", Dim).raycastTarget = false;
-        GameObject& lock = Elements::Rect("Lock", locked.transform(), Left, {63.0f, 0.0f}, {64.0f, 64.0f});
-        Elements::Image(lock, Art("lock")).raycastTarget = false;
+            Elements::Rect("Shade", locked.transform(), Left, Left, {20.0f, 0.0f}, {150.0f, 150.0f});
+        Elements::Image(shade, "", Pointer::Passes, Dim);
+        GameObject& lock =
+            Elements::Rect("Lock", locked.transform(), Left, Left, {63.0f, 0.0f}, {64.0f, 64.0f});
+        Elements::Image(lock, Art("lock"), Pointer::Passes);
         GameObject& closed =
-            Elements::Rect("Caption", locked.transform(), Left, {200.0f, 52.0f}, {360.0f, 50.0f});
-        Elements::Label(closed, "Closed", 34.0f, TextAnchor::MiddleLeft, {0.75f, 0.75f, 0.75f, 1.0f});
+            Elements::Rect("Caption", locked.transform(), Left, Left, {200.0f, 52.0f}, {360.0f, 50.0f});
+        Elements::Label(closed, "Closed", 34.0f, Wrap::Words, {0.75f, 0.75f, 0.75f, 1.0f},
+                        TextAnchor::MiddleLeft);
         panel.lockedPanel = &locked;
 
         GameObject& opened = Elements::Stretched("OpenedPanel", root.transform());
         GameObject& caption =
-            Elements::Rect("Caption", opened.transform(), Left, {200.0f, 52.0f}, {360.0f, 50.0f});
-        Elements::Label(caption, "Unit limit", 34.0f, TextAnchor::MiddleLeft, Gold);
+            Elements::Rect("Caption", opened.transform(), Left, Left, {200.0f, 52.0f}, {360.0f, 50.0f});
+        Elements::Label(caption, "Unit limit", 34.0f, Wrap::Words, Gold, TextAnchor::MiddleLeft);
         panel.openedPanel = &opened;
 
         GameObject& progressText =
-            Elements::Rect("Progress", root.transform(), Left, {200.0f, 0.0f}, {360.0f, 60.0f});
-        panel.progressLabel = &Elements::Label(progressText, "", 48.0f, TextAnchor::MiddleLeft);
+            Elements::Rect("Progress", root.transform(), Left, Left, {200.0f, 0.0f}, {360.0f, 60.0f});
+        panel.progressLabel = &Elements::Label(progressText, "", 48.0f, Wrap::Words, Engine::Color::White(),
+                                               TextAnchor::MiddleLeft);
         GameObject& bar =
-            Elements::Rect("ProgressBar", root.transform(), Left, {200.0f, -55.0f}, {360.0f, 28.0f});
-        Elements::Image(bar, Art("bar_back")).raycastTarget = false;
-        GameObject& fill = Elements::Stretched("Fill", bar.transform(), 4.0f);
-        auto& fillImage = Elements::Image(fill, Art("bar_fill"));
-        fillImage.type = Engine::UI::Image::Type::Filled;
-        fillImage.fillMethod = Engine::UI::Image::FillMethod::Horizontal;
-        fillImage.raycastTarget = false;
-        panel.progress = &fillImage;
+            Elements::Rect("ProgressBar", root.transform(), Left, Left, {200.0f, -55.0f}, {360.0f, 28.0f});
+        Elements::Image(bar, Art("bar_back"), Pointer::Passes);
+        panel.progress = &Elements::BarFill(bar, Art("bar_fill"), 4.0f, 1.0f);
 
         GameObject& upgrade =
-            Elements::Rect("UpgradeButton", root.transform(), Right, {-20.0f, 0.0f}, {270.0f, 130.0f});
+            Elements::Rect("UpgradeButton", root.transform(), Right, Right, {-20.0f, 0.0f}, {270.0f, 130.0f});
         auto& view = upgrade.AddComponent<UI::ButtonView>();
         // A neutral picture: the view tints it green while the level is affordable, grey otherwise.
-        view.image = &Elements::Image(upgrade, Art("button_plain"));
+        view.image = &Elements::Image(upgrade, Art("button_plain"), Pointer::Takes);
         view.enableColor = {0.45f, 0.85f, 0.35f, 1.0f};
         view.disableColor = {0.5f, 0.5f, 0.52f, 1.0f};
         view.button = &upgrade.AddComponent<Engine::UI::Button>();
         GameObject& price = Elements::Stretched("Price", upgrade.transform(), 8.0f);
-        view.priceLabel = &Elements::Label(price, "", 40.0f);
+        view.priceLabel = &Elements::Label(price, "", 40.0f, Wrap::Words);
         panel.upgradeButtonView = &view;
         panel.tooltip = &Tooltip(upgrade.transform(), {420.0f, 150.0f}, 32.0f);
     });
@@ -204,30 +204,26 @@ void RegisterWarriorLimitsPanel() {
 Location::Spawn::SpawnUnitsPanel& BuildSpawnUnitsPanel(Engine::Transform& canvas,
                                                        const ArmyScreenSettings& settings) {
     const float rowHeight = settings.spawnButtonSize;
-    GameObject& root = Elements::Rect("SpawnUnitsPanel", canvas, Bottom, {0.0f, 0.0f}, {1080.0f, 460.0f});
+    GameObject& root =
+        Elements::Rect("SpawnUnitsPanel", canvas, Bottom, Bottom, {0.0f, 0.0f}, {1080.0f, 460.0f});
     auto& panel = root.AddComponent<Location::Spawn::SpawnUnitsPanel>();
     panel.spawnUnitButtonPrefab = SpawnUnitButtonTemplate;
     panel.defaultPartyColor = settings.defaultPartyColor;
     panel.maxPartyColor = settings.maxPartyColor;
 
-    GameObject& bar = Elements::Rect("PartyLimitBar", root.transform(), Bottom,
+    GameObject& bar = Elements::Rect("PartyLimitBar", root.transform(), Bottom, Bottom,
                                      {0.0f, settings.partyBarInset - settings.partyBarSize.y / 2.0f},
                                      settings.partyBarSize);
-    Elements::Image(bar, Art("bar_back")).raycastTarget = false;
-    GameObject& fill = Elements::Stretched("Fill", bar.transform(), 5.0f);
-    auto& fillImage = Elements::Image(fill, Art("bar_fill"));
-    fillImage.type = Engine::UI::Image::Type::Filled;
-    fillImage.fillMethod = Engine::UI::Image::FillMethod::Horizontal;
-    fillImage.fillAmount = 0.0f;
-    fillImage.raycastTarget = false;
-    panel.partyLimitProgressBar = &fillImage;
+    Elements::Image(bar, Art("bar_back"), Pointer::Passes);
+    panel.partyLimitProgressBar = &Elements::BarFill(bar, Art("bar_fill"), 5.0f, 0.0f);
     GameObject& caption =
-        Elements::Rect("PartyLabel", root.transform(), Bottom,
+        Elements::Rect("PartyLabel", root.transform(), Bottom, Bottom,
                        {0.0f, settings.partyBarInset + settings.partyBarSize.y / 2.0f + 6.0f},
                        {settings.partyBarSize.x, 60.0f});
-    panel.partyLabel = &Elements::Label(caption, Location::Spawn::SpawnUnitsPanel::PartyLimitCaption, 42.0f);
+    panel.partyLabel =
+        &Elements::Label(caption, Location::Spawn::SpawnUnitsPanel::PartyLimitCaption, 42.0f, Wrap::Words);
 
-    GameObject& buttons = Elements::Rect("Buttons", root.transform(), Bottom,
+    GameObject& buttons = Elements::Rect("Buttons", root.transform(), Bottom, Bottom,
                                          {0.0f, settings.spawnButtonsInset}, {1040.0f, rowHeight});
     auto& row = buttons.AddComponent<Engine::UI::HorizontalLayoutGroup>();
     row.spacing = settings.spawnButtonSpacing;
@@ -238,40 +234,42 @@ Location::Spawn::SpawnUnitsPanel& BuildSpawnUnitsPanel(Engine::Transform& canvas
     panel.butttonsContainer = &buttons.transform();
 
     // The pointer layer has the geometry of the row, so a button's local position is the pointer's too.
-    GameObject& pointers = Elements::Rect("Pointers", root.transform(), Bottom,
+    GameObject& pointers = Elements::Rect("Pointers", root.transform(), Bottom, Bottom,
                                           {0.0f, settings.spawnButtonsInset}, {1040.0f, rowHeight});
     GameObject& pointer =
-        Elements::Rect("SpawnTooltip", pointers.transform(), Centre, {0.0f, 0.0f}, {0.0f, 0.0f});
-    GameObject& hand = Elements::Rect("Hand", pointer.transform(), Centre, {0.0f, 0.0f}, {120.0f, 120.0f});
-    Elements::RectOf(hand).SetPivot({0.5f, -0.6f});
-    Elements::Image(hand, Art("pointer_hand")).raycastTarget = false;
+        Elements::Rect("SpawnTooltip", pointers.transform(), Centre, Centre, {0.0f, 0.0f}, {0.0f, 0.0f});
+    GameObject& hand =
+        Elements::Rect("Hand", pointer.transform(), Centre, {0.5f, -0.6f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+    Elements::Image(hand, Art("pointer_hand"), Pointer::Passes);
     panel.spawnTooltip = &pointer.transform();
     return panel;
 }
 
 Location::Spawn::PowerMergePanel& BuildPowerMergePanel(Engine::Transform& canvas,
                                                        const ArmyScreenSettings& settings) {
-    GameObject& root = Elements::Rect("PowerMergePanel", canvas, Top,
+    GameObject& root = Elements::Rect("PowerMergePanel", canvas, Top, Top,
                                       {0.0f, -settings.powerLabelInset + 45.0f}, {520.0f, 90.0f});
     auto& panel = root.AddComponent<Location::Spawn::PowerMergePanel>();
     GameObject& label = Elements::Stretched("PowerLabel", root.transform());
-    panel.powerLabel = &Elements::Label(label, "", 64.0f);
+    panel.powerLabel = &Elements::Label(label, "", 64.0f, Wrap::Words);
     return panel;
 }
 
 Location::Limits::WarriorsLimitsPopup& BuildWarriorsLimitsPopup(const ArmyScreenSettings& settings) {
     auto& popupCanvas = Engine::UI::Canvas::Create("WarriorsLimitsCanvas", settings.popupSortingOrder);
     GameObject& root = Elements::Stretched("WarriorsLimitsPopup", popupCanvas.transform());
-    Elements::Image(root, "", Dim); // takes the pointer: nothing under the popup reacts
+    Elements::Image(root, "", Pointer::Takes, Dim); // takes the pointer: nothing under the popup reacts
     auto& popup = root.AddComponent<Location::Limits::WarriorsLimitsPopup>();
     popup.panelPrefab = WarriorLimitsPanelTemplate;
 
-    GameObject& window = Elements::Rect("Window", root.transform(), Centre, {0.0f, 0.0f}, {960.0f, 1270.0f});
-    Elements::Image(window, Art("window"));
-    GameObject& title = Elements::Rect("Title", window.transform(), Top, {0.0f, -40.0f}, {700.0f, 90.0f});
-    Elements::Label(title, "Unit limits", 62.0f, TextAnchor::MiddleCenter, Gold);
+    GameObject& window =
+        Elements::Rect("Window", root.transform(), Centre, Centre, {0.0f, 0.0f}, {960.0f, 1270.0f});
+    Elements::Image(window, Art("window"), Pointer::Takes);
+    GameObject& title =
+        Elements::Rect("Title", window.transform(), Top, Top, {0.0f, -40.0f}, {700.0f, 90.0f});
+    Elements::Label(title, "Unit limits", 62.0f, Wrap::Words, Gold);
     GameObject& panels =
-        Elements::Rect("Panels", window.transform(), Top, {0.0f, -170.0f}, {880.0f, 1060.0f});
+        Elements::Rect("Panels", window.transform(), Top, Top, {0.0f, -170.0f}, {880.0f, 1060.0f});
     auto& column = panels.AddComponent<Engine::UI::VerticalLayoutGroup>();
     column.spacing = 24.0f;
     column.childAlignment = TextAnchor::UpperCenter;
@@ -279,9 +277,9 @@ Location::Limits::WarriorsLimitsPopup& BuildWarriorsLimitsPopup(const ArmyScreen
     column.childForceExpandHeight = false;
     popup.panelsParent = &panels.transform();
 
-    GameObject& close =
-        Elements::Rect("CloseButton", window.transform(), {1.0f, 1.0f}, {-24.0f, -24.0f}, {110.0f, 110.0f});
-    Elements::Image(close, Art("button_close"));
+    GameObject& close = Elements::Rect("CloseButton", window.transform(), TopRight, TopRight,
+                                       {-24.0f, -24.0f}, {110.0f, 110.0f});
+    Elements::Image(close, Art("button_close"), Pointer::Takes);
     auto& closeButton = close.AddComponent<Engine::UI::Button>();
     Engine::Ref<Location::Limits::WarriorsLimitsPopup> target = popup;
     closeButton.onClick.AddListener([target] {
@@ -297,24 +295,23 @@ Location::Limits::WarriorsLimitUpgradeButton&
 BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Location::Limits::WarriorsLimitsPopup& popup,
                                 Location::Spawn::SpawnUnitsPanel& spawnPanel,
                                 const ArmyScreenSettings& settings) {
-    GameObject& root = Elements::Rect("WarriorsLimitButton", canvas, {0.0f, 0.0f},
+    GameObject& root = Elements::Rect("WarriorsLimitButton", canvas, BottomLeft, BottomLeft,
                                       settings.limitsButtonPosition, settings.limitsButtonSize);
-    Elements::Image(root, Art("limits_button"));
+    Elements::Image(root, Art("limits_button"), Pointer::Takes);
     root.AddComponent<Engine::UI::Button>();
     auto& button = root.AddComponent<Location::Limits::WarriorsLimitUpgradeButton>();
     button.popup = popup;
     GameObject& caption = Elements::Stretched("Caption", root.transform(), 10.0f);
-    Elements::Label(caption, "Limits", 44.0f);
+    Elements::Label(caption, "Limits", 44.0f, Wrap::Words);
     GameObject& marker =
-        Elements::Rect("UpgradeMarker", root.transform(), {1.0f, 1.0f}, {14.0f, 14.0f}, {60.0f, 60.0f});
-    Elements::Image(marker, Art("marker")).raycastTarget = false;
+        Elements::Rect("UpgradeMarker", root.transform(), TopRight, TopRight, {14.0f, 14.0f}, {60.0f, 60.0f});
+    Elements::Image(marker, Art("marker"), Pointer::Passes);
     marker.SetActive(false);
     button.upgradeMarker = &marker;
 
-    GameObject& pointer =
-        Elements::Rect("UpgradeTooltip", root.transform(), Centre, {0.0f, 0.0f}, {120.0f, 120.0f});
-    Elements::RectOf(pointer).SetPivot({0.5f, -0.5f});
-    Elements::Image(pointer, Art("pointer_hand")).raycastTarget = false;
+    GameObject& pointer = Elements::Rect("UpgradeTooltip", root.transform(), Centre, {0.5f, -0.5f},
+                                         {0.0f, 0.0f}, {120.0f, 120.0f});
+    Elements::Image(pointer, Art("pointer_hand"), Pointer::Passes);
     spawnPanel.upgradeTooltip = &pointer.transform();
     return button;
 }

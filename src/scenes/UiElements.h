@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <string>
+
+namespace Engine {
+class GameObject;
+class Transform;
+} // namespace Engine
+namespace Engine::UI {
+class Image;
+class RectTransform;
+class Text;
+} // namespace Engine::UI
+
+namespace Game::Scenes {
+
+/// Small makers of the interface objects that the scene builders put under their canvases, in canvas units.
+class UiElements {
+public:
+    /// Whether a picture takes the pointer: buttons and the shades that keep taps off what lies under them
+    /// do, pictures that only show something let taps through.
+    enum class Pointer { Passes, Takes };
+    /// Whether a label also breaks its lines between words that would pass its width.
+    enum class Wrap { None, Words };
+
+    /// A rectangle of `size` whose `pivot` (a fraction of its own size) sits at `anchor` of the parent,
+    /// moved by `position`.
+    static Engine::GameObject& Rect(const std::string& name, Engine::Transform& parent,
+                                    Engine::Vector2 anchor, Engine::Vector2 pivot, Engine::Vector2 position,
+                                    Engine::Vector2 size);
+    /// A rectangle covering its parent, `inset` units in from every edge.
+    static Engine::GameObject& Stretched(const std::string& name, Engine::Transform& parent,
+                                         float inset = 0.0f);
+    /// Makes the rectangle of `object` cover its parent, `inset` units in from every edge.
+    static Engine::UI::RectTransform& Stretch(Engine::GameObject& object, float inset = 0.0f);
+    static Engine::UI::Image& Image(Engine::GameObject& object, const std::string& sprite, Pointer pointer,
+                                    Engine::Color color = Engine::Color::White());
+    /// A nine-sliced picture whose corners keep `border` canvas units; the sprite is cut at `cut` of its
+    /// size.
+    static Engine::UI::Image& SlicedImage(Engine::GameObject& object, const std::string& sprite, float border,
+                                          float cut, Pointer pointer,
+                                          Engine::Color color = Engine::Color::White());
+    /// The "Fill" of a bar: a picture `inset` units in from the bar's edges that shows `fillAmount` of
+    /// itself from the left.
+    static Engine::UI::Image& BarFill(Engine::GameObject& bar, const std::string& sprite, float inset,
+                                      float fillAmount);
+    static Engine::UI::Text& Label(Engine::GameObject& object, const std::string& text, float fontSize,
+                                   Wrap wrap, Engine::Color color = Engine::Color::White(),
+                                   Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter);
+    static Engine::UI::RectTransform& RectOf(Engine::GameObject& object);
+};
+
+} // namespace Game::Scenes
