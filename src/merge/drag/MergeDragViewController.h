@@ -6,16 +6,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/input/PointerHandlers.h"
+#include "merge/drag/CellsTileDragController.h"
+#include "merge/drag/IMergeDragView.h"
+#include "merge/drag/MergeUnitDragController.h"
 
-#include <map>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
-
-namespace Game::Balance {
-class BalanceContainer;
-}
 
 namespace Engine {
 class QuadRenderer;
@@ -31,9 +26,6 @@ class CameraMoveController;
 
 namespace Game::Merge {
 class IMergeCellsController;
-class IMergeShopTileStorageController;
-class IUnlockCellsController;
-class MergeGridUnitsController;
 class MergeHighlightViewController;
 
 class MergeCell;
@@ -42,19 +34,19 @@ class MergeCell;
 /// collider covers the board and the shop; the tile storage area's collider lies below it in the
 /// hierarchy, so presses there reach it too.
 ///
-/// A unit pressed on a cell or a shop place is held: it follows the pointer over an outline of its
-/// footprint and, when released, moves to the cells under the pointer, merges with an equal unit there or
-/// returns where it came from. Leaving the board's collider returns it at once. The tile pressed in the
-/// storage area follows the pointer and, released wholly over the board, opens the cells under it.
+/// It tracks the pointer and hands each gesture to the drag that owns it: a press in the storage area
+/// picks the waiting tile up (CellsTileDragController), a press on a cell or a shop place picks its unit
+/// up (MergeUnitDragController). Leaving the board's collider returns a held unit or tile at once.
 class MergeDragViewController : public Engine::Component,
                                 public Engine::IPointerDownHandler,
                                 public Engine::IDragHandler,
-                                public Engine::IPointerUpHandler {
+                                public Engine::IPointerUpHandler,
+                                public IMergeDragView {
 public:
     using BattleEntity = Battle::BattleEntity;
 
     /// Name of the outline's container object.
-    static constexpr const char* UnitShapeContainerName = "UnitShapeContainer";
+    static constexpr const char* UnitShapeContainerName = MergeUnitDragController::UnitShapeContainerName;
 
     // Designer values.
     /// Added to the pointer's hit point to place a held unit or tile.
@@ -71,67 +63,40 @@ public:
     void OnDrag(const Engine::PointerEventData& eventData) override;
     void OnPointerUp(const Engine::PointerEventData& eventData) override;
 
-    BattleEntity* DraggedUnit() const { return draggedUnit.Get(); }
-    MergeCell* UnitRootCell() const { return unitRootCell; }
-    bool IsCellsTileHeld() const { return static_cast<bool>(cellsTileView); }
-    Engine::Vector3 PointerPosition() const { return pointerPosition; }
+    BattleEntity* DraggedUnit() const { return unitDrag.DraggedUnit(); }
+    MergeCell* UnitRootCell() const { return unitDrag.UnitRootCell(); }
+    bool IsCellsTileHeld() const { return tileDrag.IsHeld(); }
+    Engine::Vector3 PointerPosition() const override { return pointerPosition; }
     /// The outline's container while a unit is held, else nullptr.
-    Engine::GameObject* UnitShape() const { return unitShape.Get(); }
+    Engine::GameObject* UnitShape() const { return unitDrag.UnitShape(); }
     /// The outline cell for a footprint offset, or nullptr.
-    Engine::QuadRenderer* UnitShapeCell(Balance::CellOffset offset) const;
+    Engine::QuadRenderer* UnitShapeCell(Balance::CellOffset offset) const {
+        return unitDrag.UnitShapeCell(offset);
+    }
 
 protected:
     void Awake() override;
 
 private:
-    using Offsets = std::vector<Balance::CellOffset>;
-
     bool TryUpdateMousePosition(const Engine::PointerEventData& eventData, bool force);
     /// The cell under the event's hit point; nullptr when the pointer hits nothing.
     MergeCell* CellUnderPointer(const Engine::PointerEventData& eventData) const;
 
-    std::optional<Offsets> HeldUnitFootprint() const;
-    /// A single cell at a shop place, else the held unit's footprint; none without a held footprint.
-    std::optional<Offsets> PlacementOffsets(const MergeCell& rootCell) const;
-    bool AllCellsInShapeIsPlaceable(const MergeCell& rootCell) const;
-    static bool IsHiddenShopPlace(const MergeCell& cell);
-    void TrySetUnitToCell(MergeCell* cell);
-    void MergeUnitOrReturnUnitToCell(MergeCell* cell);
-    void PlaceDraggedUnitAtPointer();
+    Engine::Vector3 HeldItemPosition() const override { return pointerPosition + draggingOffset; }
+    MergeHighlightViewController* Highlight() override;
+    void DisableMoveHighlights() override;
+    void LockCamera() override;
+    void UnlockCamera() override;
+    Engine::Transform& OutlineParent() override { return transform(); }
+    const std::string& OutlineCellTemplate() const override { return mergeUnitShape; }
 
-    void CreateUnitShape();
-    void DestroyUnitShape();
-    Engine::Vector3 UnitShapeOffset(const BattleEntity& unit) const;
-    void TryUpdateCellHighlights(Engine::Vector3 hitPoint);
-
-    bool TryUnlockCells();
-    std::vector<MergeCell*> GetCellsForTilePosition(Engine::Vector3 position) const;
-    void TryUpdateCellHighlightsForCellsTile(Engine::Vector3 hitPoint);
-    void ReturnCellsTile();
-    void SetStorageColliderEnabled(bool enabled);
-
-    MergeHighlightViewController* Highlight();
-    void DisableMoveHighlights();
-    void LockCamera();
-    void UnlockCamera();
-
-    const Balance::BalanceContainer* balance = nullptr;
-    IMergeShopTileStorageController* storage = nullptr;
-    MergeGridUnitsController* units = nullptr;
     IMergeCellsController* cells = nullptr;
-    IUnlockCellsController* unlockCells = nullptr;
     Camera::CameraMoveController* cameraMove = nullptr;
     Engine::Ref<MergeHighlightViewController> highlight;
-
-    Engine::Ref<BattleEntity> draggedUnit;
-    /// Set on pick-up and cleared only by a merge; harmless afterwards, since nothing is held then.
-    MergeCell* unitRootCell = nullptr;
-    Engine::Ref<Engine::Transform> cellsTileView;
     Engine::Vector3 pointerPosition = Engine::Vector3::Zero();
-    /// The held unit's offset from its root cell's centre to the middle of its footprint.
-    Engine::Vector3 draggedUnitOffset = Engine::Vector3::Zero();
-    Engine::Ref<Engine::GameObject> unitShape;
-    std::map<std::pair<int, int>, Engine::Ref<Engine::QuadRenderer>> unitShapeCells;
+
+    MergeUnitDragController unitDrag{*this, OnMergedEvent};
+    CellsTileDragController tileDrag{*this};
 };
 
 } // namespace Game::Merge
