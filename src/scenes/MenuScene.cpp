@@ -11,16 +11,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/ProjectRoot.h"
-#include "scenes/UiElements.h"
+#include "ui/Widgets/UiElements.h"
 
 #include <string>
 
 namespace Game::Scenes {
 namespace {
 
-using Elements = UiElements;
-using Pointer = UiElements::Pointer;
-using Wrap = UiElements::Wrap;
+using Elements = UI::UiElements;
+using Pointer = Elements::Pointer;
+using Wrap = Elements::Wrap;
 using Engine::Vector2;
 
 constexpr Vector2 Centre{0.5f, 0.5f};

@@ -18,16 +18,16 @@
 #include "location/battlescreen/StartBattleButton.h"
 #include "location/battlescreen/WavePanel.h"
 #include "location/battlescreen/WavesProgressPanel.h"
-#include "scenes/UiElements.h"
 #include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/UiElements.h"
 
 namespace Game::Scenes {
 
 using namespace Battle;
 using namespace Location::BattleScreen;
-using Elements = UiElements;
-using Pointer = UiElements::Pointer;
-using Wrap = UiElements::Wrap;
+using Elements = UI::UiElements;
+using Pointer = Elements::Pointer;
+using Wrap = Elements::Wrap;
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "location/battlescreen/EntityInfoBar.h"
 #include "location/battlescreen/HitPointsChangeIndicator.h"
-#include "scenes/UiElements.h"
+#include "ui/Widgets/UiElements.h"
 #include "ui/Widgets/WorldAnchor.h"
 #include "ui/Widgets/WorldAnchorScaleEffect.h"
 
@@ -14,9 +14,9 @@ namespace Game::Scenes {
 
 using Location::BattleScreen::EntityInfoBar;
 using Location::BattleScreen::HitPointsChangeIndicator;
-using Elements = UiElements;
-using Pointer = UiElements::Pointer;
-using Wrap = UiElements::Wrap;
+using Elements = UI::UiElements;
+using Pointer = Elements::Pointer;
+using Wrap = Elements::Wrap;
 using Engine::Color;
 using Engine::Vector2;
 

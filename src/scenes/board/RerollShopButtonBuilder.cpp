@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "merge/shop/RerollMergeShopButton.h"
-#include "scenes/UiElements.h"
 #include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/UiElements.h"
 
 #include <string>
 
@@ -15,9 +15,9 @@ namespace Game::Scenes {
 
 namespace {
 
-using Elements = UiElements;
-using Pointer = UiElements::Pointer;
-using Wrap = UiElements::Wrap;
+using Elements = UI::UiElements;
+using Pointer = Elements::Pointer;
+using Wrap = Elements::Wrap;
 
 /// A label covering the part of `parent` between `anchorMin` and `anchorMax`.
 Engine::UI::Text& AddLabel(Engine::GameObject& parent, const std::string& name, const std::string& text,

@@ -19,9 +19,9 @@
 #include "location/spawn/PowerMergePanel.h"
 #include "location/spawn/SpawnUnitButton.h"
 #include "location/spawn/SpawnUnitsPanel.h"
-#include "scenes/UiElements.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/TooltipView.h"
+#include "ui/Widgets/UiElements.h"
 
 #include <memory>
 #include <string>
@@ -30,9 +30,9 @@ namespace Game::Scenes {
 
 namespace {
 
-using Elements = UiElements;
-using Pointer = UiElements::Pointer;
-using Wrap = UiElements::Wrap;
+using Elements = UI::UiElements;
+using Pointer = Elements::Pointer;
+using Wrap = Elements::Wrap;
 using Engine::GameObject;
 using Engine::Vector2;
 using Engine::UI::TextAnchor;

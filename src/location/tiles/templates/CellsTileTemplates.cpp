@@ -16,6 +16,7 @@
 #include "ui/Modals/CanvasModal.h"
 #include "ui/Modals/ModalTweenAnimation.h"
 #include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/UiElements.h"
 
 #include <cctype>
 
@@ -36,46 +37,22 @@ constexpr const char* CardSprite = "ui/tiles/card";
 constexpr const char* ButtonSprite = "ui/tiles/button";
 constexpr const char* CellSprite = "ui/tiles/cell";
 
+using Elements = UI::UiElements;
+
 /// A child rectangle anchored at one point of its parent, its pivot in the middle.
 GameObject& MakeRect(const std::string& name, Engine::Transform& parent, Vector2 anchor, Vector2 position,
                      Vector2 size) {
-    GameObject& object = RectTransform::CreateObject(name, &parent);
-    auto* rect = object.GetComponent<RectTransform>();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
-}
-
-/// A child rectangle that covers its parent.
-GameObject& MakeStretched(const std::string& name, Engine::Transform& parent) {
-    GameObject& object = RectTransform::CreateObject(name, &parent);
-    auto* rect = object.GetComponent<RectTransform>();
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return object;
+    return Elements::Rect(name, parent, anchor, {0.5f, 0.5f}, position, size);
 }
 
 /// A picture with rounded corners that keep their size however the rectangle is stretched.
 Image& AddRounded(GameObject& object, const char* sprite, Engine::Color color, float corner) {
-    auto& image = object.AddComponent<Image>();
-    image.sprite = sprite;
-    image.color = color;
-    image.type = Image::Type::Sliced;
-    image.spriteBorder = {0.25f, 0.25f, 0.25f, 0.25f};
-    image.border = {corner, corner, corner, corner};
-    return image;
+    return Elements::SlicedImage(object, sprite, corner, 0.25f, Elements::Pointer::Takes, color);
 }
 
 Text& AddLabel(GameObject& object, float fontSize, Engine::Color color, bool wrapping) {
-    auto& text = object.AddComponent<Text>();
-    text.fontSize = fontSize;
-    text.color = color;
-    text.alignment = TextAnchor::MiddleCenter;
-    text.wrapping = wrapping;
-    return text;
+    return Elements::Label(object, {}, fontSize, wrapping ? Elements::Wrap::Words : Elements::Wrap::None,
+                           color);
 }
 
 void BuildCell(GameObject& root, const CellsTileTemplates::Looks& looks) {
@@ -86,7 +63,7 @@ void BuildCell(GameObject& root, const CellsTileTemplates::Looks& looks) {
     bg.color = looks.cell;
     bg.raycastTarget = false;
     cell.bg = bg;
-    GameObject& buff = MakeStretched("Buff", root.transform());
+    GameObject& buff = Elements::Stretched("Buff", root.transform());
     buff.GetComponent<RectTransform>()->SetSizeDelta({-looks.cellSize * 0.25f, -looks.cellSize * 0.25f});
     auto& picture = buff.AddComponent<Image>();
     picture.raycastTarget = false;
@@ -97,7 +74,7 @@ void BuildButton(GameObject& object, const CellsTileTemplates::Looks& looks, Til
     Image& image = AddRounded(object, ButtonSprite, looks.button, 40.0f);
     auto& button = object.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
-    GameObject& header = MakeStretched("Label", object.transform());
+    GameObject& header = Elements::Stretched("Label", object.transform());
     Text& label = AddLabel(header, looks.buttonFontSize, looks.buttonText, false);
     label.text = looks.chooseLabel;
     auto& view = object.AddComponent<UI::ButtonView>();
@@ -125,7 +102,7 @@ void BuildCard(GameObject& root, const CellsTileTemplates::Looks& looks) {
     // The square the tile is drawn in; the tile is scaled in on its own child.
     GameObject& area = MakeRect("CellsArea", root.transform(), {0.5f, 1.0f}, {0.0f, -290.0f}, {inner, inner});
     AddRounded(area, CardSprite, looks.cellsArea, 28.0f).raycastTarget = false;
-    GameObject& panel = MakeStretched("CellsPanel", area.transform());
+    GameObject& panel = Elements::Stretched("CellsPanel", area.transform());
     card.cellsPanel = panel.transform();
     GameObject& cells =
         MakeRect("CellsContainer", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -148,7 +125,7 @@ void BuildModal(GameObject& root, const CellsTileTemplates::Looks& looks) {
     modal.isReusable = false;
 
     // Takes every tap outside the panel: the window closes only through a choice.
-    MakeStretched("Dim", root.transform()).AddComponent<Image>().color = looks.dim;
+    Elements::Stretched("Dim", root.transform()).AddComponent<Image>().color = looks.dim;
 
     GameObject& panel = MakeRect("Panel", root.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, looks.panelSize);
     AddRounded(panel, PanelSprite, looks.panel, 56.0f);

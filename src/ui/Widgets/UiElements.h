@@ -16,9 +16,9 @@ class RectTransform;
 class Text;
 } // namespace Engine::UI
 
-namespace Game::Scenes {
+namespace Game::UI {
 
-/// Small makers of the interface objects that the scene builders put under their canvases, in canvas units.
+/// Small makers of interface objects for the scene builders and templates, in canvas units.
 class UiElements {
 public:
     /// Whether a picture takes the pointer: buttons and the shades that keep taps off what lies under them
@@ -54,4 +54,4 @@ public:
     static Engine::UI::RectTransform& RectOf(Engine::GameObject& object);
 };
 
-} // namespace Game::Scenes
+} // namespace Game::UI

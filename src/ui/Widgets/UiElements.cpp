@@ -1,11 +1,11 @@
-#include "scenes/UiElements.h"
+#include "ui/Widgets/UiElements.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace Game::Scenes {
+namespace Game::UI {
 
 Engine::UI::RectTransform& UiElements::RectOf(Engine::GameObject& object) {
     return *object.GetComponent<Engine::UI::RectTransform>();
@@ -78,4 +78,4 @@ Engine::UI::Text& UiElements::Label(Engine::GameObject& object, const std::strin
     return label;
 }
 
-} // namespace Game::Scenes
+} // namespace Game::UI
