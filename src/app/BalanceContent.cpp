@@ -13,6 +13,7 @@
 #include "economy/Upgrades.h"
 #include "engine/platform/ContentPath.h"
 #include "engine/platform/Files.h"
+#include "localization/LocalizationContent.h"
 #include "logging/Log.h"
 #include "merge/LocationStartLayoutInfo.h"
 #include "merge/ShapeInfo.h"
@@ -84,6 +85,9 @@ std::shared_ptr<Balance::BalanceContainer> BalanceContent::Load(const std::files
 
     std::map<std::string, std::shared_ptr<DataAsset>> built;
     for (const Balance::TableSetting& setting : settings) {
+        if (setting.table == Localization::LocalizationContent::TableType) {
+            continue; // the translation tables are read by the localization library
+        }
         if (built.contains(setting.table)) {
             problems.push_back(
                 {SettingsFile, 0, setting.table, "the table is set up twice; the first entry is used"});

@@ -1,6 +1,7 @@
 #include "balance/TableSettings.h"
 
 #include "balance/EnumNames.h"
+#include "balance/SimpleTSVRemoteData.h"
 #include "engine/platform/Files.h"
 
 #include <algorithm>
@@ -28,6 +29,9 @@ std::string TextMember(const nlohmann::json& entry, const char* key) {
 
 void TableSetting::ApplyTo(RemoteData& data) const {
     data.dataUrl = dataUrl;
+    if (auto* withDebugAddress = dynamic_cast<SimpleTSVRemoteData*>(&data)) {
+        withDebugAddress->debugDataUrl = debugDataUrl;
+    }
     data.timeout = timeout;
     data.fetchBehaviour = fetchBehaviour;
 }
@@ -59,6 +63,7 @@ std::vector<TableSetting> ReadTableSettings(const std::filesystem::path& file, c
         setting.table = TextMember(entry, "table");
         setting.file = TextMember(entry, "file");
         setting.dataUrl = TextMember(entry, "dataUrl");
+        setting.debugDataUrl = TextMember(entry, "debugDataUrl");
         if (setting.table.empty() || setting.file.empty()) {
             problems.push_back({displayName, 0, where, "needs a \"table\" and a \"file\""});
             continue;

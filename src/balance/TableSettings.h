@@ -14,16 +14,18 @@ struct TableSetting {
     std::string table; ///< the table type's name, "BattleEntitiesInfo"
     std::string file;  ///< relative to the content folder, "balance/entities.tsv"
     std::string dataUrl;
+    std::string debugDataUrl; ///< Fetched instead of dataUrl in development builds (tables that have one).
     int timeout = RemoteData::DefaultTimeout;
     RemoteData::FetchBehaviour fetchBehaviour = RemoteData::FetchBehaviour::Manual;
 
-    /// Copies address, timeout and fetch behaviour onto the asset.
+    /// Copies the addresses, timeout and fetch behaviour onto the asset.
     void ApplyTo(RemoteData& data) const;
 };
 
 /// Reads the table settings file (content/settings/tables.json): {"tables": [{"table", "file", "dataUrl",
-/// "timeout", "fetchBehaviour"}, ...]}. Entries that cannot be used are reported and left out; a timeout
-/// outside 1 to 60 is reported and clamped; an unknown fetch behaviour is reported and read as Manual.
+/// "debugDataUrl", "timeout", "fetchBehaviour"}, ...]}. Entries that cannot be used are reported and left
+/// out; a timeout outside 1 to 60 is reported and clamped; an unknown fetch behaviour is reported and read as
+/// Manual.
 std::vector<TableSetting> ReadTableSettings(const std::filesystem::path& file, const std::string& displayName,
                                             ContentProblems& problems);
 

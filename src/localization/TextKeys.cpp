@@ -1,0 +1,29 @@
+#include "localization/TextKeys.h"
+
+namespace Game::Localization::TextKeys {
+
+std::string_view Find(std::span<const NamedKey> keys, std::string_view name) {
+    for (const NamedKey& entry : keys) {
+        if (entry.name == name) {
+            return entry.key;
+        }
+    }
+    return {};
+}
+
+const std::vector<std::string_view>& All() {
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> all{
+            LanguageName,      Level,           Health,         Armor,
+            AttackRate,        AbilityCooldown, Attack,         TilesChooseTitle,
+            TilesChooseButton, LimitsMax,       LimitsMaxLevel,
+        };
+        for (const NamedKey& entry : BuffNames) {
+            all.push_back(entry.key);
+        }
+        return all;
+    }();
+    return keys;
+}
+
+} // namespace Game::Localization::TextKeys

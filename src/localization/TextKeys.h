@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Game::Localization {
+
+/// Every key the code asks the translation tables for. Code names keys only through these constants
+/// (never as literals at the call), so the content check knows each of them and reports a key that a
+/// table lacks. A key is written in full, once, in this file; All() lists every one.
+///
+/// Names: lower case, the screen or area first, words joined by '_' ("tiles.choose_title"); the keys the
+/// menu's tables name ("level", "health") stay as they are.
+namespace TextKeys {
+
+// ---- languages ---------------------------------------------------------------------------------------
+/// The name of each language in that language ("English", "Русский").
+inline constexpr std::string_view LanguageName = "language.name";
+
+// ---- menu: the player level and the stat names of the global upgrades ---------------------------------
+/// "Level {0}".
+inline constexpr std::string_view Level = "level";
+inline constexpr std::string_view Health = "health";
+inline constexpr std::string_view Armor = "armor";
+inline constexpr std::string_view AttackRate = "attackrate";
+inline constexpr std::string_view AbilityCooldown = "abilitycooldown";
+inline constexpr std::string_view Attack = "attack";
+
+// ---- tile choice --------------------------------------------------------------------------------------
+inline constexpr std::string_view TilesChooseTitle = "tiles.choose_title";
+inline constexpr std::string_view TilesChooseButton = "tiles.choose_button";
+
+/// A key of one member of an enumeration, by the member's text form.
+struct NamedKey {
+    std::string_view name;
+    std::string_view key;
+};
+
+/// The card title of each buff kind (by its table name); "None" is a plain tile.
+inline constexpr std::array<NamedKey, 16> BuffNames{{
+    {"None", "buff.none.name"},
+    {"Attack", "buff.attack.name"},
+    {"HitPoints", "buff.hit_points.name"},
+    {"DoubleAttack", "buff.double_attack.name"},
+    {"Vampirism", "buff.vampirism.name"},
+    {"Armor", "buff.armor.name"},
+    {"Dodge", "buff.dodge.name"},
+    {"AttackSpeed", "buff.attack_speed.name"},
+    {"CastSpeed", "buff.cast_speed.name"},
+    {"Shield", "buff.shield.name"},
+    {"RicochetOrSplash", "buff.ricochet_or_splash.name"},
+    {"Crit", "buff.crit.name"},
+    {"Berserk", "buff.berserk.name"},
+    {"Splash", "buff.splash.name"},
+    {"ChainLightning", "buff.chain_lightning.name"},
+    {"Giant", "buff.giant.name"},
+}};
+
+// ---- unit limits --------------------------------------------------------------------------------------
+/// The label of a limit at its top level.
+inline constexpr std::string_view LimitsMax = "limits.max";
+/// The hint when the top level is reached.
+inline constexpr std::string_view LimitsMaxLevel = "limits.max_level";
+
+/// The key of `name` in `keys`; empty when it has none.
+std::string_view Find(std::span<const NamedKey> keys, std::string_view name);
+
+/// Every key above, each once.
+const std::vector<std::string_view>& All();
+
+} // namespace TextKeys
+
+} // namespace Game::Localization
