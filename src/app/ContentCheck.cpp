@@ -2,6 +2,8 @@
 
 #include "app/BalanceContent.h"
 #include "app/LocationsInfo.h"
+#include "app/RawTable.h"
+#include "app/TranslationContentCheck.h"
 #include "balance/BattleEntitiesInfo.h"
 #include "balance/BattleUnitsSpawnCountInfo.h"
 #include "balance/BattleWavesInfo.h"
@@ -26,43 +28,6 @@ namespace Game::App {
 using namespace Balance;
 
 namespace {
-
-/// A shipped table file as cells, for pointing at the row and column of a reference.
-class RawTable {
-public:
-    RawTable(const std::filesystem::path& path, std::string file) : file(std::move(file)) {
-        std::string error;
-        if (const auto text = Engine::Files::ReadAllText(path, error)) {
-            rows = SplitTextTable(*text, '\t');
-        }
-        if (!rows.empty()) {
-            for (std::size_t i = 0; i < rows[0].size(); ++i) {
-                headers.emplace(TextCase::ToLowerInvariant(NumberSyntax::TrimWhite(rows[0][i])), i);
-            }
-        }
-    }
-
-    const std::string file;
-    TextTable rows;
-
-    std::string Cell(std::size_t row, std::string_view title) const {
-        const auto found = headers.find(TextCase::ToLowerInvariant(title));
-        if (found == headers.end() || found->second >= rows[row].size()) {
-            return {};
-        }
-        return rows[row][found->second];
-    }
-    std::optional<int> IntCell(std::size_t row, std::string_view title) const {
-        int value = 0;
-        if (NumberSyntax::TryParseAny(Cell(row, title), value)) {
-            return value;
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::map<std::string, std::size_t> headers;
-};
 
 class Checker {
 public:
@@ -368,6 +333,7 @@ ContentProblems ContentCheck::Run(const std::filesystem::path& contentRoot) {
     ContentProblems problems;
     const auto balance = BalanceContent::Load(contentRoot, problems);
     Checker(contentRoot, *balance, problems).Run();
+    TranslationContentCheck::Run(contentRoot, problems);
     return problems;
 }
 

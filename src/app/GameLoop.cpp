@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "localization/Localizator.h"
 
 #include <algorithm>
 #include <atomic>
@@ -138,6 +139,9 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
     Engine::Runtime runtime;
     if (options.seed) {
         Engine::Random::InitState(*options.seed);
+    }
+    if (options.language) {
+        Localization::Localizator::SetRunLanguage(*options.language);
     }
     std::string deviceError;
     const auto devices = EngineDevices::Open(runtime, DeviceOptions(options), deviceError);

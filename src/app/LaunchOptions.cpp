@@ -99,6 +99,16 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "option '--autoplay-shots' requires a folder"};
             }
             options.autoplayShots = *value;
+        } else if (name == "--language") {
+            const auto value = takeValue();
+            if (!value) {
+                return {std::nullopt, "option '--language' requires a language (en or ru)"};
+            }
+            const auto language = Localization::ParseLanguageOption(*value);
+            if (!language) {
+                return {std::nullopt, fmt::format("invalid language '{0}' (en or ru)", *value)};
+            }
+            options.language = language;
         } else if (name.rfind("-", 0) == 0) {
             return {std::nullopt, fmt::format("unrecognized option '{0}'", args[i])};
         } else {
@@ -121,6 +131,8 @@ Tilewarden: a merge board with automatic battles.
   --data-dir DIR    keep saves and settings in DIR instead of the data folder
   --screenshot FILE draw the last frame offscreen (no display needed) and
                     write it to FILE as PNG; without --frames, after 1 frame
+  --language en|ru  show the game in English or Russian for this run (the
+                    language chosen in the settings stays as it is)
   --check-content   check every shipped content file, print each problem with
                     its file, row and column; exit 0 only when there is none
   --autoplay        let the player bot play through the pointer, printing one

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localization/Language.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@ struct LaunchOptions {
     std::optional<int> locations;          ///< With --autoplay: quit once this many locations are played.
     /// With --autoplay: also write a picture (offscreen) at each of the bot's moments, into this folder.
     std::optional<std::string> autoplayShots;
+    /// The language of this run; the player's stored choice is left as it is.
+    std::optional<Localization::Language> language;
 };
 
 /// The result of parsing: either options or a message for the user (exit code 2).

@@ -129,7 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownBuffInGroup", "balance/buff_groups.tsv", "Attack\t3", "Atack\t3", 2, "2"},
         BrokenCase{"EvenShapeRow", "balance/shapes.tsv", "tile_1\t0\t0", "tile_1\t0\t0\t1", 4, ""},
         BrokenCase{"KindWithoutSpawnCounts", "balance/units_on_locations.tsv", "1\tSpider", "1\tAssassin", 2,
-                   "Collection"}),
+                   "Collection"},
+        // The translation table: row 2 is "language.name", 3 "level", 4 "health", 9 "tiles.choose_title".
+        BrokenCase{"KeyOfTheCodeWithoutRow", "localization/general.tsv", "tiles.choose_title\t",
+                   "tiles.choose_titel\t", 0, ""},
+        BrokenCase{"EmptyRussianText", "localization/general.tsv", "\tВыберите плитку", "\t", 9, "Russian"},
+        BrokenCase{"PlaceholdersDifferBetweenLanguages", "localization/general.tsv", "Уровень {0}", "Уровень",
+                   3, "Russian"},
+        BrokenCase{"KeyListedTwice", "localization/general.tsv", "health\tHealth", "level\tHealth", 4, "Key"},
+        BrokenCase{"ContentKeyWithoutRow", "balance/buffs.tsv", "buff.attack.desc", "buff.atack.desc", 2,
+                   "Desc"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST(ContentCheckTest, MissingFileIsReportedAndTheOtherTablesStillLoad) {

@@ -31,6 +31,14 @@ TEST(LaunchOptions, NoArgumentsMeansAWindowWithoutLimits) {
     EXPECT_TRUE(ParseLaunchOptions({"--check-content"}).options->checkContent);
 }
 
+TEST(LaunchOptions, LanguageOfTheRunByShortFormOrName) {
+    using Game::Localization::Language;
+    EXPECT_EQ(ParseLaunchOptions({"--language", "ru"}).options->language, Language::Russian);
+    EXPECT_EQ(ParseLaunchOptions({"--language=EN"}).options->language, Language::English);
+    EXPECT_EQ(ParseLaunchOptions({"--language", "russian"}).options->language, Language::Russian);
+    EXPECT_FALSE(ParseLaunchOptions({}).options->language);
+}
+
 TEST(LaunchOptions, RefusesBadInputWithAMessage) {
     struct Case {
         std::vector<std::string> args;
@@ -47,6 +55,9 @@ TEST(LaunchOptions, RefusesBadInputWithAMessage) {
         {{"--fly"}, "unrecognized option '--fly'"},
         {{"--headless=yes"}, "unrecognized option '--headless=yes'"},
         {{"level1"}, "unexpected argument 'level1'"},
+        {{"--language"}, "option '--language' requires a language (en or ru)"},
+        {{"--language", "klingon"}, "invalid language 'klingon' (en or ru)"},
+        {{"--language=30"}, "invalid language '30' (en or ru)"},
     };
     for (const auto& c : cases) {
         const auto result = ParseLaunchOptions(c.args);

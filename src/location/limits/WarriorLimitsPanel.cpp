@@ -10,6 +10,8 @@
 #include "engine/di/Container.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 #include "ui/Widgets/ButtonView.h"
@@ -95,7 +97,7 @@ void WarriorLimitsPanel::Refresh() {
     UI::ButtonView* view = upgradeButtonView.Get();
     if (isMaxLevel()) {
         if (view != nullptr) {
-            view->SetPriceLabel(MaxLabel);
+            view->SetPriceLabel(Localization::Localizator::Get(Localization::TextKeys::LimitsMax));
             view->SetButtonInteractableColor(false, false, false);
         }
         return;
@@ -125,7 +127,7 @@ bool WarriorLimitsPanel::HasEnoughResources() const {
 
 void WarriorLimitsPanel::OnUpgradeClick() {
     if (isMaxLevel()) {
-        ShowTooltip(MaxLevelText);
+        ShowTooltip(Localization::Localizator::Get(Localization::TextKeys::LimitsMaxLevel));
         return;
     }
     if (!HasEnoughResources()) {

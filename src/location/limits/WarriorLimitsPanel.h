@@ -39,9 +39,6 @@ class WarriorLimitsPanel : public Engine::Component {
 public:
     using Price = std::vector<Balance::KeyValueItem>;
 
-    static constexpr const char* MaxLabel = "Max";
-    static constexpr const char* MaxLevelText = "it is maximum level";
-
     // Designer values.
     Engine::Ref<Engine::UI::Image> unitIcon;
     Engine::Ref<Engine::GameObject> lockedPanel;

@@ -5,6 +5,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/LocalizeText.h"
+#include "localization/TextKeys.h"
 #include "location/tiles/CellsTileCell.h"
 #include "logging/Log.h"
 #include "merge/IChoosingCellsController.h"
@@ -35,31 +37,63 @@ void Tiles::CellsTileCard::Init(const Balance::TileShape& tile, EntityBuffType b
         button->SetButtonClickAction(Engine::Action(this, &Tiles::CellsTileCard::OnChooseClick));
     }
     if (Engine::UI::Text* label = nameLabel.Get()) {
-        label->text = BuffName(buffType);
-        FitToWidth(*label);
+        Localization::LocalizeText& localized = Localized(*label, BuffNameKey(buffType));
+        if (localizedName == nullptr) {
+            localizedName = &localized;
+            localized.OnLocalized.AddListener(this, &Tiles::CellsTileCard::FitNameToWidth);
+        }
+        FitNameToWidth();
     }
     if (Engine::UI::Text* label = descLabel.Get()) {
-        label->text = desc;
+        Localized(*label, desc);
     }
 }
 
-void Tiles::CellsTileCard::FitToWidth(Engine::UI::Text& label) {
-    const Engine::UI::RectTransform* rect = label.rectTransform();
+Localization::LocalizeText& Tiles::CellsTileCard::Localized(Engine::UI::Text& label, std::string_view key) {
+    auto* localized = label.GetComponent<Localization::LocalizeText>();
+    if (localized == nullptr) {
+        localized = &label.gameObject().AddComponent<Localization::LocalizeText>();
+    }
+    // No text (a plain tile has no description) stays empty rather than showing the placeholder text.
+    localized->SetEnabled(!key.empty());
+    if (key.empty()) {
+        label.text.clear();
+        return *localized;
+    }
+    localized->SetID(std::string(key));
+    return *localized;
+}
+
+void Tiles::CellsTileCard::FitNameToWidth() {
+    Engine::UI::Text* label = nameLabel.Get();
+    if (label == nullptr) {
+        return;
+    }
+    if (!nameFontSize) {
+        nameFontSize = label->fontSize;
+    }
+    label->fontSize = *nameFontSize;
+    const Engine::UI::RectTransform* rect = label->rectTransform();
     const float width = rect == nullptr ? 0.0f : rect->rect().width;
-    const float needed = label.preferredWidth();
+    const float needed = label->preferredWidth();
     if (width > 0.0f && needed > width) {
-        label.fontSize *= width / needed;
+        label->fontSize *= width / needed;
     }
 }
 
 void Tiles::CellsTileCard::OnDestroy() {
+    if (localizedName != nullptr && nameLabel.Get() != nullptr) {
+        localizedName->OnLocalized.RemoveListener(this, &Tiles::CellsTileCard::FitNameToWidth);
+    }
     if (Engine::Transform* panel = cellsPanel.Get()) {
         Engine::DOKill(*panel);
     }
 }
 
-std::string Tiles::CellsTileCard::BuffName(EntityBuffType buffType) {
-    return buffType == EntityBuffType::None ? std::string(RegularName) : Buffs::ToString(buffType);
+std::string Tiles::CellsTileCard::BuffNameKey(EntityBuffType buffType) {
+    const std::string name = Buffs::ToString(buffType);
+    const std::string_view key = Localization::TextKeys::Find(Localization::TextKeys::BuffNames, name);
+    return key.empty() ? name : std::string(key);
 }
 
 float Tiles::CellsTileCard::TargetScale(const Balance::TileShape& tile) {

@@ -23,6 +23,7 @@
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 #include "support/LogCapture.h"
+#include "support/ScopedLocalization.h"
 #include "support/TempFolder.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/TooltipView.h"
@@ -130,6 +131,8 @@ protected:
     }
     static std::string TooltipText(const WarriorLimitsPanel& panel) { return panel.tooltip->label->text; }
 
+    /// The shipped texts, in English.
+    TestSupport::ScopedLocalization localization;
     Engine::Runtime runtime;
     TestSupport::LogCapture log;
     TestSupport::TempFolder folder;

@@ -1,5 +1,6 @@
 #include "CellsTileFixture.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/Localizator.h"
 #include "location/tiles/CellsTileCell.h"
 
 #include <algorithm>
@@ -114,6 +115,20 @@ TEST_F(CellsTileCardTest, APlainTileReadsRegularAndShowsNoBuffPictures) {
         EXPECT_FALSE(cell->buff->gameObject().activeSelf());
         EXPECT_FALSE(cell->buff->enabled());
     }
+}
+
+TEST_F(CellsTileCardTest, NamesAndDescriptionsAreTranslatedAndFollowTheLanguage) {
+    CellsTileCard& card =
+        MakeCard(TileShape("line2", {{0, 0}, {1, 0}}), EntityBuffType::AttackSpeed, "buff.attack_speed.desc");
+    EXPECT_EQ(card.nameLabel->text, "Attack speed") << "the card title is no raw buff id";
+    EXPECT_EQ(card.descLabel->text, "+30% attack speed");
+    const float englishSize = card.nameLabel->fontSize;
+
+    Game::Localization::Localizator::SetLanguage(Game::Localization::Language::Russian);
+    EXPECT_EQ(card.nameLabel->text, "Скорость атаки");
+    EXPECT_EQ(card.descLabel->text, "+30% к скорости атаки");
+    EXPECT_LE(card.nameLabel->fontSize, englishSize) << "a longer name shrinks to the card's width";
+    EXPECT_LE(card.nameLabel->preferredWidth(), card.nameLabel->rectTransform()->rect().width + 0.01f);
 }
 
 TEST_F(CellsTileCardTest, ABuffWithoutAPictureShowsNone) {

@@ -30,6 +30,7 @@
 #include "progress/ProgressSlot.h"
 #include "reactive/ReactiveValue.h"
 #include "support/LogCapture.h"
+#include "support/ScopedLocalization.h"
 #include "support/TempFolder.h"
 #include "ui/Modals/CanvasModal.h"
 #include "ui/Modals/ModalsController.h"
@@ -236,6 +237,8 @@ protected:
         return cards;
     }
 
+    /// The shipped texts, in English.
+    TestSupport::ScopedLocalization localization;
     TestSupport::TempFolder folder;
     Engine::Runtime runtime;
     std::shared_ptr<Game::Balance::BalanceContainer> balance =

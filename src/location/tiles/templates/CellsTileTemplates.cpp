@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/LocalizeText.h"
 #include "location/tiles/CellsTileCard.h"
 #include "location/tiles/CellsTileCell.h"
 #include "location/tiles/ChooseCellsTileModal.h"
@@ -55,6 +56,14 @@ Text& AddLabel(GameObject& object, float fontSize, Engine::Color color, bool wra
                            color);
 }
 
+/// A label that shows the text of `key` and follows a change of language.
+Text& AddLocalizedLabel(GameObject& object, float fontSize, Engine::Color color, bool wrapping,
+                        const std::string& key) {
+    Text& label = AddLabel(object, fontSize, color, wrapping);
+    object.AddComponent<Localization::LocalizeText>().Id = key;
+    return label;
+}
+
 void BuildCell(GameObject& root, const CellsTileTemplates::Looks& looks) {
     root.AddComponent<RectTransform>().SetSizeDelta({looks.cellSize, looks.cellSize});
     auto& cell = root.AddComponent<Tiles::CellsTileCell>();
@@ -75,8 +84,7 @@ void BuildButton(GameObject& object, const CellsTileTemplates::Looks& looks, Til
     auto& button = object.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
     GameObject& header = Elements::Stretched("Label", object.transform());
-    Text& label = AddLabel(header, looks.buttonFontSize, looks.buttonText, false);
-    label.text = looks.chooseLabel;
+    Text& label = AddLocalizedLabel(header, looks.buttonFontSize, looks.buttonText, false, looks.chooseLabel);
     auto& view = object.AddComponent<UI::ButtonView>();
     view.button = button;
     view.image = image;
@@ -134,7 +142,7 @@ void BuildModal(GameObject& root, const CellsTileTemplates::Looks& looks) {
 
     GameObject& title = MakeRect("Title", panel.transform(), {0.5f, 1.0f}, {0.0f, -80.0f},
                                  {looks.panelSize.x - 80.0f, 110.0f});
-    AddLabel(title, looks.titleFontSize, looks.titleText, false).text = looks.title;
+    AddLocalizedLabel(title, looks.titleFontSize, looks.titleText, false, looks.title);
 
     const float rowWidth = looks.cardSize.x * 3.0f + looks.cardSpacing * 2.0f;
     GameObject& cards =

@@ -4,6 +4,7 @@
 #include "buffs/EntityBuffType.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector2.h"
+#include "localization/TextKeys.h"
 
 #include <string>
 #include <vector>
@@ -21,8 +22,9 @@ public:
     static constexpr const char* CellsTileCell = "CellsTileCell";
 
     struct Looks {
-        std::string title = "Choose a tile";
-        std::string chooseLabel = "Choose";
+        /// Translation keys of the window's title and of the cards' button.
+        std::string title = std::string(Localization::TextKeys::TilesChooseTitle);
+        std::string chooseLabel = std::string(Localization::TextKeys::TilesChooseButton);
         Engine::Vector2 panelSize{1040.0f, 1240.0f};
         Engine::Vector2 cardSize{320.0f, 960.0f};
         float cardSpacing = 24.0f;
