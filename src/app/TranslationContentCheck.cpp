@@ -18,7 +18,8 @@ const std::vector<TranslationContentCheck::KeyColumn>& TranslationContentCheck::
     return columns;
 }
 
-std::vector<TranslationCheck::KeyUse> TranslationContentCheck::UsedKeys(const std::filesystem::path& contentRoot) {
+std::vector<TranslationCheck::KeyUse>
+TranslationContentCheck::UsedKeys(const std::filesystem::path& contentRoot) {
     std::vector<TranslationCheck::KeyUse> uses;
     for (const std::string_view key : Localization::TextKeys::All()) {
         uses.push_back({std::string(key), "", 0, "", ""});
@@ -43,7 +44,8 @@ std::vector<TranslationCheck::KeyUse> TranslationContentCheck::UsedKeys(const st
     return uses;
 }
 
-void TranslationContentCheck::Run(const std::filesystem::path& contentRoot, Balance::ContentProblems& problems) {
+void TranslationContentCheck::Run(const std::filesystem::path& contentRoot,
+                                  Balance::ContentProblems& problems) {
     const std::vector<Localization::LocalizationContent::LoadedTable> loaded =
         Localization::LocalizationContent::Load(contentRoot, problems);
     std::vector<const Localization::LocalizationTable*> tables;

@@ -23,7 +23,8 @@ public:
     static const std::vector<KeyColumn>& KeyColumns();
 
     /// The keys of the code and of the key columns of the content in `contentRoot`, each with its place.
-    static std::vector<Localization::TranslationCheck::KeyUse> UsedKeys(const std::filesystem::path& contentRoot);
+    static std::vector<Localization::TranslationCheck::KeyUse>
+    UsedKeys(const std::filesystem::path& contentRoot);
 
     static void Run(const std::filesystem::path& contentRoot, Balance::ContentProblems& problems);
 };

@@ -90,8 +90,10 @@ void ButtonFX::OnPress() {
     KillPressTweens();
     if (Engine::Transform* target = scaleTarget.Get()) {
         Engine::Sequence press = Engine::Sequence::Create();
-        press.Append(Engine::DOScale(*target, pressPreScale, pressPreDuration).SetEase(Engine::Ease::OutSine));
-        press.Append(Engine::DOScale(*target, pressPostScale, pressPostDuration).SetEase(Engine::Ease::InOutQuad));
+        press.Append(
+            Engine::DOScale(*target, pressPreScale, pressPreDuration).SetEase(Engine::Ease::OutSine));
+        press.Append(
+            Engine::DOScale(*target, pressPostScale, pressPostDuration).SetEase(Engine::Ease::InOutQuad));
         press.SetLink(*target);
         scaleTween = press;
     }
@@ -99,8 +101,9 @@ void ButtonFX::OnPress() {
     if (turned != nullptr && pressRotation != 0.0f) {
         Engine::Vector3 angles = turned->localEulerAngles();
         angles.z = initialAngle + pressRotation;
-        rotationTween = Engine::DOLocalRotate(*turned, angles, pressDuration, Engine::RotateMode::FastBeyond360)
-                            .SetEase(Engine::Ease::InOutSine);
+        rotationTween =
+            Engine::DOLocalRotate(*turned, angles, pressDuration, Engine::RotateMode::FastBeyond360)
+                .SetEase(Engine::Ease::InOutSine);
     }
 }
 
@@ -136,8 +139,8 @@ void ButtonFX::OnRefusal() {
         const Engine::Vector2 size = rect->size();
         strength = std::min(size.x, size.y) * 0.25f;
     }
-    scaleTween =
-        Engine::DOShakePosition(*target, refusalDuration, Engine::Vector3{strength, 0.0f, 0.0f}, refusalVibrato, 0.0f, true);
+    scaleTween = Engine::DOShakePosition(*target, refusalDuration, Engine::Vector3{strength, 0.0f, 0.0f},
+                                         refusalVibrato, 0.0f, true);
 }
 
 void ButtonFX::KillHighlightTweens() {
@@ -161,7 +164,8 @@ void ButtonFX::ShowHighlight(bool show) {
             const std::size_t blink = highlightTweens.size() + 1;
             Engine::Tween appear = Engine::UI::DOFade(*graphic, low, highlightFadeDuration);
             appear.OnComplete([this, blinking, blink] {
-                if (Engine::UI::Graphic* target = blinking.Get(); target != nullptr && blink < highlightTweens.size()) {
+                if (Engine::UI::Graphic* target = blinking.Get();
+                    target != nullptr && blink < highlightTweens.size()) {
                     highlightTweens[blink] = Engine::UI::DOFade(*target, 1.0f, highlightBlinkPeriod * 0.5f)
                                                  .SetEase(Engine::Ease::InOutQuart)
                                                  .SetLoops(-1, Engine::LoopType::Yoyo);
@@ -170,11 +174,12 @@ void ButtonFX::ShowHighlight(bool show) {
             highlightTweens.push_back(appear);
             highlightTweens.emplace_back(); // the blink, once the fade-in is done
         } else {
-            highlightTweens.push_back(Engine::UI::DOFade(*graphic, 0.0f, highlightFadeDuration).OnComplete([blinking] {
-                if (Engine::UI::Graphic* target = blinking.Get()) {
-                    target->SetEnabled(false);
-                }
-            }));
+            highlightTweens.push_back(
+                Engine::UI::DOFade(*graphic, 0.0f, highlightFadeDuration).OnComplete([blinking] {
+                    if (Engine::UI::Graphic* target = blinking.Get()) {
+                        target->SetEnabled(false);
+                    }
+                }));
         }
     }
 }

@@ -30,7 +30,8 @@ Engine::Color ColorGradient::Evaluate(float time) const {
             const Key& from = keys[i - 1];
             const Key& to = keys[i];
             const float span = to.time - from.time;
-            return Engine::Color::LerpUnclamped(from.color, to.color, span > 0.0f ? (t - from.time) / span : 1.0f);
+            return Engine::Color::LerpUnclamped(from.color, to.color,
+                                                span > 0.0f ? (t - from.time) / span : 1.0f);
         }
     }
     return keys.back().color;

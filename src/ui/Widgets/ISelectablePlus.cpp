@@ -29,9 +29,11 @@ void RaiseGuarded(Engine::Event<Args...>& event, const Args&... args) {
 } // namespace
 
 ISelectablePlus::ISelectablePlus() {
-    OnPressChanged.AddListener([this](const bool& isPressed) { RaiseGuarded(isPressed ? OnPressed : OnReleased); });
-    OnInteractableChanged.AddListener(
-        [this](const bool& isInteractable) { RaiseGuarded(isInteractable ? OnInteractabled : OnNonInteractabled); });
+    OnPressChanged.AddListener(
+        [this](const bool& isPressed) { RaiseGuarded(isPressed ? OnPressed : OnReleased); });
+    OnInteractableChanged.AddListener([this](const bool& isInteractable) {
+        RaiseGuarded(isInteractable ? OnInteractabled : OnNonInteractabled);
+    });
 }
 
 void ISelectablePlus::NoteStateChange(Engine::UI::SelectionState state) {

@@ -25,7 +25,8 @@ MessageView* MessageView::Instance() {
 bool MessageView::Show(const std::string& message) {
     MessageView* view = Instance();
     if (view == nullptr) {
-        Logging::Log::TraceWarning(Logging::LogTag::UI, "MessageView: no message view to show \"" + message + "\"");
+        Logging::Log::TraceWarning(Logging::LogTag::UI,
+                                   "MessageView: no message view to show \"" + message + "\"");
         return false;
     }
     view->Present(message);

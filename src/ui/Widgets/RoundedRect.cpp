@@ -78,9 +78,9 @@ void RoundedRect::OnPopulateMesh(Engine::UI::UIMesh& mesh) const {
     }
     const float pixel = CurrentUnitsPerPixel();
     const Engine::Rect area = rect->rect();
-    const std::array<Vector2, 4> corners{
-        Vector2{area.xMax(), area.yMax()}, Vector2{area.xMin(), area.yMax()}, Vector2{area.xMin(), area.yMin()},
-        Vector2{area.xMax(), area.yMin()}};
+    const std::array<Vector2, 4> corners{Vector2{area.xMax(), area.yMax()}, Vector2{area.xMin(), area.yMax()},
+                                         Vector2{area.xMin(), area.yMin()},
+                                         Vector2{area.xMax(), area.yMin()}};
     // Inwards from each corner, one unit along each axis.
     const std::array<Vector2, 4> inwards{Vector2{-1.0f, -1.0f}, Vector2{1.0f, -1.0f}, Vector2{1.0f, 1.0f},
                                          Vector2{-1.0f, 1.0f}};

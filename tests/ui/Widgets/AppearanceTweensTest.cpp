@@ -1,10 +1,3 @@
-#include "ui/Widgets/ClickAnim.h"
-#include "ui/Widgets/EffectOnEnable.h"
-#include "ui/Widgets/MessageView.h"
-#include "ui/Widgets/Rotator.h"
-#include "ui/Widgets/ScaleOnEnable.h"
-#include "ui/Widgets/ScaleTween.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -13,6 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Widgets/ClickAnim.h"
+#include "ui/Widgets/EffectOnEnable.h"
+#include "ui/Widgets/MessageView.h"
+#include "ui/Widgets/Rotator.h"
+#include "ui/Widgets/ScaleOnEnable.h"
+#include "ui/Widgets/ScaleTween.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,9 @@ constexpr float Frame = 0.02f;
 
 class AppearanceTest : public ::testing::Test {
 protected:
-    AppearanceTest() { runtime.SetRealClock([this] { return runtime.time().unscaledTime; }); }
+    AppearanceTest() {
+        runtime.SetRealClock([this] { return runtime.time().unscaledTime; });
+    }
 
     Engine::GameObject& Panel(bool active = true) {
         Engine::GameObject& object = Engine::UI::RectTransform::CreateObject("Panel");
@@ -118,7 +119,8 @@ TEST_F(AppearanceTest, ClickAnimGrowsWhilePressedAndColoursByInteractability) {
 TEST_F(AppearanceTest, MessageViewShowsTheTextThenFadesIt) {
     EXPECT_FALSE(Game::UI::MessageView::Show("nobody listens"));
     Engine::GameObject& object = Panel();
-    auto& label = Engine::UI::RectTransform::CreateObject("Text", &object.transform()).AddComponent<Engine::UI::Text>();
+    auto& label =
+        Engine::UI::RectTransform::CreateObject("Text", &object.transform()).AddComponent<Engine::UI::Text>();
     object.AddComponent<Game::UI::MessageView>().label = label;
     EXPECT_FALSE(object.activeSelf()) << "hidden until a message comes";
 

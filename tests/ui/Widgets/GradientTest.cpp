@@ -48,15 +48,16 @@ TEST_P(GradientLayouts, ColourTheCornersAndKeepTheAlpha) {
     EXPECT_NEAR(gradient.normalizer.x, 1.0f / 200.0f, 1e-7f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GradientLayouts,
-                         ::testing::Values(LayoutCase{"horizontal", Style::Horizontal, {0, 0, 1, 1}},
-                                           LayoutCase{"vertical", Style::Vertical, {0, 1, 1, 0}},
-                                           LayoutCase{"diagonal", Style::Diagonal, {0, 0.5f, 1, 0.5f}},
-                                           LayoutCase{"codiagonal", Style::Codiagonal, {0.5f, 0, 0.5f, 1}},
-                                           LayoutCase{"radial_clamped_at_the_corners", Style::Radial, {1, 1, 1, 1}},
-                                           LayoutCase{"angular_round_the_pivot", Style::Angular,
-                                                      {0.625f, 0.375f, 0.125f, 0.875f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GradientLayouts,
+    ::testing::Values(LayoutCase{"horizontal", Style::Horizontal, {0, 0, 1, 1}},
+                      LayoutCase{"vertical", Style::Vertical, {0, 1, 1, 0}},
+                      LayoutCase{"diagonal", Style::Diagonal, {0, 0.5f, 1, 0.5f}},
+                      LayoutCase{"codiagonal", Style::Codiagonal, {0.5f, 0, 0.5f, 1}},
+                      LayoutCase{"radial_clamped_at_the_corners", Style::Radial, {1, 1, 1, 1}},
+                      LayoutCase{
+                          "angular_round_the_pivot", Style::Angular, {0.625f, 0.375f, 0.125f, 0.875f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GradientCurve, RadialIsZeroAtTheCentreOneAtTheSidesAndRootTwoAtTheCorners) {
     EXPECT_FLOAT_EQ(Gradient::CurvePosition(Style::Radial, 0.5f, 0.5f, {}), 0.0f);

@@ -39,12 +39,13 @@ TEST_P(RoundedRectRadii, AreFittedToTheSides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundedRectRadii,
-    ::testing::Values(RadiiCase{"common_radius_halved_to_the_short_side", 100, 40, {30}, {20, 20, 20, 20}},
-                      RadiiCase{"radius_that_fits", 100, 40, {15}, {15, 15, 15, 15}},
-                      RadiiCase{"per_corner_right_side_too_long", 100, 40, {80, 10, 10, 80}, {20, 10, 10, 20}},
-                      RadiiCase{"per_corner_top_too_long", 100, 200, {90, 60, 0, 0}, {60, 40, 0, 0}},
-                      RadiiCase{"negative_and_huge_are_clamped", 3000, 3000, {-5, 5000, 0, 0}, {0, 1000, 0, 0}},
-                      RadiiCase{"missing_corner_entries_are_sharp", 100, 100, {10, 20}, {10, 20, 0, 0}}),
+    ::testing::Values(
+        RadiiCase{"common_radius_halved_to_the_short_side", 100, 40, {30}, {20, 20, 20, 20}},
+        RadiiCase{"radius_that_fits", 100, 40, {15}, {15, 15, 15, 15}},
+        RadiiCase{"per_corner_right_side_too_long", 100, 40, {80, 10, 10, 80}, {20, 10, 10, 20}},
+        RadiiCase{"per_corner_top_too_long", 100, 200, {90, 60, 0, 0}, {60, 40, 0, 0}},
+        RadiiCase{"negative_and_huge_are_clamped", 3000, 3000, {-5, 5000, 0, 0}, {0, 1000, 0, 0}},
+        RadiiCase{"missing_corner_entries_are_sharp", 100, 100, {10, 20}, {10, 20, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RoundedRectMesh : public ::testing::Test {

@@ -1,10 +1,9 @@
-#include "ui/Widgets/ButtonPlus.h"
-#include "ui/Widgets/TogglePlus.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
+#include "ui/Widgets/ButtonPlus.h"
+#include "ui/Widgets/TogglePlus.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -51,7 +50,8 @@ TEST_F(SelectablePlusTest, ButtonTurnsStateChangesIntoPressAndInteractabilityEve
     int clicks = 0;
     button.onClick.AddListener([&clicks] { ++clicks; });
     button.gameObject().SetActive(true);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"interactable", "released"})) << "the first state after activation";
+    EXPECT_EQ(Take(), (std::vector<std::string>{"interactable", "released"}))
+        << "the first state after activation";
 
     button.OnPointerDown(pointer);
     button.OnPointerUp(pointer);
