@@ -12,7 +12,6 @@
 #include "economy/UnitStatUpgradesInfo.h"
 #include "economy/Upgrades.h"
 #include "engine/platform/ContentPath.h"
-#include "engine/platform/Files.h"
 #include "localization/LocalizationContent.h"
 #include "logging/Log.h"
 #include "merge/LocationStartLayoutInfo.h"
@@ -99,20 +98,7 @@ std::shared_ptr<Balance::BalanceContainer> BalanceContent::Load(const std::files
             problems.push_back({SettingsFile, 0, setting.table, "no such table type"});
             continue;
         }
-        setting.ApplyTo(*remote);
-        std::string error;
-        const std::optional<std::string> text = Engine::Files::ReadAllText(contentRoot / setting.file, error);
-        if (!text) {
-            problems.push_back(
-                {setting.file, 0, "", "cannot be read (" + error + "); the table starts empty"});
-        } else {
-            try {
-                remote->LoadStoredRows(*text, setting.file, &problems);
-            } catch (const std::exception& exception) {
-                problems.push_back(
-                    {setting.file, 0, "", std::string("cannot be parsed: ") + exception.what()});
-            }
-        }
+        setting.LoadInto(*remote, contentRoot, problems);
         built.emplace(setting.table, table);
     }
     for (const std::string& name : TableNames()) {

@@ -36,6 +36,23 @@ void TableSetting::ApplyTo(RemoteData& data) const {
     data.fetchBehaviour = fetchBehaviour;
 }
 
+std::optional<std::string> TableSetting::LoadInto(RemoteData& data, const std::filesystem::path& contentRoot,
+                                                  ContentProblems& problems) const {
+    ApplyTo(data);
+    std::string error;
+    std::optional<std::string> text = Engine::Files::ReadAllText(contentRoot / file, error);
+    if (!text) {
+        problems.push_back({file, 0, "", "cannot be read (" + error + "); the table starts empty"});
+        return std::nullopt;
+    }
+    try {
+        data.LoadStoredRows(*text, file, &problems);
+    } catch (const std::exception& exception) {
+        problems.push_back({file, 0, "", std::string("cannot be parsed: ") + exception.what()});
+    }
+    return text;
+}
+
 std::vector<TableSetting> ReadTableSettings(const std::filesystem::path& file, const std::string& displayName,
                                             ContentProblems& problems) {
     std::vector<TableSetting> settings;

@@ -4,6 +4,7 @@
 #include "balance/RemoteData.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct TableSetting {
 
     /// Copies the addresses, timeout and fetch behaviour onto the asset.
     void ApplyTo(RemoteData& data) const;
+
+    /// Sets `data` up and fills it from its shipped file under `contentRoot`. A file that cannot be read or
+    /// parsed is reported (the table starts empty), as is every row the table cannot use. Returns the
+    /// file's text, nothing when it could not be read.
+    std::optional<std::string> LoadInto(RemoteData& data, const std::filesystem::path& contentRoot,
+                                        ContentProblems& problems) const;
 };
 
 /// Reads the table settings file (content/settings/tables.json): {"tables": [{"table", "file", "dataUrl",

@@ -2,7 +2,6 @@
 
 #include "balance/TableSettings.h"
 #include "engine/platform/ContentPath.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/PlatformLog.h"
 #include "localization/LocalizationTable.h"
 #include "localization/TranslationCheck.h"
@@ -34,14 +33,7 @@ LocalizationContent::Load(const std::filesystem::path& contentRoot, Balance::Con
         }
         auto table = std::make_shared<LocalizationTable>(name);
         table->newLineTokens = {NewLineToken};
-        setting.ApplyTo(*table);
-        std::string error;
-        const std::optional<std::string> text = Engine::Files::ReadAllText(contentRoot / setting.file, error);
-        if (!text) {
-            problems.push_back(
-                {setting.file, 0, "", "cannot be read (" + error + "); the table starts empty"});
-        } else {
-            table->LoadStoredRows(*text, setting.file, &problems);
+        if (const std::optional<std::string> text = setting.LoadInto(*table, contentRoot, problems)) {
             TranslationCheck::CheckSheet(*text, setting.file, table->keysCompare, problems);
         }
         loaded.push_back({std::move(table), setting.file});

@@ -47,12 +47,6 @@ bool LocalizationTable::KeyLess::operator()(const std::string& a, const std::str
 
 LocalizationTable::LocalizationTable(std::string name) : SimpleTSVRemoteData(std::move(name)) {}
 
-LocalizationTable::~LocalizationTable() {
-    if (initialized) {
-        Localizator::RemoveLanguageListener(this);
-    }
-}
-
 std::string LocalizationTable::operator[](std::string_view key) const {
     std::string text;
     TryGet(key, text);
@@ -103,7 +97,7 @@ void LocalizationTable::Init() {
         dictionary = Dictionary(KeyLess{keysCompare});
         fallbackDictionary = Dictionary(KeyLess{keysCompare});
         OnDataReady.AddListener(this, &LocalizationTable::OnDataReadyHandler);
-        Localizator::AddLanguageListener(this, [this] { OnLanguageChangedHandler(); });
+        follower.Follow([this] { FillDictionary(); });
         FillDictionary();
         initialized = true;
     }
@@ -115,10 +109,6 @@ void LocalizationTable::OnDataReadyHandler(const bool& /*withFetching*/) {
         return;
     }
     filledOnReady = true;
-    FillDictionary();
-}
-
-void LocalizationTable::OnLanguageChangedHandler() {
     FillDictionary();
 }
 

@@ -2,6 +2,7 @@
 
 #include "balance/SimpleTSVRemoteData.h"
 #include "localization/Language.h"
+#include "localization/LanguageFollower.h"
 
 #include <cstdint>
 #include <map>
@@ -40,7 +41,6 @@ public:
     static constexpr Language FallbackLanguage = Language::English;
 
     explicit LocalizationTable(std::string name);
-    ~LocalizationTable() override;
 
     CompareKeys keysCompare = CompareKeys::Strict;
     /// Markers that stand for a line break in the sheet ("\n" written as two characters).
@@ -77,13 +77,13 @@ protected:
 
 private:
     void OnDataReadyHandler(const bool& withFetching);
-    void OnLanguageChangedHandler();
 
     Dictionary dictionary;
     Dictionary fallbackDictionary;
     std::vector<Language> availableLanguages;
     bool initialized = false;
     bool filledOnReady = false;
+    LanguageFollower follower;
 };
 
 } // namespace Game::Localization

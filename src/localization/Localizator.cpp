@@ -25,7 +25,7 @@ struct State {
     LocalizationTable* general = nullptr;
     Engine::Event<> onLanguageChanged;
     Engine::Event<std::string, std::string> onMissedKey;
-    std::map<const LocalizationTable*, Engine::ListenerToken> tableListeners;
+    unsigned generation = 0;
     std::optional<Language> runLanguage;
     Localizator::TableLoader loader;
 };
@@ -332,7 +332,7 @@ void Localizator::SetTableLoader(TableLoader loader) {
 
 void Localizator::Reset() {
     State& state = TheState();
-    state.tableListeners.clear();
+    ++state.generation;
     state.onLanguageChanged.RemoveAllListeners();
     state.onMissedKey.RemoveAllListeners();
     state.general = nullptr;
@@ -342,21 +342,12 @@ void Localizator::Reset() {
     dropped.swap(state.tables);
 }
 
-void Localizator::AddLanguageListener(const LocalizationTable* table, std::function<void()> listener) {
-    State& state = TheState();
-    const Engine::ListenerToken token =
-        state.onLanguageChanged.AddListener([listener = std::move(listener)] { listener(); });
-    state.tableListeners[table] = token;
+void Localizator::RemoveLanguageListener(Engine::ListenerToken token) {
+    TheState().onLanguageChanged.RemoveListener(token);
 }
 
-void Localizator::RemoveLanguageListener(const LocalizationTable* table) {
-    State& state = TheState();
-    const auto found = state.tableListeners.find(table);
-    if (found == state.tableListeners.end()) {
-        return;
-    }
-    state.onLanguageChanged.RemoveListener(found->second);
-    state.tableListeners.erase(found);
+unsigned Localizator::Generation() {
+    return TheState().generation;
 }
 
 void Localizator::RaiseLanguageChanged() {

@@ -108,11 +108,12 @@ public:
     static void Reset();
 
 private:
-    friend class LocalizationTable;
+    friend class LanguageFollower;
 
-    /// Without starting: tables listen while they live.
-    static void AddLanguageListener(const LocalizationTable* table, std::function<void()> listener);
-    static void RemoveLanguageListener(const LocalizationTable* table);
+    /// Without starting the localizator: a follower may stop after everything was reset.
+    static void RemoveLanguageListener(Engine::ListenerToken token);
+    /// Counts the resets, so a follower knows its listener went with one.
+    static unsigned Generation();
 
     static void EnsureStarted();
     static void RaiseLanguageChanged();

@@ -24,30 +24,12 @@ void LocalizeImage::UpdateImage() {
 }
 
 void LocalizeImage::OnEnable() {
-    if (!listening) {
-        Localizator::OnLanguageChanged().AddListener(this, &LocalizeImage::OnLanguageChangedHandler);
-        listening = true;
-    }
+    follower.Follow([this] { UpdateImage(); });
     UpdateImage();
 }
 
 void LocalizeImage::OnDisable() {
-    StopListening();
-}
-
-void LocalizeImage::OnDestroy() {
-    StopListening();
-}
-
-void LocalizeImage::StopListening() {
-    if (listening) {
-        Localizator::OnLanguageChanged().RemoveListener(this, &LocalizeImage::OnLanguageChangedHandler);
-        listening = false;
-    }
-}
-
-void LocalizeImage::OnLanguageChangedHandler() {
-    UpdateImage();
+    follower.Stop();
 }
 
 } // namespace Game::Localization

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "localization/Language.h"
+#include "localization/LanguageFollower.h"
 
 #include <string>
 #include <vector>
@@ -35,13 +36,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    void OnLanguageChangedHandler();
-    void StopListening();
-
-    bool listening = false;
+    LanguageFollower follower;
 };
 
 } // namespace Game::Localization

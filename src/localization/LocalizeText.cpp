@@ -80,30 +80,12 @@ void LocalizeText::UpdateText() {
 }
 
 void LocalizeText::OnEnable() {
-    if (!listening) {
-        Localizator::OnLanguageChanged().AddListener(this, &LocalizeText::OnLanguageChangedHandler);
-        listening = true;
-    }
+    follower.Follow([this] { UpdateText(); });
     UpdateText();
 }
 
 void LocalizeText::OnDisable() {
-    StopListening();
-}
-
-void LocalizeText::OnDestroy() {
-    StopListening();
-}
-
-void LocalizeText::StopListening() {
-    if (listening) {
-        Localizator::OnLanguageChanged().RemoveListener(this, &LocalizeText::OnLanguageChangedHandler);
-        listening = false;
-    }
-}
-
-void LocalizeText::OnLanguageChangedHandler() {
-    UpdateText();
+    follower.Stop();
 }
 
 } // namespace Game::Localization

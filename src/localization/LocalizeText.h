@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "localization/CaseType.h"
+#include "localization/LanguageFollower.h"
 #include "localization/TextArgument.h"
 #include "localization/TextComponentWrapper.h"
 
@@ -47,14 +48,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    void OnLanguageChangedHandler();
-    void StopListening();
-
     std::unique_ptr<TextComponentWrapper> text;
-    bool listening = false;
+    LanguageFollower follower;
 };
 
 } // namespace Game::Localization
