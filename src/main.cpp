@@ -45,12 +45,15 @@ int main(int argc, char** argv) {
         return Game::App::ContentCheck::RunAndPrint(Engine::ContentPath::Root(), std::cout);
     }
 
-    if (options.dataDir) {
-        Engine::Application::SetDataPathOverride(*options.dataDir);
-    }
-    if (const auto error = Engine::Application::EnsureDataFolder()) {
-        std::fprintf(stderr, "%s: %s\n", ProgramName, error->c_str());
-        return 1;
+    // A replay runs in a data folder of its own, which the game loop prepares from the recording.
+    if (!options.replay) {
+        if (options.dataDir) {
+            Engine::Application::SetDataPathOverride(*options.dataDir);
+        }
+        if (const auto error = Engine::Application::EnsureDataFolder()) {
+            std::fprintf(stderr, "%s: %s\n", ProgramName, error->c_str());
+            return 1;
+        }
     }
     Engine::Application::SetHeadless(options.headless);
     if (!options.headless && !options.screenshot && !DisplayAvailable()) {

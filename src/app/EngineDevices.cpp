@@ -11,7 +11,7 @@
 namespace Game::App {
 
 std::unique_ptr<EngineDevices> EngineDevices::Open(Engine::Runtime& runtime, const LaunchOptions& options,
-                                                   std::string& error) {
+                                                   std::string& error, DeviceScreenSize size) {
     std::unique_ptr<EngineDevices> devices(new EngineDevices());
     devices->events_ = std::make_unique<Engine::EventSystem>(runtime);
     devices->ui_ = std::make_unique<Engine::UI::UISystem>(runtime, *devices->events_);
@@ -21,6 +21,8 @@ std::unique_ptr<EngineDevices> EngineDevices::Open(Engine::Runtime& runtime, con
     } else {
         Engine::SdlRendererOptions rendererOptions;
         rendererOptions.offscreen = options.screenshot.has_value();
+        rendererOptions.width = size.width;
+        rendererOptions.height = size.height;
         auto sdl = Engine::SdlRenderer::Create(rendererOptions, error);
         if (!sdl) {
             return nullptr;

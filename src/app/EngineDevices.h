@@ -20,6 +20,12 @@ class UISystem;
 
 namespace Game::App {
 
+/// The size of a window or picture in pixels; zero for the default.
+struct DeviceScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
 /// The devices a run uses, chosen from the command line: the input dispatcher and the interface layout
 /// always; a window, an offscreen picture (--screenshot) or no drawing at all (--headless); real sound or
 /// silence. Created after the runtime, destroyed before it.
@@ -27,7 +33,7 @@ class EngineDevices {
 public:
     /// Opens what `options` ask for; on failure returns nothing and sets `error` to a sentence for the user.
     static std::unique_ptr<EngineDevices> Open(Engine::Runtime& runtime, const LaunchOptions& options,
-                                               std::string& error);
+                                               std::string& error, DeviceScreenSize size = {});
     ~EngineDevices();
     EngineDevices(const EngineDevices&) = delete;
     EngineDevices& operator=(const EngineDevices&) = delete;
@@ -35,6 +41,8 @@ public:
     /// Window mode: hands the window's events to the input. Call once before each frame.
     void PumpEvents();
     bool hasWindow() const;
+    /// The input entry every pointer and key event goes through.
+    Engine::EventSystem& input() { return *events_; }
     Engine::IRenderer& renderer() { return *renderer_; }
     /// Writes the last drawn frame; false (logged) when it cannot.
     bool SaveScreenshot(const std::string& file);

@@ -2,6 +2,8 @@
 
 #include "app/Autoplay/PlayerBot.h"
 #include "app/EngineDevices.h"
+#include "app/ReplayLaunch.h"
+#include "app/RunRecording.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -9,14 +11,18 @@
 #include "engine/platform/PlatformLog.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "localization/Localizator.h"
+#include "replay/Recording.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <thread>
 
 namespace Game::App {
@@ -49,16 +55,21 @@ private:
 };
 
 /// Frame times of a window run: the real time between frames, clamped so that a stall (a dragged window,
-/// a debugger) does not make the game jump; and a wait that keeps to the target frame rate.
+/// a debugger) does not make the game jump; and a wait that keeps to the target frame rate. Frames last
+/// whole milliseconds, the rest carried over to the next frame, so a recording keeps a window run's frame
+/// times in a byte each.
 class FrameClock {
 public:
-    static constexpr float MaxFrameSeconds = 0.1f;
+    static constexpr double MaxFrameSeconds = 0.1;
 
     float NextFrameSeconds() {
         const auto now = std::chrono::steady_clock::now();
-        const float elapsed = std::chrono::duration<float>(now - last_).count();
+        const double elapsed = std::chrono::duration<double>(now - last_).count();
         last_ = now;
-        return std::clamp(elapsed, 0.0f, MaxFrameSeconds);
+        carried_ += std::clamp(elapsed, 0.0, MaxFrameSeconds);
+        const double milliseconds = std::floor(carried_ * 1000.0);
+        carried_ -= milliseconds / 1000.0;
+        return static_cast<float>(milliseconds) / 1000.0f;
     }
 
     void WaitForFrameRate(int framesPerSecond) const {
@@ -72,15 +83,32 @@ public:
 
 private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    double carried_ = 0.0;
 };
 
-/// The devices a run needs: pictures of the bot's moments are drawn offscreen like --screenshot.
-LaunchOptions DeviceOptions(const LaunchOptions& options) {
+/// The devices a run needs: pictures of the bot's moments are drawn offscreen like --screenshot; so is a
+/// headless replay of a run that measured its texts with the font.
+LaunchOptions DeviceOptions(const LaunchOptions& options, const ReplayLaunch* replay) {
     LaunchOptions devices = options;
     if (options.autoplayShots && !devices.screenshot) {
         devices.screenshot = (std::filesystem::path(*options.autoplayShots) / "last.png").string();
     }
+    if (replay != nullptr && replay->NeedsFontWidths(options)) {
+        devices.screenshot = std::string();
+    }
     return devices;
+}
+
+DeviceScreenSize DeviceSize(const ReplayLaunch* replay) {
+    if (replay == nullptr) {
+        return {};
+    }
+    return {replay->recording().header.screenWidth, replay->recording().header.screenHeight};
+}
+
+std::uint64_t FreshSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 std::unique_ptr<PlayerBot> StartBot(Engine::Runtime& runtime, const LaunchOptions& options,
@@ -108,93 +136,184 @@ std::unique_ptr<PlayerBot> StartBot(Engine::Runtime& runtime, const LaunchOption
     return std::make_unique<PlayerBot>(runtime, std::move(bot));
 }
 
-/// Ends the run once the bot is done (exit code 0) or has stalled (exit code 1, with the reason).
-bool BotFinished(const PlayerBot* bot) {
+/// Ends the run once the bot is done (exit code 0) or has stalled (exit code 1 or 3, with the reason;
+/// the run's replay is written beside the log).
+bool BotFinished(const PlayerBot* bot, RunRecording* recording, const Engine::Runtime& runtime) {
     if (bot == nullptr || bot->outcome() == PlayerBot::Outcome::Playing) {
         return false;
     }
     std::printf("autoplay: %d location(s) played, %d wave(s) fought\n", bot->report().LocationsPlayed(),
                 bot->report().WavesFought());
     std::fflush(stdout);
+    std::string stall;
     switch (bot->outcome()) {
     case PlayerBot::Outcome::Stalled:
-        std::fprintf(stderr, "tilewarden: autoplay stopped: %s\n", bot->stallReason().c_str());
+        stall = "autoplay stopped: " + bot->stallReason();
         Engine::Application::Quit(1);
         break;
     case PlayerBot::Outcome::DeadEnd:
-        std::fprintf(stderr, "tilewarden: autoplay reached a dead end: %s\n", bot->stallReason().c_str());
+        stall = "autoplay reached a dead end: " + bot->stallReason();
         Engine::Application::Quit(GameLoop::AutoplayDeadEndExitCode);
         break;
     default:
         Engine::Application::Quit(0);
         break;
     }
+    if (!stall.empty()) {
+        std::fprintf(stderr, "tilewarden: %s\n", stall.c_str());
+        if (recording != nullptr) {
+            recording->Finish(stall, runtime);
+            recording->SaveBesideLog();
+        }
+    }
+    return true;
+}
+
+/// A failure nothing inside the frame caught: said on stderr, with the run's replay beside the log.
+int FatalError(const std::string& what, RunRecording* recording) {
+    std::fprintf(stderr, "tilewarden: fatal error: %s\n", what.c_str());
+    Engine::PlatformLog::Exception("fatal error: " + what);
+    if (recording != nullptr) {
+        recording->FinishFailed("fatal error: " + what);
+        recording->SaveBesideLog();
+    }
+    return 1;
+}
+
+/// The time of the next frame; false when a paused replay runs no frame now.
+bool NextFrameSeconds(EngineDevices& devices, ReplayLaunch* replay, FrameClock& clock, float& seconds) {
+    if (!devices.hasWindow()) {
+        seconds = replay != nullptr ? replay->BeginFrame() : GameLoop::HeadlessFrameSeconds;
+        return true;
+    }
+    devices.PumpEvents();
+    if (replay == nullptr) {
+        clock.WaitForFrameRate(Engine::Application::targetFrameRate());
+        seconds = clock.NextFrameSeconds();
+        return true;
+    }
+    if (!replay->TakeFrame()) {
+        replay->Idle();
+        return false;
+    }
+    seconds = replay->BeginFrame();
     return true;
 }
 
 } // namespace
 
 int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
+    std::unique_ptr<ReplayLaunch> replay;
+    if (options.replay) {
+        std::string error;
+        replay = ReplayLaunch::Open(options, error);
+        if (!replay) {
+            std::fprintf(stderr, "tilewarden: %s\n", error.c_str());
+            return 1;
+        }
+    }
     StopSignalGuard signals;
     Engine::Runtime runtime;
-    if (options.seed) {
-        Engine::Random::InitState(*options.seed);
-    }
+    // The game's real-time clock follows the frames, as every other clock does, so a replay (at any speed)
+    // sees the times its recording saw.
+    runtime.SetRealClock([&runtime] { return runtime.time().unscaledTime; });
+    // The seed actually used is recorded, so that a run without --seed replays too.
+    const std::uint64_t seed = replay ? replay->recording().header.seed : options.seed.value_or(FreshSeed());
+    Engine::Random::InitState(seed);
     if (options.language) {
         Localization::Localizator::SetRunLanguage(*options.language);
     }
     std::string deviceError;
-    const auto devices = EngineDevices::Open(runtime, DeviceOptions(options), deviceError);
+    const auto devices = EngineDevices::Open(runtime, DeviceOptions(options, replay.get()), deviceError,
+                                             DeviceSize(replay.get()));
     if (!devices) {
         std::fprintf(stderr, "tilewarden: %s\nRun 'tilewarden --headless' to play without a window.\n",
                      deviceError.c_str());
         return 1;
     }
+    std::unique_ptr<RunRecording> recording;
+    if (replay) {
+        replay->Attach(devices->input(), devices->hasWindow());
+    } else {
+        std::string error;
+        recording = RunRecording::Start(options, seed, devices->input(), error);
+        if (!recording) {
+            std::fprintf(stderr, "tilewarden: %s\n", error.c_str());
+            return 1;
+        }
+    }
     const auto prefsHook = runtime.AddFrameHook(Engine::FramePhase::LateTick, [] {
         Engine::PlayerPrefs::Update(Engine::Time::unscaledTimeAsDouble());
     });
 
-    auto& sceneManager = runtime.sceneManager();
-    scenes.registerScenes(sceneManager);
-    if (!sceneManager.HasScene(scenes.firstScene)) {
-        Engine::PlatformLog::Error("the first scene '" + scenes.firstScene + "' is not registered");
-        return 1;
-    }
-    sceneManager.LoadScene(scenes.firstScene);
-    const std::unique_ptr<PlayerBot> bot = StartBot(runtime, options, *devices);
+    std::string endReason = "the game quit";
+    try {
+        auto& sceneManager = runtime.sceneManager();
+        scenes.registerScenes(sceneManager);
+        if (!sceneManager.HasScene(scenes.firstScene)) {
+            Engine::PlatformLog::Error("the first scene '" + scenes.firstScene + "' is not registered");
+            return 1;
+        }
+        sceneManager.LoadScene(scenes.firstScene);
+        const std::unique_ptr<PlayerBot> bot = StartBot(runtime, options, *devices);
 
-    // A picture is of the last frame run; without a frame count, of the first. -1: no limit.
-    const std::int64_t frameLimit = options.frames.value_or(options.screenshot ? 1 : -1);
-    FrameClock clock;
-    std::int64_t frame = 0;
-    while (!Engine::Application::IsQuitRequested()) {
-        if (frameLimit >= 0 && frame >= frameLimit) {
-            break;
+        // A picture is of the last frame run; without a frame count, of the first. -1: no limit.
+        const std::int64_t frameLimit = options.frames.value_or(options.screenshot ? 1 : -1);
+        FrameClock clock;
+        std::int64_t frame = 0;
+        while (!Engine::Application::IsQuitRequested()) {
+            if (frameLimit >= 0 && frame >= frameLimit) {
+                endReason = "the frame limit was reached";
+                break;
+            }
+            if (stopSignalled.load()) {
+                Engine::PlatformLog::Message("stop requested by a signal");
+                endReason = "a signal stopped the run";
+                break;
+            }
+            if (replay && !replay->HasNextFrame()) {
+                break;
+            }
+            float seconds = 0.0f;
+            if (!NextFrameSeconds(*devices, replay.get(), clock, seconds)) {
+                continue;
+            }
+            if (recording) {
+                recording->BeginFrame(seconds);
+            }
+            runtime.Step(seconds);
+            if (recording) {
+                recording->EndFrame();
+            }
+            if (replay) {
+                replay->EndFrame();
+            }
+            ++frame;
+            if (BotFinished(bot.get(), recording.get(), runtime)) {
+                endReason = "the player bot finished";
+                break;
+            }
         }
-        if (stopSignalled.load()) {
-            Engine::PlatformLog::Message("stop requested by a signal");
-            break;
+        if (options.screenshot && !devices->SaveScreenshot(*options.screenshot)) {
+            std::fprintf(stderr, "tilewarden: could not write the picture to '%s'\n",
+                         options.screenshot->c_str());
+            Engine::Application::Quit(1);
         }
-        if (devices->hasWindow()) {
-            devices->PumpEvents();
-            clock.WaitForFrameRate(Engine::Application::targetFrameRate());
-            runtime.Step(clock.NextFrameSeconds());
-        } else {
-            runtime.Step(HeadlessFrameSeconds);
-        }
-        ++frame;
-        if (BotFinished(bot.get())) {
-            break;
-        }
+    } catch (const std::exception& e) {
+        return FatalError(e.what(), recording.get());
+    } catch (...) {
+        return FatalError("an unknown exception", recording.get());
     }
-    if (options.screenshot && !devices->SaveScreenshot(*options.screenshot)) {
-        std::fprintf(stderr, "tilewarden: could not write the picture to '%s'\n",
-                     options.screenshot->c_str());
-        Engine::Application::Quit(1);
+    if (recording) {
+        recording->Finish(endReason, runtime);
     }
     // Quit hooks (player prefs, saves) run while the scenes and their services still exist.
     Engine::Application::Quit(Engine::Application::exitCode());
     runtime.RemoveFrameHook(prefsHook);
+    if (replay) {
+        const int replayed = replay->Finish(runtime);
+        return Engine::Application::exitCode() != 0 ? Engine::Application::exitCode() : replayed;
+    }
     return Engine::Application::exitCode();
 }
 

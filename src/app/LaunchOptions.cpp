@@ -109,6 +109,14 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, fmt::format("invalid language '{0}' (en or ru)", *value)};
             }
             options.language = language;
+        } else if (name == "--record" || name == "--replay") {
+            const auto value = takeValue();
+            if (!value || value->empty()) {
+                return {std::nullopt, fmt::format("option '{0}' requires a file name", name)};
+            }
+            (name == "--record" ? options.record : options.replay) = *value;
+        } else if (name == "--force" && noValue()) {
+            options.force = true;
         } else if (name.rfind("-", 0) == 0) {
             return {std::nullopt, fmt::format("unrecognized option '{0}'", args[i])};
         } else {
@@ -117,6 +125,15 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
     }
     if ((options.locations || options.autoplayShots) && !options.autoplay) {
         return {std::nullopt, "options '--locations' and '--autoplay-shots' need '--autoplay'"};
+    }
+    if (options.replay) {
+        if (options.record || options.autoplay || options.seed) {
+            return {std::nullopt,
+                    "option '--replay' cannot be combined with '--record', '--autoplay' or '--seed' "
+                    "(a replay repeats the recorded seed and input)"};
+        }
+    } else if (options.force) {
+        return {std::nullopt, "option '--force' needs '--replay'"};
     }
     return {options, {}};
 }
@@ -143,11 +160,18 @@ Tilewarden: a merge board with automatic battles.
   --autoplay-shots DIR
                     with --autoplay: write a picture (drawn offscreen) of the
                     first battle, tile choice, end popup and menu into DIR
+  --record FILE     write a replay of this run into FILE as it goes
+  --replay FILE     replay FILE (in the window, or with --headless) from the
+                    saves it recorded, in a temporary data folder; say whether
+                    the final state matches (exit 4 when it does not)
+  --force           with --replay: replay a file of another version or other
+                    content anyway
   -h, --help        show this help and quit
       --version     show the version and quit
 
 The data folder is $TILEWARDEN_DATA_DIR, else $XDG_DATA_HOME/tilewarden,
-else ~/.local/share/tilewarden.
+else ~/.local/share/tilewarden. A run that stops making progress (--autoplay)
+or fails leaves its replay there as replay-<time>.twr.
 )",
                        programName);
 }

@@ -25,6 +25,9 @@ struct LaunchOptions {
     std::optional<std::string> autoplayShots;
     /// The language of this run; the player's stored choice is left as it is.
     std::optional<Localization::Language> language;
+    std::optional<std::string> record; ///< Write the run's replay into this file as it goes.
+    std::optional<std::string> replay; ///< Replay this file instead of playing.
+    bool force = false;                ///< With --replay: replay a file of another version or other content.
 };
 
 /// The result of parsing: either options or a message for the user (exit code 2).

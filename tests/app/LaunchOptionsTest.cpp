@@ -39,6 +39,23 @@ TEST(LaunchOptions, LanguageOfTheRunByShortFormOrName) {
     EXPECT_FALSE(ParseLaunchOptions({}).options->language);
 }
 
+TEST(LaunchOptions, ReadsTheReplayOptions) {
+    const auto recording = ParseLaunchOptions({"--autoplay", "--headless", "--record", "run.twr"});
+    ASSERT_TRUE(recording.options) << recording.error;
+    EXPECT_EQ(recording.options->record, "run.twr");
+    EXPECT_FALSE(recording.options->replay);
+
+    const auto replay = ParseLaunchOptions({"--replay=run.twr", "--force", "--headless", "--frames", "10"});
+    ASSERT_TRUE(replay.options) << replay.error;
+    EXPECT_EQ(replay.options->replay, "run.twr");
+    EXPECT_TRUE(replay.options->force);
+    EXPECT_EQ(replay.options->frames, 10);
+}
+
+constexpr const char* ReplayConflict =
+    "option '--replay' cannot be combined with '--record', '--autoplay' or '--seed' (a replay repeats the "
+    "recorded seed and input)";
+
 TEST(LaunchOptions, RefusesBadInputWithAMessage) {
     struct Case {
         std::vector<std::string> args;
@@ -58,6 +75,12 @@ TEST(LaunchOptions, RefusesBadInputWithAMessage) {
         {{"--language"}, "option '--language' requires a language (en or ru)"},
         {{"--language", "klingon"}, "invalid language 'klingon' (en or ru)"},
         {{"--language=30"}, "invalid language '30' (en or ru)"},
+        {{"--record"}, "option '--record' requires a file name"},
+        {{"--replay="}, "option '--replay' requires a file name"},
+        {{"--force"}, "option '--force' needs '--replay'"},
+        {{"--replay", "a.twr", "--autoplay"}, ReplayConflict},
+        {{"--replay", "a.twr", "--seed", "3"}, ReplayConflict},
+        {{"--replay", "a.twr", "--record", "b.twr"}, ReplayConflict},
     };
     for (const auto& c : cases) {
         const auto result = ParseLaunchOptions(c.args);

@@ -42,19 +42,19 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::PointerDown(Vector2 screenPosition) {
-    queue_.emplace_back(PointerInput{PointerAction::Down, screenPosition});
+    queue_.push_back(InputEvent::Pointer(InputEvent::Kind::PointerDown, screenPosition));
 }
 void EventSystem::PointerMove(Vector2 screenPosition) {
-    queue_.emplace_back(PointerInput{PointerAction::Move, screenPosition});
+    queue_.push_back(InputEvent::Pointer(InputEvent::Kind::PointerMove, screenPosition));
 }
 void EventSystem::PointerUp(Vector2 screenPosition) {
-    queue_.emplace_back(PointerInput{PointerAction::Up, screenPosition});
+    queue_.push_back(InputEvent::Pointer(InputEvent::Kind::PointerUp, screenPosition));
 }
 void EventSystem::KeyDown(KeyCode key) {
-    queue_.emplace_back(KeyInput{key, true});
+    queue_.push_back(InputEvent::Key(InputEvent::Kind::KeyDown, key));
 }
 void EventSystem::KeyUp(KeyCode key) {
-    queue_.emplace_back(KeyInput{key, false});
+    queue_.push_back(InputEvent::Key(InputEvent::Kind::KeyUp, key));
 }
 
 void EventSystem::AddRaycaster(IRaycaster& raycaster) {
@@ -87,19 +87,22 @@ void EventSystem::Process() {
     keysDown_.clear();
     keysUp_.clear();
     // Handlers may queue new input; it waits for the next frame.
-    std::vector<QueuedInput> inputs;
+    std::vector<InputEvent> inputs;
     inputs.swap(queue_);
-    for (const QueuedInput& input : inputs) {
-        if (const auto* pointer = std::get_if<PointerInput>(&input)) {
-            ProcessPointer(*pointer);
+    if (tap_ != nullptr) {
+        tap_->OnFrameInput(inputs);
+    }
+    for (const InputEvent& input : inputs) {
+        if (input.IsPointer()) {
+            ProcessPointer(input);
         } else {
-            ProcessKey(std::get<KeyInput>(input));
+            ProcessKey(input);
         }
     }
 }
 
-void EventSystem::ProcessKey(const KeyInput& input) {
-    if (input.down) {
+void EventSystem::ProcessKey(const InputEvent& input) {
+    if (input.kind == InputEvent::Kind::KeyDown) {
         if (keysHeld_.insert(input.key).second) {
             keysDown_.insert(input.key);
         }
@@ -110,26 +113,28 @@ void EventSystem::ProcessKey(const KeyInput& input) {
     }
 }
 
-void EventSystem::ProcessPointer(const PointerInput& input) {
-    switch (input.action) {
-    case PointerAction::Down:
+void EventSystem::ProcessPointer(const InputEvent& input) {
+    switch (input.kind) {
+    case InputEvent::Kind::PointerDown:
         if (pointer_.pressed) {
             ReleasePointer(); // the release of the previous press was never reported
         }
         UpdatePosition(input.position);
         PressPointer();
         break;
-    case PointerAction::Move:
+    case InputEvent::Kind::PointerMove:
         UpdatePosition(input.position);
         MovePointer();
         break;
-    case PointerAction::Up:
+    case InputEvent::Kind::PointerUp:
         UpdatePosition(input.position);
         if (pointer_.pressed) {
             ReleasePointer();
         } else {
             UpdateHover(pointer_.pointerCurrentRaycast.gameObject);
         }
+        break;
+    default:
         break;
     }
 }

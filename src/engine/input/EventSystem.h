@@ -3,14 +3,15 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/input/IInputTap.h"
 #include "engine/input/IRaycaster.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/input/PointerEventData.h"
 
 #include <optional>
 #include <set>
-#include <variant>
 #include <vector>
 
 namespace Engine {
@@ -71,23 +72,17 @@ public:
     /// What a pointer at `screenPosition` would hit now.
     std::optional<RaycastResult> Raycast(Vector2 screenPosition);
 
+    /// The one tap that sees (and may replace) each frame's input before it is dispatched; nullptr
+    /// removes it. The tap must outlive its registration.
+    void SetInputTap(IInputTap* tap) { tap_ = tap; }
+    IInputTap* inputTap() const { return tap_; }
+
     /// Dispatches the queued input (the runtime's Input phase calls it).
     void Process();
 
 private:
-    enum class PointerAction { Down, Move, Up };
-    struct PointerInput {
-        PointerAction action;
-        Vector2 position;
-    };
-    struct KeyInput {
-        KeyCode key;
-        bool down;
-    };
-    using QueuedInput = std::variant<PointerInput, KeyInput>;
-
-    void ProcessPointer(const PointerInput& input);
-    void ProcessKey(const KeyInput& input);
+    void ProcessPointer(const InputEvent& input);
+    void ProcessKey(const InputEvent& input);
     void PressPointer();
     void MovePointer();
     void ReleasePointer();
@@ -100,7 +95,8 @@ private:
     FrameHookToken hook_;
     std::vector<IRaycaster*> raycasters_;
     PhysicsRaycaster worldRaycaster_;
-    std::vector<QueuedInput> queue_;
+    std::vector<InputEvent> queue_;
+    IInputTap* tap_ = nullptr;
 
     PointerEventData pointer_;
     bool pointerWentDown_ = false;

@@ -15,6 +15,10 @@ void TextMeasure::SetFunction(Function function) {
     Installed() = std::move(function);
 }
 
+bool TextMeasure::IsEstimate() {
+    return !Installed();
+}
+
 float TextMeasure::EstimateWidth(std::string_view text, float fontSize) {
     std::size_t characters = 0;
     for (const char c : text) {

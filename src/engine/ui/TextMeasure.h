@@ -18,6 +18,8 @@ public:
 
     /// An empty function brings back the estimate.
     static void SetFunction(Function function);
+    /// Whether widths are the estimate (no measure installed): layouts can differ from a run with fonts.
+    static bool IsEstimate();
 
     static float Width(std::string_view text, float fontSize);
     static float Width(const std::vector<TextRun>& runs, float fontSize);

@@ -1,0 +1,193 @@
+#include "replay/ReplayWriter.h"
+
+#include "replay/ByteWriter.h"
+#include "replay/ReplayFormat.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+#include <utility>
+
+namespace Game::Replay {
+namespace {
+
+using ReplayFormat::ChunkKind;
+
+/// Writes all of `size` bytes; false on an error.
+bool WriteAll(int fd, const char* data, std::size_t size) noexcept {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+/// Marks a writer as changing for as long as it lives.
+class Changing {
+public:
+    explicit Changing(std::atomic<bool>& stable) : stable_(stable) {
+        stable_.store(false, std::memory_order_seq_cst);
+    }
+    ~Changing() { stable_.store(true, std::memory_order_seq_cst); }
+    Changing(const Changing&) = delete;
+    Changing& operator=(const Changing&) = delete;
+
+private:
+    std::atomic<bool>& stable_;
+};
+
+} // namespace
+
+ReplayWriter::ReplayWriter(const ReplayHeader& header, const ContentDigest& content,
+                           const std::vector<SavedFile>& saves) {
+    bytes_ = ReplayFormat::FileStart();
+    bytes_ += ReplayFormat::Chunk(ChunkKind::Header, header.ToJson().dump());
+    ByteWriter contentPayload;
+    content.Write(contentPayload);
+    bytes_ += ReplayFormat::Chunk(ChunkKind::Content, contentPayload.bytes());
+    ByteWriter savesPayload;
+    SavedFiles::Write(saves, savesPayload);
+    bytes_ += ReplayFormat::Chunk(ChunkKind::Saves, savesPayload.bytes());
+}
+
+ReplayWriter::~ReplayWriter() {
+    if (mirror_ >= 0) {
+        ::close(mirror_);
+    }
+}
+
+std::optional<std::string> ReplayWriter::MirrorTo(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return fmt::format("cannot write the replay to '{0}': {1}", file.string(), std::strerror(errno));
+    }
+    if (!WriteAll(fd, bytes_.data(), bytes_.size())) {
+        const std::string error =
+            fmt::format("cannot write the replay to '{0}': {1}", file.string(), std::strerror(errno));
+        ::close(fd);
+        return error;
+    }
+    if (mirror_ >= 0) {
+        ::close(mirror_);
+    }
+    mirror_ = fd;
+    mirrorPath_ = file;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReplayWriter::TakeMirrorError() {
+    return std::exchange(mirrorError_, std::nullopt);
+}
+
+void ReplayWriter::Append(const std::string& chunk) {
+    {
+        Changing changing(stable_);
+        bytes_ += chunk;
+        openChunk_.clear();
+    }
+    if (mirror_ >= 0 && !mirrorFailed_ && !WriteAll(mirror_, chunk.data(), chunk.size())) {
+        mirrorFailed_ = true;
+        mirrorError_ = fmt::format("the replay '{0}' could not be written on: {1}; it ends at frame {2}",
+                                   mirrorPath_.string(), std::strerror(errno), frames());
+    }
+}
+
+void ReplayWriter::EncodeOpenChunk() {
+    std::string chunk =
+        openTimes_.empty()
+            ? std::string()
+            : ReplayFormat::Chunk(ChunkKind::Frames,
+                                  ReplayFormat::FramesPayload(firstOpenFrame_, openTimes_, openEvents_));
+    Changing changing(stable_);
+    openChunk_.swap(chunk);
+}
+
+void ReplayWriter::BeginFrame(float seconds) {
+    if (finished_) {
+        return;
+    }
+    openTimes_.push_back(seconds);
+    EncodeOpenChunk();
+}
+
+void ReplayWriter::Add(RecordedEvent event) {
+    if (finished_ || openTimes_.empty()) {
+        return;
+    }
+    event.frame = frames();
+    openEvents_.push_back(event);
+    EncodeOpenChunk();
+}
+
+void ReplayWriter::Flush() {
+    if (finished_ || openTimes_.empty()) {
+        return;
+    }
+    const std::string chunk = ReplayFormat::Chunk(
+        ChunkKind::Frames, ReplayFormat::FramesPayload(firstOpenFrame_, openTimes_, openEvents_));
+    firstOpenFrame_ += openTimes_.size();
+    openTimes_.clear();
+    openEvents_.clear();
+    Append(chunk);
+}
+
+void ReplayWriter::Finish(ReplayEnd end) {
+    if (finished_) {
+        return;
+    }
+    Flush();
+    end.frames = frames();
+    Append(ReplayFormat::Chunk(ChunkKind::End, ReplayFormat::EndPayload(end)));
+    finished_ = true;
+    if (mirror_ >= 0) {
+        ::fsync(mirror_);
+    }
+}
+
+std::string ReplayWriter::Snapshot() const {
+    if (openTimes_.empty()) {
+        return bytes_;
+    }
+    return bytes_ + ReplayFormat::Chunk(ChunkKind::Frames, ReplayFormat::FramesPayload(
+                                                               firstOpenFrame_, openTimes_, openEvents_));
+}
+
+std::optional<std::string> ReplayWriter::WriteNew(const std::filesystem::path& file) const {
+    const std::string bytes = Snapshot();
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return fmt::format("cannot write the replay to '{0}': {1}", file.string(), std::strerror(errno));
+    }
+    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!written) {
+        return fmt::format("cannot write the replay to '{0}': {1}", file.string(), std::strerror(error));
+    }
+    return std::nullopt;
+}
+
+bool ReplayWriter::WriteForCrash(const char* file) const noexcept {
+    if (!stable_.load(std::memory_order_seq_cst)) {
+        return false;
+    }
+    const int fd = ::open(file, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written =
+        WriteAll(fd, bytes_.data(), bytes_.size()) && WriteAll(fd, openChunk_.data(), openChunk_.size());
+    ::close(fd);
+    return written;
+}
+
+} // namespace Game::Replay
