@@ -11,18 +11,28 @@
 namespace Game::App {
 
 std::unique_ptr<EngineDevices> EngineDevices::Open(Engine::Runtime& runtime, const LaunchOptions& options,
-                                                   std::string& error, DeviceScreenSize size) {
+                                                   std::string& error, DeviceSetup setup) {
     std::unique_ptr<EngineDevices> devices(new EngineDevices());
     devices->events_ = std::make_unique<Engine::EventSystem>(runtime);
     devices->ui_ = std::make_unique<Engine::UI::UISystem>(runtime, *devices->events_);
 
     if (options.headless && !options.screenshot) {
         devices->renderer_ = std::make_unique<Engine::NullRenderer>();
+        if (setup.measureTextWithFont) {
+            Engine::SdlRendererOptions measure;
+            measure.offscreen = true;
+            measure.width = 1;
+            measure.height = 1;
+            devices->textMeasure_ = Engine::SdlRenderer::Create(measure, error);
+            if (!devices->textMeasure_) {
+                return nullptr;
+            }
+        }
     } else {
         Engine::SdlRendererOptions rendererOptions;
         rendererOptions.offscreen = options.screenshot.has_value();
-        rendererOptions.width = size.width;
-        rendererOptions.height = size.height;
+        rendererOptions.width = setup.width;
+        rendererOptions.height = setup.height;
         auto sdl = Engine::SdlRenderer::Create(rendererOptions, error);
         if (!sdl) {
             return nullptr;

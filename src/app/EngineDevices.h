@@ -20,10 +20,12 @@ class UISystem;
 
 namespace Game::App {
 
-/// The size of a window or picture in pixels; zero for the default.
-struct DeviceScreenSize {
-    int width = 0;
+/// What a run asks of its devices beyond the command line (a replay: the recorded screen and text widths).
+struct DeviceSetup {
+    int width = 0; ///< Of the window or picture, in pixels; zero for the default.
     int height = 0;
+    /// Headless: measure texts with the font as a drawing run does, without drawing anything.
+    bool measureTextWithFont = false;
 };
 
 /// The devices a run uses, chosen from the command line: the input dispatcher and the interface layout
@@ -33,7 +35,7 @@ class EngineDevices {
 public:
     /// Opens what `options` ask for; on failure returns nothing and sets `error` to a sentence for the user.
     static std::unique_ptr<EngineDevices> Open(Engine::Runtime& runtime, const LaunchOptions& options,
-                                               std::string& error, DeviceScreenSize size = {});
+                                               std::string& error, DeviceSetup setup = {});
     ~EngineDevices();
     EngineDevices(const EngineDevices&) = delete;
     EngineDevices& operator=(const EngineDevices&) = delete;
@@ -55,6 +57,8 @@ private:
     std::unique_ptr<Engine::EventSystem> events_;
     std::unique_ptr<Engine::UI::UISystem> ui_;
     std::unique_ptr<Engine::IRenderer> renderer_;
+    std::unique_ptr<Engine::SdlRenderer>
+        textMeasure_;                       ///< Offscreen, never drawn: only its font measure is used.
     Engine::SdlRenderer* window_ = nullptr; ///< The renderer when it draws into a window.
     std::unique_ptr<Engine::RenderHook> renderHook_;
     std::unique_ptr<Engine::AudioSystem> audio_;

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/IRenderer.h"
 #include "localization/Localizator.h"
 #include "replay/Recording.h"
 
@@ -86,24 +87,22 @@ private:
     double carried_ = 0.0;
 };
 
-/// The devices a run needs: pictures of the bot's moments are drawn offscreen like --screenshot; so is a
-/// headless replay of a run that measured its texts with the font.
-LaunchOptions DeviceOptions(const LaunchOptions& options, const ReplayLaunch* replay) {
+/// The devices a run needs: pictures of the bot's moments are drawn offscreen like --screenshot.
+LaunchOptions DeviceOptions(const LaunchOptions& options) {
     LaunchOptions devices = options;
     if (options.autoplayShots && !devices.screenshot) {
         devices.screenshot = (std::filesystem::path(*options.autoplayShots) / "last.png").string();
     }
-    if (replay != nullptr && replay->NeedsFontWidths(options)) {
-        devices.screenshot = std::string();
-    }
     return devices;
 }
 
-DeviceScreenSize DeviceSize(const ReplayLaunch* replay) {
+/// A replay opens its window at the recorded screen size and measures texts as the recorded run did.
+DeviceSetup ReplayDevices(const ReplayLaunch* replay) {
     if (replay == nullptr) {
         return {};
     }
-    return {replay->recording().header.screenWidth, replay->recording().header.screenHeight};
+    const auto& header = replay->recording().header;
+    return {header.screenWidth, header.screenHeight, header.textWidths == Replay::ReplayHeader::FontWidths};
 }
 
 std::uint64_t FreshSeed() {
@@ -194,6 +193,7 @@ bool NextFrameSeconds(EngineDevices& devices, ReplayLaunch* replay, FrameClock& 
     }
     if (!replay->TakeFrame()) {
         replay->Idle();
+        devices.renderer().RenderFrame(); // the same frame, with the badge saying it is paused
         return false;
     }
     seconds = replay->BeginFrame();
@@ -224,8 +224,8 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
         Localization::Localizator::SetRunLanguage(*options.language);
     }
     std::string deviceError;
-    const auto devices = EngineDevices::Open(runtime, DeviceOptions(options, replay.get()), deviceError,
-                                             DeviceSize(replay.get()));
+    const auto devices =
+        EngineDevices::Open(runtime, DeviceOptions(options), deviceError, ReplayDevices(replay.get()));
     if (!devices) {
         std::fprintf(stderr, "tilewarden: %s\nRun 'tilewarden --headless' to play without a window.\n",
                      deviceError.c_str());

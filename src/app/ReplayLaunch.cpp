@@ -1,5 +1,6 @@
 #include "app/ReplayLaunch.h"
 
+#include "engine/core/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ContentPath.h"
@@ -116,11 +117,6 @@ std::unique_ptr<ReplayLaunch> ReplayLaunch::Open(const LaunchOptions& options, s
     return launch;
 }
 
-bool ReplayLaunch::NeedsFontWidths(const LaunchOptions& options) const {
-    return recording_->header.textWidths == Replay::ReplayHeader::FontWidths && options.headless &&
-           !options.screenshot;
-}
-
 void ReplayLaunch::Attach(Engine::EventSystem& input, bool window) {
     if (recording_->header.textWidths == Replay::ReplayHeader::EstimatedWidths) {
         Engine::UI::TextMeasure::SetFunction({});
@@ -130,6 +126,7 @@ void ReplayLaunch::Attach(Engine::EventSystem& input, bool window) {
         badge_ = std::make_unique<Replay::ReplayBadge>();
     }
     player_ = std::make_unique<Replay::InputPlayer>(*recording_, speed_.get());
+    Engine::Screen::SetResolution(recording_->header.screenWidth, recording_->header.screenHeight);
     input_ = &input;
     input.SetInputTap(player_.get());
 }

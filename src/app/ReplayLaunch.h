@@ -41,8 +41,6 @@ public:
     ReplayLaunch& operator=(const ReplayLaunch&) = delete;
 
     const Replay::Recording& recording() const { return *recording_; }
-    /// Whether the devices must draw offscreen so that text is measured with the font, as it was recorded.
-    bool NeedsFontWidths(const LaunchOptions& options) const;
 
     /// Feeds the recording through `input` from the next frame on; in a window with the speed keys and the
     /// badge. Texts are measured as they were when recorded.

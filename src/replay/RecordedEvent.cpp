@@ -30,26 +30,18 @@ float ToPixels(std::int32_t units, int screenHeight) {
 
 } // namespace
 
+// The recorded kinds are the input's kinds, in the same order, and then resizes.
+static_assert(
+    static_cast<int>(RecordedEvent::Kind::PointerDown) == static_cast<int>(InputEvent::Kind::PointerDown) &&
+    static_cast<int>(RecordedEvent::Kind::PointerMove) == static_cast<int>(InputEvent::Kind::PointerMove) &&
+    static_cast<int>(RecordedEvent::Kind::PointerUp) == static_cast<int>(InputEvent::Kind::PointerUp) &&
+    static_cast<int>(RecordedEvent::Kind::KeyDown) == static_cast<int>(InputEvent::Kind::KeyDown) &&
+    static_cast<int>(RecordedEvent::Kind::KeyUp) == static_cast<int>(InputEvent::Kind::KeyUp));
+
 RecordedEvent RecordedEvent::FromInput(std::uint64_t frame, const InputEvent& input, int screenHeight) {
     RecordedEvent event;
     event.frame = frame;
-    switch (input.kind) {
-    case InputEvent::Kind::PointerDown:
-        event.kind = Kind::PointerDown;
-        break;
-    case InputEvent::Kind::PointerMove:
-        event.kind = Kind::PointerMove;
-        break;
-    case InputEvent::Kind::PointerUp:
-        event.kind = Kind::PointerUp;
-        break;
-    case InputEvent::Kind::KeyDown:
-        event.kind = Kind::KeyDown;
-        break;
-    case InputEvent::Kind::KeyUp:
-        event.kind = Kind::KeyUp;
-        break;
-    }
+    event.kind = static_cast<Kind>(input.kind);
     if (event.IsPointer()) {
         event.x = ToUnits(input.position.x, screenHeight);
         event.y = ToUnits(input.position.y, screenHeight);
@@ -69,21 +61,11 @@ RecordedEvent RecordedEvent::Resized(std::uint64_t frame, int width, int height)
 }
 
 InputEvent RecordedEvent::ToInput(int screenHeight) const {
-    switch (kind) {
-    case Kind::PointerDown:
-        return InputEvent::Pointer(InputEvent::Kind::PointerDown,
-                                   {ToPixels(x, screenHeight), ToPixels(y, screenHeight)});
-    case Kind::PointerUp:
-        return InputEvent::Pointer(InputEvent::Kind::PointerUp,
-                                   {ToPixels(x, screenHeight), ToPixels(y, screenHeight)});
-    case Kind::KeyDown:
-        return InputEvent::Key(InputEvent::Kind::KeyDown, key);
-    case Kind::KeyUp:
-        return InputEvent::Key(InputEvent::Kind::KeyUp, key);
-    default:
-        return InputEvent::Pointer(InputEvent::Kind::PointerMove,
-                                   {ToPixels(x, screenHeight), ToPixels(y, screenHeight)});
+    const auto inputKind = static_cast<InputEvent::Kind>(kind);
+    if (IsPointer()) {
+        return InputEvent::Pointer(inputKind, {ToPixels(x, screenHeight), ToPixels(y, screenHeight)});
     }
+    return InputEvent::Key(inputKind, key);
 }
 
 } // namespace Game::Replay

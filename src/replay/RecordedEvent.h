@@ -37,7 +37,7 @@ struct RecordedEvent {
     /// The recorded form of a live input on a screen `screenHeight` pixels high.
     static RecordedEvent FromInput(std::uint64_t frame, const Engine::InputEvent& input, int screenHeight);
     static RecordedEvent Resized(std::uint64_t frame, int width, int height);
-    /// The input it stands for on a screen `screenHeight` pixels high (not for resizes).
+    /// The input it stands for on a screen `screenHeight` pixels high (not for resizes, which are no input).
     Engine::InputEvent ToInput(int screenHeight) const;
 };
 

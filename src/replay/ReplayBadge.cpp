@@ -42,7 +42,7 @@ ReplayBadge::ReplayBadge() {
     rect.SetAnchorMax({1.0f, 1.0f});
     rect.SetSizeDelta({-32.0f, 0.0f});
     auto& text = label.AddComponent<Engine::UI::Text>();
-    text.fontSize = 30.0f;
+    text.fontSize = 26.0f;
     text.alignment = Engine::UI::TextAnchor::MiddleCenter;
     text.wrapping = false;
     text.richText = false;

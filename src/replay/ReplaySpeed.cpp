@@ -56,9 +56,12 @@ void ReplaySpeed::WaitForFrame(float frameSeconds) {
 }
 
 std::string ReplaySpeed::Label(std::uint64_t frame, std::uint64_t frames) const {
-    const std::string state = paused_ ? std::string("paused") : fmt::format("\u00d7{0}", factor_);
-    return fmt::format("Replay {0} \u2014 frame {1} of {2} \u2014 Space: pause, 1 2 4: speed{3}", state,
-                       frame, frames, paused_ ? ", \u2192: one frame" : "");
+    if (paused_) {
+        return fmt::format("Replay paused \u00b7 frame {0}/{1} \u00b7 Space: resume \u00b7 \u2192: one frame",
+                           frame, frames);
+    }
+    return fmt::format("Replay \u00d7{0} \u00b7 frame {1}/{2} \u00b7 Space: pause \u00b7 1 2 4: speed",
+                       factor_, frame, frames);
 }
 
 } // namespace Game::Replay

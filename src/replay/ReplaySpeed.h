@@ -29,7 +29,7 @@ public:
     /// Waits until a frame of `frameSeconds` at the current speed is due.
     void WaitForFrame(float frameSeconds);
 
-    /// "Replay ×2 — frame 120 of 7233 — Space: pause, 1 2 4: speed".
+    /// "Replay ×2 · frame 120/7233 · Space: pause · 1 2 4: speed".
     std::string Label(std::uint64_t frame, std::uint64_t frames) const;
 
 private:

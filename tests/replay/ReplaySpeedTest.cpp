@@ -34,10 +34,10 @@ TEST(ReplaySpeedTest, TheLabelTellsTheStateAndTheKeys) {
     ReplaySpeed speed;
     speed.SetFactor(2);
     EXPECT_EQ(speed.Label(120, 7233),
-              "Replay \u00d72 \u2014 frame 120 of 7233 \u2014 Space: pause, 1 2 4: speed");
+              "Replay \u00d72 \u00b7 frame 120/7233 \u00b7 Space: pause \u00b7 1 2 4: speed");
     speed.SetPaused(true);
     EXPECT_EQ(speed.Label(5, 10),
-              "Replay paused \u2014 frame 5 of 10 \u2014 Space: pause, 1 2 4: speed, \u2192: one frame");
+              "Replay paused \u00b7 frame 5/10 \u00b7 Space: resume \u00b7 \u2192: one frame");
 }
 
 } // namespace
