@@ -3,6 +3,7 @@
 #include "app/Autoplay/PlayerBot.h"
 #include "app/EngineDevices.h"
 #include "app/ReplayLaunch.h"
+#include "app/ReplayPlayback.h"
 #include "app/RunRecording.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -180,7 +181,7 @@ int FatalError(const std::string& what, RunRecording* recording) {
 }
 
 /// The time of the next frame; false when a paused replay runs no frame now.
-bool NextFrameSeconds(EngineDevices& devices, ReplayLaunch* replay, FrameClock& clock, float& seconds) {
+bool NextFrameSeconds(EngineDevices& devices, ReplayPlayback* replay, FrameClock& clock, float& seconds) {
     if (!devices.hasWindow()) {
         seconds = replay != nullptr ? replay->BeginFrame() : GameLoop::HeadlessFrameSeconds;
         return true;
@@ -231,9 +232,10 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
                      deviceError.c_str());
         return 1;
     }
+    std::unique_ptr<ReplayPlayback> playback;
     std::unique_ptr<RunRecording> recording;
     if (replay) {
-        replay->Attach(devices->input(), devices->hasWindow());
+        playback = replay->Attach(devices->input(), devices->hasWindow());
     } else {
         std::string error;
         recording = RunRecording::Start(options, seed, devices->input(), error);
@@ -271,11 +273,11 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
                 endReason = "a signal stopped the run";
                 break;
             }
-            if (replay && !replay->HasNextFrame()) {
+            if (playback && !playback->HasNextFrame()) {
                 break;
             }
             float seconds = 0.0f;
-            if (!NextFrameSeconds(*devices, replay.get(), clock, seconds)) {
+            if (!NextFrameSeconds(*devices, playback.get(), clock, seconds)) {
                 continue;
             }
             if (recording) {
@@ -285,8 +287,8 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
             if (recording) {
                 recording->EndFrame();
             }
-            if (replay) {
-                replay->EndFrame();
+            if (playback) {
+                playback->EndFrame();
             }
             ++frame;
             if (BotFinished(bot.get(), recording.get(), runtime)) {
@@ -310,8 +312,8 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
     // Quit hooks (player prefs, saves) run while the scenes and their services still exist.
     Engine::Application::Quit(Engine::Application::exitCode());
     runtime.RemoveFrameHook(prefsHook);
-    if (replay) {
-        const int replayed = replay->Finish(runtime);
+    if (playback) {
+        const int replayed = playback->Finish(runtime);
         return Engine::Application::exitCode() != 0 ? Engine::Application::exitCode() : replayed;
     }
     return Engine::Application::exitCode();
