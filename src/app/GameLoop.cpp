@@ -221,7 +221,10 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
     // The seed actually used is recorded, so that a run without --seed replays too.
     const std::uint64_t seed = replay ? replay->recording().header.seed : options.seed.value_or(FreshSeed());
     Engine::Random::InitState(seed);
-    if (options.language) {
+    if (replay && replay->recording().header.language >= 0) {
+        Localization::Localizator::SetRunLanguage(
+            static_cast<Localization::Language>(replay->recording().header.language));
+    } else if (options.language) {
         Localization::Localizator::SetRunLanguage(*options.language);
     }
     std::string deviceError;

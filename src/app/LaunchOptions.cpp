@@ -127,10 +127,10 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
         return {std::nullopt, "options '--locations' and '--autoplay-shots' need '--autoplay'"};
     }
     if (options.replay) {
-        if (options.record || options.autoplay || options.seed) {
+        if (options.record || options.autoplay || options.seed || options.language) {
             return {std::nullopt,
-                    "option '--replay' cannot be combined with '--record', '--autoplay' or '--seed' "
-                    "(a replay repeats the recorded seed and input)"};
+                    "option '--replay' cannot be combined with '--record', '--autoplay', '--seed' or "
+                    "'--language' (a replay repeats the recorded seed, language and input)"};
         }
     } else if (options.force) {
         return {std::nullopt, "option '--force' needs '--replay'"};

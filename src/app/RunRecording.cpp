@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ContentPath.h"
 #include "engine/ui/TextMeasure.h"
+#include "localization/Localizator.h"
 #include "replay/CrashReplay.h"
 #include "replay/InputRecorder.h"
 #include "replay/RecordsDigest.h"
@@ -38,6 +39,7 @@ std::unique_ptr<RunRecording> RunRecording::Start(const LaunchOptions& options, 
     header.screenHeight = Engine::Screen::height();
     header.textWidths = Engine::UI::TextMeasure::IsEstimate() ? Replay::ReplayHeader::EstimatedWidths
                                                               : Replay::ReplayHeader::FontWidths;
+    header.language = static_cast<int>(Localization::Localizator::GetLanguage());
     header.recordedAt = UtcNow();
 
     std::unique_ptr<RunRecording> recording(new RunRecording());

@@ -26,6 +26,7 @@ nlohmann::json ReplayHeader::ToJson() const {
             {"seed", seed},
             {"screen", {screenWidth, screenHeight}},
             {"textWidths", textWidths},
+            {"language", language},
             {"recordedAt", recordedAt}};
 }
 
@@ -47,6 +48,7 @@ ReplayHeader ReplayHeader::FromJson(const nlohmann::json& json) {
     if (header.textWidths != FontWidths && header.textWidths != EstimatedWidths) {
         throw std::invalid_argument("the header's 'textWidths' is neither \"font\" nor \"estimate\"");
     }
+    header.language = json.contains("language") ? Member<int>(json, "language") : -1;
     header.recordedAt = json.value("recordedAt", std::string());
     return header;
 }

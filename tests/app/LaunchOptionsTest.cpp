@@ -53,8 +53,8 @@ TEST(LaunchOptions, ReadsTheReplayOptions) {
 }
 
 constexpr const char* ReplayConflict =
-    "option '--replay' cannot be combined with '--record', '--autoplay' or '--seed' (a replay repeats the "
-    "recorded seed and input)";
+    "option '--replay' cannot be combined with '--record', '--autoplay', '--seed' or '--language' (a replay "
+    "repeats the recorded seed, language and input)";
 
 TEST(LaunchOptions, RefusesBadInputWithAMessage) {
     struct Case {
@@ -81,6 +81,7 @@ TEST(LaunchOptions, RefusesBadInputWithAMessage) {
         {{"--replay", "a.twr", "--autoplay"}, ReplayConflict},
         {{"--replay", "a.twr", "--seed", "3"}, ReplayConflict},
         {{"--replay", "a.twr", "--record", "b.twr"}, ReplayConflict},
+        {{"--replay", "a.twr", "--language", "ru"}, ReplayConflict},
     };
     for (const auto& c : cases) {
         const auto result = ParseLaunchOptions(c.args);

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ContentPath.h"
+#include "localization/Localizator.h"
 #include "replay/RecordsDigest.h"
 #include "replay/ReplayReader.h"
 #include "scenes/SceneCatalog.h"
@@ -176,6 +177,22 @@ TEST(ReplayTest, AReplayStartsFromTheRecordedSavesAndNeverChangesThePlayersFolde
     EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_TRUE(Contains(replayed.out, "60 frames replayed; the final state matches")) << replayed.out;
     EXPECT_TRUE(std::filesystem::exists(replayFolder / "Progress.slot"));
+}
+
+TEST(ReplayTest, AReplayShowsTheLanguageItsRecordingShowed) {
+    StartupTests::TempDataFolder data;
+    TestSupport::TempFolder files;
+    TestSupport::LogCapture log;
+    const std::string file = (files.path / "russian.twr").string();
+    ASSERT_EQ(RunGame({"--headless", "--frames", "30", "--language", "ru", "--record", file}).exitCode, 0);
+    EXPECT_EQ(Game::Replay::ReplayReader::Read(file).header.language,
+              static_cast<int>(Game::Localization::Language::Russian));
+
+    Game::Localization::Localizator::SetRunLanguage(Game::Localization::Language::English);
+    const GameRun replayed = RunGame({"--replay", file, "--headless"});
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(Game::Localization::Localizator::GetLanguage(), Game::Localization::Language::Russian);
+    Game::Localization::Localizator::SetRunLanguage(std::nullopt);
 }
 
 /// The game reads its content from `folder` while it lives.

@@ -37,6 +37,7 @@ ReplayHeader Header() {
     header.screenWidth = 540;
     header.screenHeight = 960;
     header.textWidths = ReplayHeader::FontWidths;
+    header.language = 30;
     header.recordedAt = "2025-01-02T03:04:05Z";
     return header;
 }
