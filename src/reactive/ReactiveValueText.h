@@ -15,8 +15,9 @@ namespace Game::Reactive {
 /// numbers in the runtime's default number text, strings as they are, absent values (empty optional,
 /// null pointer) "null", a pointed-to value by its own text.
 ///
-/// Enumerations are written by member name through a free function found next to the enumeration:
-///     std::string_view EnumName(LocationState state);
+/// Enumerations are written by member name through the free function every enumeration of the game has
+/// next to it (found by argument-dependent lookup):
+///     std::string ToString(LocationState state);
 /// An enumeration without one is written as its integer. Other types need a `ToString()` member.
 template <class T>
 std::string ValueText(const T& value);
@@ -60,8 +61,8 @@ std::string ValueText(const T& value) {
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));
     } else if constexpr (std::is_enum_v<T>) {
-        if constexpr (requires { EnumName(value); }) {
-            return std::string(EnumName(value));
+        if constexpr (requires { ToString(value); }) {
+            return std::string(ToString(value));
         } else {
             return ValueText(static_cast<std::underlying_type_t<T>>(value));
         }

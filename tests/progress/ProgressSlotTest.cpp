@@ -83,4 +83,14 @@ TEST(ProgressSlotTest, DocumentHoldsThePlainValues) {
     EXPECT_EQ(loaded.LocationState->Value(), LocationState::WaitingChoosingCells);
 }
 
+TEST(ProgressSlotTest, ThePhaseReadsAsItsMemberNameWhileTheDocumentKeepsItsNumber) {
+    ProgressSlot slot;
+    slot.LocationState->SetValue(LocationState::BattleInProgress);
+    EXPECT_EQ(slot.LocationState->ToString(), "BattleInProgress");
+    EXPECT_EQ(slot.WriteDocument().at("LocationState"), 2);
+    // A value that is no member (a hand-edited save) reads as its number.
+    slot.LocationState->SetValue(static_cast<LocationState>(9));
+    EXPECT_EQ(slot.LocationState->ToString(), "9");
+}
+
 } // namespace

@@ -12,7 +12,7 @@ namespace Sample {
 
 enum class Phase { Waiting, Battle };
 
-std::string_view EnumName(Phase phase) {
+std::string_view ToString(Phase phase) {
     return phase == Phase::Waiting ? "Waiting" : "Battle";
 }
 
