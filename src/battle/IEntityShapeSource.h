@@ -11,7 +11,8 @@ namespace Game::Battle {
 class IEntityShapeSource {
 public:
     virtual ~IEntityShapeSource() = default;
-    /// The footprint named `id`, or nullptr.
+    /// The footprint named `id`; the board's source gives its single-cell default for an unknown id.
+    /// nullptr leaves the entity without a footprint.
     virtual const Balance::TileShape* FindShape(std::string_view id) const = 0;
 };
 

@@ -7,11 +7,14 @@
 namespace Game::Merge {
 
 ShapeInfoShapeSource::ShapeInfoShapeSource(Engine::DI::Container& container)
-    : balance(&container.Resolve<Balance::BalanceContainer>()) {}
+    : ShapeInfoShapeSource(container.Resolve<Balance::BalanceContainer>()) {}
+
+ShapeInfoShapeSource::ShapeInfoShapeSource(const Balance::BalanceContainer& balance)
+    : balance(&balance), fallback(std::string(ShapeInfo::DefaultShapeId), {Balance::CellOffset{0, 0}}) {}
 
 const Balance::TileShape* ShapeInfoShapeSource::FindShape(std::string_view id) const {
     const auto* shapes = balance->Get<ShapeInfo>();
-    return shapes == nullptr ? nullptr : shapes->FindShape(id);
+    return shapes == nullptr ? &fallback : &shapes->GetShape(id);
 }
 
 } // namespace Game::Merge

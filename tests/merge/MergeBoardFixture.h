@@ -45,7 +45,8 @@ using Game::Merge::MergeGridUnitsController;
 using Game::Merge::MergeGridViewController;
 using Game::Merge::MergeSlot;
 
-/// Spiders stand on one cell and stop at level 2; archers cover their cell and the right neighbour.
+/// Spiders stand on one cell and stop at level 2; archers cover their cell and the right neighbour; the
+/// assassin's footprint is missing from the shape table.
 inline const char* const TestEntities =
     "Collection\tLevel\tShape\tShape offset X\tShape offset Z\tBase Price\tReward\tSpeed\tHP\tAttack\tAttack "
     "Rate\tAttack Type\tAbility Type\tAttack Range\tSplash Radius\tDamage Type\tPhysical resist\tMagic "
@@ -57,7 +58,9 @@ inline const char* const TestEntities =
     "SkeletonArcher\t1\tunit_2x1\t0.5\t0\tcoin=15\t\t3\t45\t11\t1.2\tRange\tNone\t6\t0\tPhysicalNormal\t0."
     "05\t0\t0\t0\t0\t0\t21\n"
     "SkeletonArcher\t2\tunit_2x1\t0.5\t0\tcoin=30\t\t3\t81\t19.8\t1.2\tRange\tNone\t6\t0\tPhysicalNormal\t0."
-    "05\t0\t0\t0\t0\t0\t67\n";
+    "05\t0\t0\t0\t0\t0\t67\n"
+    "Assassin\t1\tunit_unlisted\t0\t0\tcoin=20\t\t3\t40\t12\t1.5\tMelee\tNone\t5\t0\tMagicNormal\t0\t0."
+    "1\t0\t0\t0\t0\t30\n";
 
 inline const char* const TestShapes = "Id\tX1\tZ1\tX2\tZ2\n"
                                       "unit_1x1\t0\t0\n"

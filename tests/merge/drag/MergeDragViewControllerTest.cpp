@@ -1,3 +1,4 @@
+#include "battle/EntityShape.h"
 #include "merge/shop/MergeShopAreasFixture.h"
 
 #include <algorithm>
@@ -165,6 +166,24 @@ TEST_F(MergeDragTest, DraggingOffTheBoardReturnsTheUnitAtOnce) {
     EXPECT_EQ(UnitAt(1, 1), spider);
     EXPECT_EQ(UnitAt(3, 3), nullptr);
     EXPECT_EQ(Records(), (std::vector<std::pair<int, int>>{{1, 1}}));
+}
+
+TEST_F(MergeDragTest, AUnitWhoseShapeIsNotInTheTableCoversOneCellAndCanBeMoved) {
+    Save("Assassin", 1, 1, 1);
+    OpenAreas();
+    BattleEntity* assassin = UnitAt(1, 1);
+    ASSERT_NE(assassin, nullptr);
+    ASSERT_NE(assassin->Shape(), nullptr);
+    ASSERT_TRUE(assassin->Shape()->Shape().has_value());
+    EXPECT_EQ(assassin->Shape()->Shape()->Id(), "default_1x1");
+    EXPECT_EQ(assassin->Shape()->Shape()->CellsCount(), 1);
+    EXPECT_EQ(UnitAt(2, 1), nullptr);
+
+    DragAndDrop(CellCentre(1, 1), CellCentre(3, 2));
+
+    EXPECT_EQ(UnitAt(3, 2), assassin);
+    EXPECT_TRUE(board->GetCell(1, 1)->IsFree());
+    EXPECT_TRUE(HasRecord("Assassin", 1, 3, 2));
 }
 
 TEST_F(MergeDragTest, AShopUnitDroppedOnTheBoardKeepsItsRecordAtItsNewRoot) {
