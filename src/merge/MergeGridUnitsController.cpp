@@ -154,15 +154,20 @@ void MergeGridUnitsController::UpdateNextPrice() {
 
 bool MergeGridUnitsController::IsUpgradeMax() const {
     const std::vector<StatUpgrade>* upgrades = MergeLimitUpgrades();
-    return upgrades == nullptr || upgradeLevelRaw->Value() >= static_cast<int>(upgrades->size()) - 1;
+    return upgrades == nullptr || upgrades->empty() ||
+           upgradeLevelRaw->Value() >= static_cast<int>(upgrades->size()) - 1;
 }
 
 bool MergeGridUnitsController::HasEnoughResourcesForUpgrade() const {
     if (MergeLimitUpgrades() == nullptr || IsUpgradeMax() || resources == nullptr) {
         return false;
     }
-    const auto index = static_cast<std::size_t>(upgradeLevelRaw->Value() + 1);
-    return resources->HasEnoughResource(CoinId, (*MergeLimitUpgrades())[index].Price());
+    return resources->HasEnoughResource(CoinId, (*MergeLimitUpgrades())[NextUpgradeIndex()].Price());
+}
+
+std::size_t MergeGridUnitsController::NextUpgradeIndex() const {
+    // A level below -1 (a damaged save) counts as none bought: the next level is the first entry.
+    return static_cast<std::size_t>(std::max(upgradeLevelRaw->Value(), -1) + 1);
 }
 
 bool MergeGridUnitsController::TryUpgradeMergeLimit() {
@@ -174,12 +179,13 @@ bool MergeGridUnitsController::TryUpgradeMergeLimit() {
     if (upgrades == nullptr) {
         return false;
     }
-    const float price = (*upgrades)[static_cast<std::size_t>(upgradeLevelRaw->Value() + 1)].Price();
+    const std::size_t next = NextUpgradeIndex();
+    const float price = (*upgrades)[next].Price();
     if (coins < price) {
         return false;
     }
     resources->TryAddResource(CoinId, -price);
-    upgradeLevelRaw->SetValue(upgradeLevelRaw->Value() + 1);
+    upgradeLevelRaw->SetValue(static_cast<int>(next));
     UpdateMaxUnitCount();
     UpdateNextPrice();
     return true;
@@ -393,6 +399,7 @@ bool MergeGridUnitsController::TryMergeUnitWithCellUnit(BattleEntity* unit, Merg
     spawnedUnitsCount.SetValue(spawnedUnitsCount.Value() - 1);
     PlayMergeSound();
     AddRecord(*merged, *rootCell);
+    OnUnitsMergedEvent.Invoke(merged);
     return true;
 }
 

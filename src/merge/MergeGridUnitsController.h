@@ -87,6 +87,8 @@ public:
                             const std::vector<MergeCell*>& unitShapeCells, MergeCell* prevCell);
     /// Merges the held `unit` (taken from `unitRootCell`) with the unit on `mergeCell`.
     bool TryMergeUnitWithCellUnit(BattleEntity* unit, MergeCell* mergeCell, MergeCell* unitRootCell);
+    /// Raised with the new unit once a merge has placed and recorded it.
+    Engine::Event<BattleEntity*> OnUnitsMergedEvent;
     /// Picks a unit up unless it is in battle; `rootCell` receives its root cell.
     static BattleEntity* TryTakeUnitFromCell(MergeCell* mergeCell, MergeCell*& rootCell);
 
@@ -113,6 +115,8 @@ private:
     void TakeUpgradeLevel();
     void UpdateMaxUnitCount();
     void UpdateNextPrice();
+    /// The list entry the next merge-limit level buys (the level is not at its maximum).
+    std::size_t NextUpgradeIndex() const;
     void UnlockCellsFromSave();
 
     bool TryPutNewUnitIntoCell(MergeCell* cell, BattleEntity* unit, bool force);

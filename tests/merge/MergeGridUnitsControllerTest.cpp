@@ -1,4 +1,6 @@
 #include "MergeBoardFixture.h"
+#include "economy/EconomySlot.h"
+#include "economy/ResourcesController.h"
 
 #include <fmt/format.h>
 
@@ -180,6 +182,49 @@ INSTANTIATE_TEST_SUITE_P(Tables, PartyLimitTest,
                                            LimitCase{"0\t3\n30\t4.4\n", 1, 4},
                                            LimitCase{"0\t3\n30\t4\n", 7, 4}, LimitCase{"0\t3\n", -1, 5},
                                            LimitCase{nullptr, 0, 5}));
+
+struct DamagedLevelCase {
+    const char* table; ///< merge limit rows
+    int level;         ///< the saved level, below -1
+    int levelAfterUpgrade;
+    double coinsAfterUpgrade;
+};
+
+/// The purse of the test; a base of the fixture below, so it outlives the board's scope.
+struct Purse {
+    Game::Economy::EconomySlot economy;
+    Game::Balance::BalanceContainer noTables;
+    Game::Economy::ResourcesController resources{economy, noTables};
+};
+
+class DamagedMergeLimitLevelTest : public Purse,
+                                   public MergeBoardFixture,
+                                   public ::testing::WithParamInterface<DamagedLevelCase> {};
+
+// A saved level below -1 must not reach past the start of the upgrade list: it counts as no level bought.
+TEST_P(DamagedMergeLimitLevelTest, CountsAsNoLevelBought) {
+    const DamagedLevelCase& test = GetParam();
+    SetMergeLimitTable(test.table);
+    resources.Initialize();
+    economy.SetResource("coin", 100);
+    extraRegistrations = [this](Engine::DI::ContainerBuilder& builder) {
+        builder.RegisterInstance(resources);
+    };
+    auto level = std::make_shared<Game::Reactive::ReactiveValue<int>>(test.level);
+    storage.Get<Game::Battle::BattleSlot>()->EntityUpgrades.Set(4, level);
+    Open();
+
+    EXPECT_EQ(units->MaxUnitCount().Value(), MergeGridUnitsController::DefaultMaxUnitCount);
+    EXPECT_EQ(units->HasEnoughResourcesForUpgrade(), test.levelAfterUpgrade != test.level);
+    EXPECT_EQ(units->TryUpgradeMergeLimit(), test.levelAfterUpgrade != test.level);
+    EXPECT_EQ(level->Value(), test.levelAfterUpgrade);
+    EXPECT_DOUBLE_EQ(economy.GetResource("coin"), test.coinsAfterUpgrade);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DamagedMergeLimitLevelTest,
+                         ::testing::Values(DamagedLevelCase{"10\t8\n30\t9\n", -2, 0, 90.0},
+                                           DamagedLevelCase{"10\t8\n30\t9\n", -1000, 0, 90.0},
+                                           DamagedLevelCase{"", -5, -5, 100.0}));
 
 TEST_F(MergeBoardFixture, GetUnitsEmptiesTheBoardAndResetZeroesTheCounters) {
     OpenAllCellsInSave();

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/QuadRenderer.h"
+#include "merge/MergeBurstView.h"
 #include "merge/MergeGridViewController.h"
 #include "merge/MergeHighlightViewController.h"
 #include "merge/drag/MergeDragTemplates.h"
@@ -116,6 +117,7 @@ MergeBoardObjects BuildMergeBoardArea(Engine::Scene& scene, const MergeBoardSett
     board.mergeCellPrefab = MergeBoardTemplates::MergeCellView;
     board.mergeCellHighlightPrefab = MergeBoardTemplates::MergeCellHighlightView;
     BuildFrame(root, settings);
+    Engine::GameObject::Create("MergeBursts", &root.transform()).AddComponent<Merge::MergeBurstView>();
 
     MergeBoardObjects objects;
     objects.board = &board;
