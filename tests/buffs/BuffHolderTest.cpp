@@ -6,9 +6,13 @@
 #include "buffs/controller/RicochetOrSplashBuffController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/ContentPath.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +70,34 @@ TEST_F(BuffHolderTest, MarksFollowTheListAndSkipKindsWithoutOne) {
     EXPECT_EQ(Holder()->GetBuffsString(), "<sprite name=sword>");
     adding.TryAddBuffToEntityObject(*unit, EntityBuffType::Dodge);
     EXPECT_EQ(Holder()->GetBuffsString(), "<sprite name=sword><sprite name=dodge>");
+}
+
+TEST_F(BuffHolderTest, EveryMarkNamesAPictureTheGameHas) {
+    std::string rows = "Type\tDesc\tValue 1\tValue 2\tValue 3\tValue 4\n";
+    for (const auto& [type, name] : Game::Buffs::EntityBuffTypeNames) {
+        rows += std::string(name) + "\t\t1\t1\t1\t1\n";
+    }
+    auto table = std::make_shared<Game::Buffs::BuffsInfo>();
+    table->LoadStoredRows(rows, "buffs.tsv", nullptr);
+    balance.tables = {table};
+    const BuffAddingController adding(balance);
+    for (const auto& [type, name] : Game::Buffs::EntityBuffTypeNames) {
+        adding.TryAddBuffToEntityObject(*unit, type);
+    }
+    ASSERT_NE(Holder(), nullptr);
+
+    std::vector<std::string> names;
+    const std::string marks = Holder()->GetBuffsString();
+    const std::string open = "<sprite name=";
+    for (std::size_t at = marks.find(open); at != std::string::npos; at = marks.find(open, at + 1)) {
+        const std::size_t start = at + open.size();
+        names.push_back(marks.substr(start, marks.find('>', start) - start));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"sword", "heart", "multistrike", "vampirism", "armor_up",
+                                               "dodge", "aura_sword", "aura_glass"}));
+    for (const std::string& name : names) {
+        EXPECT_TRUE(std::filesystem::exists(Engine::ContentPath::Get("art") / (name + ".svg"))) << name;
+    }
 }
 
 TEST_F(BuffHolderTest, LookupsFallBackWithoutHolderOrBuff) {
