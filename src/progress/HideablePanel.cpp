@@ -34,7 +34,7 @@ void HideablePanel::OnDestroy() {
 void HideablePanel::OnLocationStateChanged(const LocationState& /*state*/) {}
 
 void HideablePanel::OnLocationStateHandler(const LocationState& state) {
-    gameObject().SetActive(state == showOnLocationState);
+    gameObject().SetActive(IsShownOn(state));
     OnLocationStateChanged(state);
 }
 

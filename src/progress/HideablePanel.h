@@ -26,6 +26,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    /// Whether the panel's object is active in `state`: exactly in `showOnLocationState`.
+    virtual bool IsShownOn(Progress::LocationState state) const { return state == showOnLocationState; }
     /// Called on every phase change, after the object was shown or hidden.
     virtual void OnLocationStateChanged(const Progress::LocationState& state);
 

@@ -1,6 +1,7 @@
 #include "progress/HideablePanel.h"
 
 #include "LocationFlowFixture.h"
+#include "progress/BattleHiddenPanel.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -67,6 +68,19 @@ TEST_F(HideablePanelTest, FollowsThePhaseDuringTheScene) {
         Progress().LocationState->SetValue(step.state);
         Frames(1);
         EXPECT_EQ(PanelVisible(), step.visible);
+    }
+}
+
+TEST_F(HideablePanelTest, ABattleHiddenPanelShowsInEveryPhaseButTheBattle) {
+    populateLocation = [](Engine::Scene& scene) {
+        scene.CreateGameObject("WavePanel").AddComponent<Game::Progress::BattleHiddenPanel>();
+    };
+    Load("Location_1");
+    for (const auto& [state, name] : Game::Progress::LocationStateNames) {
+        SCOPED_TRACE(std::string(name));
+        Progress().LocationState->SetValue(state);
+        Frames(1);
+        EXPECT_EQ(PanelVisible(), state != LocationState::BattleInProgress);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "location/spawn/PowerMergePanel.h"
 #include "location/spawn/SpawnUnitButton.h"
 #include "location/spawn/SpawnUnitsPanel.h"
+#include "progress/BattleHiddenPanel.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/TooltipView.h"
 #include "ui/Widgets/UiElements.h"
@@ -211,13 +212,16 @@ Location::Spawn::SpawnUnitsPanel& BuildSpawnUnitsPanel(Engine::Transform& canvas
     panel.defaultPartyColor = settings.defaultPartyColor;
     panel.maxPartyColor = settings.maxPartyColor;
 
-    GameObject& bar = Elements::Rect("PartyLimitBar", root.transform(), Bottom, Bottom,
+    // The party bar and its caption belong to the board's phases: the battle hides them.
+    GameObject& party = Elements::Stretched("PartyBar", root.transform());
+    party.AddComponent<Progress::BattleHiddenPanel>();
+    GameObject& bar = Elements::Rect("PartyLimitBar", party.transform(), Bottom, Bottom,
                                      {0.0f, settings.partyBarInset - settings.partyBarSize.y / 2.0f},
                                      settings.partyBarSize);
     Elements::Image(bar, Art("bar_back"), Pointer::Passes);
     panel.partyLimitProgressBar = &Elements::BarFill(bar, Art("bar_fill"), 5.0f, 0.0f);
     GameObject& caption =
-        Elements::Rect("PartyLabel", root.transform(), Bottom, Bottom,
+        Elements::Rect("PartyLabel", party.transform(), Bottom, Bottom,
                        {0.0f, settings.partyBarInset + settings.partyBarSize.y / 2.0f + 6.0f},
                        {settings.partyBarSize.x, 60.0f});
     panel.partyLabel =
@@ -299,6 +303,7 @@ BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Location::Limits::War
                                       settings.limitsButtonPosition, settings.limitsButtonSize);
     Elements::Image(root, Art("limits_button"), Pointer::Takes);
     root.AddComponent<Engine::UI::Button>();
+    root.AddComponent<Progress::BattleHiddenPanel>();
     auto& button = root.AddComponent<Location::Limits::WarriorsLimitUpgradeButton>();
     button.popup = popup;
     GameObject& caption = Elements::Stretched("Caption", root.transform(), 10.0f);
