@@ -7,6 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/di/Container.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
 
 namespace Game::Merge {
 
@@ -16,6 +19,17 @@ void CreatureEntityBehaviour::Inject(Engine::DI::Container& container) {
 
 void CreatureEntityBehaviour::Awake() {
     entity = GetComponent<Battle::BattleEntity>();
+    GrowWithLevel();
+}
+
+void CreatureEntityBehaviour::GrowWithLevel() {
+    Engine::Transform* model = rotatableTransform.Get();
+    auto* picture = model == nullptr ? nullptr : model->gameObject().GetComponent<Engine::SpriteRenderer>();
+    if (picture == nullptr || entity == nullptr || entity->Level() <= 1) {
+        return;
+    }
+    const float scale = 1.0f + levelGrowth * static_cast<float>(entity->Level() - 1);
+    picture->size = picture->size * std::min(scale, maxLevelScale);
 }
 
 void CreatureEntityBehaviour::Start() {

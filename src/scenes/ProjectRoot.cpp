@@ -3,13 +3,16 @@
 #include "app/BalanceContent.h"
 #include "app/ScopeContext/ProjectRootScopeContext.h"
 #include "balance/BalanceContainer.h"
+#include "balance/UnitIconsInfo.h"
 #include "battle/BattleEntityObjectsContainer.h"
 #include "battle/templates/BattleTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/RootScope.h"
+#include "merge/MergeEntityShapeInfo.h"
 #include "persistence/Storage.h"
 #include "persistence/StorageSettings.h"
+#include "scenes/UnitPictures.h"
 #include "ui/Modals/ModalsInfo.h"
 
 #include <memory>
@@ -22,6 +25,8 @@ std::vector<InfoReference> ProjectRoot::ShippedInfos() {
     std::shared_ptr<Balance::BalanceContainer> balance = App::BalanceContent::LoadShipped();
     // The catalogue of the entity templates the location scene registers.
     balance->tables.push_back(Battle::BattleTemplates::CreateObjectsContainer());
+    balance->tables.push_back(UnitIconsAsset());
+    balance->tables.push_back(UnitShapePicturesAsset());
     return {
         InfoReference::Of(
             std::make_shared<Persistence::Storage>(Persistence::StorageSettings::LoadDefault())),

@@ -5,10 +5,13 @@
 #include "battle/EntityBaseStateMachine.h"
 #include "battle/EntityHitPoints.h"
 #include "battle/UnitStateMachine.h"
+#include "battle/effects/EntityGiantViewController.h"
 #include "buffs/EntityBuffViewController.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/text/NumberFormat.h"
 #include "engine/di/Container.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -42,12 +45,17 @@ void EntityInfoBar::Init(Battle::BattleEntity& entity) {
     cachedEntityStateMachine = entity.StateMachine();
     cachedEntityHitPoints = entity.HitPoints();
     isUnit = entity.GetComponent<Battle::UnitStateMachine>() != nullptr;
+    Engine::Transform* model = entity.transform().Find(Battle::EntityGiantViewController::ModelChildName);
+    cachedPicture = model == nullptr ? nullptr : model->gameObject().GetComponent<Engine::SpriteRenderer>();
     if (UI::WorldAnchor* anchor = worldAnchor.Get()) {
         anchor->SetAnchor(&entity.transform());
     }
     if (!isUnit) {
         Show(hitPointsBarBg.Get(), false);
     }
+    // Right from the frame the entity appears in (a merged unit shows its new level at once).
+    Update();
+    PlaceHeadPanel();
 }
 
 void EntityInfoBar::Update() {
@@ -85,9 +93,56 @@ void EntityInfoBar::UpdateHitPointsBar(bool inBattle) {
     fill->fillAmount = maximum > 0.0f ? std::min(hitPoints->CurrentHitPoints() / maximum, 1.0f) : 0.0f;
 }
 
+void EntityInfoBar::LateUpdate() {
+    PlaceHeadPanel();
+}
+
+Engine::Vector3 EntityInfoBar::HeadPoint(const Engine::Camera& camera) const {
+    const Engine::Transform& root = battleEntity->transform();
+    const Engine::SpriteRenderer* picture = cachedPicture.Get();
+    if (picture == nullptr) {
+        return root.position() + Engine::Vector3::Up() * headClearance;
+    }
+    // Pictures stand as billboards on the camera's axes: their top lies along the camera's up axis.
+    const Engine::Transform& model = picture->transform();
+    const float height = picture->size.y * (1.0f - picture->pivot.y) * model.lossyScale().y;
+    return model.position() + camera.transform().up() * (height + headClearance);
+}
+
+void EntityInfoBar::PlaceHeadPanel() {
+    Engine::Transform* panel = headPanel.Get();
+    const UI::WorldAnchor* anchor = worldAnchor.Get();
+    const Engine::Camera* camera = anchor == nullptr ? nullptr : anchor->Camera();
+    if (panel == nullptr || camera == nullptr || !battleEntity) {
+        return;
+    }
+    const Engine::Vector3 feet =
+        camera->WorldToScreenPoint(battleEntity->transform().TransformPoint(anchor->AnchorOffset()));
+    Engine::Vector3 head = camera->WorldToScreenPoint(HeadPoint(*camera));
+    const float scale = transform().lossyScale().x;
+    if (feet.z <= 0.0f || head.z <= 0.0f || scale <= 0.0f) {
+        return; // behind the camera
+    }
+    // The panel's content stays inside the screen, however far the fighter walks to an edge.
+    const float width = camera->pixelWidth();
+    const float height = camera->pixelHeight();
+    const float left = headPanelPadding.left * scale;
+    const float right = width - headPanelPadding.right * scale;
+    const float bottom = headPanelPadding.bottom * scale;
+    const float top = height - headPanelPadding.top * scale;
+    head.x = left <= right ? std::clamp(head.x, left, right) : width * 0.5f;
+    head.y = bottom <= top ? std::clamp(head.y, bottom, top) : height * 0.5f;
+    panel->SetLocalPosition({(head.x - feet.x) / scale, (head.y - feet.y) / scale, 0.0f});
+}
+
 void EntityInfoBar::UpdateLevel(bool inBattle) {
+    const int level = battleEntity->Level();
     if (Engine::UI::Text* label = levelLabel.Get()) {
-        label->text = fmt::format("{0}", battleEntity->Level());
+        label->text = fmt::format("{0}", level);
+    }
+    if (Engine::UI::Image* badge = levelLabelBg.Get(); badge != nullptr && !levelColors.empty()) {
+        const std::size_t index = static_cast<std::size_t>(std::max(level, 1) - 1);
+        badge->color = levelColors[std::min(index, levelColors.size() - 1)];
     }
     Show(levelLabel.Get(), !inBattle);
     Show(levelLabelBg.Get(), !inBattle);

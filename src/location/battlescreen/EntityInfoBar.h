@@ -2,9 +2,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Color.h"
 
 #include <string>
+#include <vector>
 
+namespace Engine {
+class Camera;
+class SpriteRenderer;
+} // namespace Engine
 namespace Engine::UI {
 class Image;
 class Text;
@@ -31,9 +37,28 @@ class HitPointsChangeIndicator;
 /// The small panel over one battle entity: outside battle its level and buff marks (and, in the shop,
 /// its footprint); in battle a unit's health bar; and the floating numbers of healing (units), damage
 /// (enemies) and dodges (units).
+///
+/// The bar's object follows the entity's feet (its world anchor); the level badge, the buff marks and
+/// the footprint sit beside the feet, so that they never cover a head on the board. `headPanel` (the
+/// health bar and the floating numbers) is placed every late frame just over the top of the entity's
+/// own picture, and kept inside the screen by `headPanelPadding` (how far its content reaches from its
+/// centre: left, right, bottom, top, in the bar's units), so a fighter at the edge keeps its numbers in
+/// sight.
 class EntityInfoBar : public Engine::Component {
 public:
     static constexpr const char* DodgeText = "dodge";
+
+    Engine::Ref<Engine::Transform> headPanel;
+    float headClearance = 0.15f; ///< World units between the top of the picture and the health bar.
+    struct Padding {
+        float left = 0.0f;
+        float right = 0.0f;
+        float bottom = 0.0f;
+        float top = 0.0f;
+    };
+    Padding headPanelPadding;
+    /// The tint of the level badge by level (the first entry for level 1); the last one beyond.
+    std::vector<Engine::Color> levelColors;
 
     Engine::Ref<Engine::UI::Text> levelLabel;
     Engine::Ref<Engine::UI::Image> levelLabelBg;
@@ -68,11 +93,17 @@ public:
 
 protected:
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void UpdateHitPointsBar(bool inBattle);
     void UpdateLevel(bool inBattle);
     void UpdateBuffMark(bool inBattle);
+    void PlaceHeadPanel();
+    /// The world point just over the top of the entity's picture, as the camera draws it.
+    Engine::Vector3 HeadPoint(const Engine::Camera& camera) const;
+
+    Engine::Ref<Engine::SpriteRenderer> cachedPicture;
 };
 
 } // namespace Game::Location::BattleScreen

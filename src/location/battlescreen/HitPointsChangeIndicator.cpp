@@ -26,9 +26,14 @@ void HitPointsChangeIndicator::ShowIndicator(const std::string& str, float durat
     // Start and end are taken in the parent's space, so the number keeps going along with the bar.
     const Engine::Transform* start = hitPointsChangeIndicatorStart.Get();
     const Engine::Transform* end = hitPointsChangeIndicatorEnd.Get();
-    const Engine::Vector3 from =
+    Engine::Vector3 from =
         start != nullptr ? parent->InverseTransformPoint(start->position()) : moved.localPosition();
-    const Engine::Vector3 to = end != nullptr ? parent->InverseTransformPoint(end->position()) : from;
+    Engine::Vector3 to = end != nullptr ? parent->InverseTransformPoint(end->position()) : from;
+    if (!spreadOffsets.empty()) {
+        const Engine::Vector2 spread = spreadOffsets[shownCount++ % spreadOffsets.size()];
+        from += Engine::Vector3{spread.x, spread.y, 0.0f};
+        to += Engine::Vector3{spread.x, spread.y, 0.0f};
+    }
     moved.SetLocalPosition(from);
     moved.SetRotation(source->transform().rotation());
     copy.text = str;

@@ -10,6 +10,8 @@
 #include "ui/Widgets/WorldAnchor.h"
 #include "ui/Widgets/WorldAnchorScaleEffect.h"
 
+#include <vector>
+
 namespace Game::Scenes {
 
 using Location::BattleScreen::EntityInfoBar;
@@ -33,8 +35,11 @@ struct IndicatorLook {
     Vector2 end;
 };
 
-HitPointsChangeIndicator& AddIndicator(Engine::GameObject& root, const IndicatorLook& look) {
-    Engine::GameObject& object = Elements::Stretched(look.name, root.transform());
+/// Where the numbers shown in quick succession start, side by side over the head.
+const std::vector<Vector2> NumberSpread = {{0, 0}, {-58, 14}, {58, 28}, {-29, 42}, {29, 56}};
+
+HitPointsChangeIndicator& AddIndicator(Engine::Transform& parent, const IndicatorLook& look) {
+    Engine::GameObject& object = Elements::Stretched(look.name, parent);
     Engine::GameObject& labelObject =
         Elements::Rect("Label", object.transform(), Centre, Centre, look.start, {260, 80});
     Color transparent = look.color;
@@ -47,6 +52,7 @@ HitPointsChangeIndicator& AddIndicator(Engine::GameObject& root, const Indicator
         Elements::Rect("Start", object.transform(), Centre, Centre, look.start, {1, 1}).transform();
     indicator.hitPointsChangeIndicatorEnd =
         Elements::Rect("End", object.transform(), Centre, Centre, look.end, {1, 1}).transform();
+    indicator.spreadOffsets = NumberSpread;
     return indicator;
 }
 
@@ -55,50 +61,56 @@ void BuildInfoBar(Engine::GameObject& root, const EntityInfoBarSettings& setting
     rect.SetSizeDelta({240, 160});
     auto& bar = root.AddComponent<EntityInfoBar>();
 
-    // A unit's health in battle.
+    // Beside the feet, outside battle: the level badge on the left, buff marks or the footprint of a
+    // unit in the shop on the right; a head behind them stays free.
+    Engine::GameObject& badge =
+        Elements::Rect("LevelBadge", root.transform(), Centre, Centre, settings.levelBadgePosition, {68, 68});
+    bar.levelLabelBg = Elements::Image(badge, "ui/battle/level_badge_plain", Pointer::Passes);
+    bar.levelColors = settings.levelColors;
+    Engine::GameObject& level =
+        Elements::Rect("LevelLabel", root.transform(), Centre, Centre, settings.levelBadgePosition, {68, 68});
+    bar.levelLabel = Elements::Label(level, "1", 42, Wrap::None, Color::FromRgb(0x2B1D0E));
+    Engine::GameObject& buffs = Elements::Rect("BuffMarks", root.transform(), Centre, {0.0f, 0.5f},
+                                               settings.sideMarksPosition, {200, 48});
+    bar.buffMarkLabel =
+        Elements::Label(buffs, "", 40, Wrap::None, Color::White(), Engine::UI::TextAnchor::MiddleLeft);
+    buffs.SetActive(false);
+    Engine::GameObject& shape = Elements::Rect("ShapePanel", root.transform(), Centre, {0.0f, 0.2f},
+                                               settings.sideMarksPosition, {56, 56});
+    bar.shapePanel = Elements::Image(shape, "", Pointer::Passes);
+    shape.SetActive(false);
+
+    // Over the head: a unit's health in battle and the floating numbers.
+    Engine::GameObject& head = Elements::Rect("Head", root.transform(), Centre, Centre, {0, 0}, {0, 0});
+    bar.headPanel = head.transform();
+    bar.headClearance = settings.headClearance;
+    bar.headPanelPadding = {170, 170, 10, 240};
     Engine::GameObject& background =
-        Elements::Rect("HitPointsBar", root.transform(), Centre, Centre, {0, 0}, {170, 30});
+        Elements::Rect("HitPointsBar", head.transform(), Centre, Centre, {0, 12}, {130, 24});
     bar.hitPointsBarBg = Elements::SlicedImage(background, "ui/battle/info_hp_bg", 10, 0.3f, Pointer::Passes);
-    bar.hitPointsBarFill = Elements::BarFill(background, "ui/battle/info_hp_fill_unit", 5, 1.0f);
+    bar.hitPointsBarFill = Elements::BarFill(background, "ui/battle/info_hp_fill_unit", 4, 1.0f);
     bar.unitHitPointsBarBgSprite = "ui/battle/info_hp_bg";
     bar.unitHitPointsBarFillSprite = "ui/battle/info_hp_fill_unit";
     bar.enemyHitPointsBarBgSprite = "ui/battle/info_hp_bg";
     bar.enemyHitPointsBarFillSprite = "ui/battle/info_hp_fill_enemy";
 
-    // Level and buffs outside battle.
-    Engine::GameObject& badge =
-        Elements::Rect("LevelBadge", root.transform(), Centre, Centre, {0, 0}, {76, 76});
-    bar.levelLabelBg = Elements::Image(badge, "ui/battle/level_badge", Pointer::Passes);
-    Engine::GameObject& level =
-        Elements::Rect("LevelLabel", root.transform(), Centre, Centre, {0, 0}, {76, 76});
-    bar.levelLabel = Elements::Label(level, "1", 44, Wrap::None, Color::FromRgb(0x2B1D0E));
-    Engine::GameObject& buffs =
-        Elements::Rect("BuffMarks", root.transform(), Centre, Centre, {0, 66}, {240, 52});
-    bar.buffMarkLabel = Elements::Label(buffs, "", 44, Wrap::None);
-    buffs.SetActive(false);
-
-    // The footprint of a unit offered in the shop.
-    Engine::GameObject& shape =
-        Elements::Rect("ShapePanel", root.transform(), Centre, Centre, {0, 120}, {64, 64});
-    bar.shapePanel = Elements::Image(shape, "", Pointer::Passes);
-    shape.SetActive(false);
-
     const IndicatorLook looks[] = {
-        {"BaseDamageIndicator", 48, Color::White(), {24, 40}, {70, 150}},
-        {"CritDamageIndicator", 64, Color::FromRgb(0xFFB020), {-20, 50}, {-70, 175}},
-        {"HealIndicator", 50, Color::FromRgb(0x6CF07A), {0, 36}, {0, 150}},
-        {"DodgeIndicator", 44, Color::FromRgb(0x9FD8FF), {0, 36}, {0, 140}},
+        {"BaseDamageIndicator", 46, Color::White(), {0, 34}, {16, 124}},
+        {"CritDamageIndicator", 60, Color::FromRgb(0xFFB020), {0, 44}, {-16, 150}},
+        {"HealIndicator", 46, Color::FromRgb(0x6CF07A), {0, 34}, {0, 124}},
+        {"DodgeIndicator", 40, Color::FromRgb(0x9FD8FF), {0, 34}, {0, 114}},
     };
-    bar.baseDamageIndicator = AddIndicator(root, looks[0]);
-    bar.critDamageIndicator = AddIndicator(root, looks[1]);
-    bar.healIndicator = AddIndicator(root, looks[2]);
-    bar.dodgeIndicator = AddIndicator(root, looks[3]);
+    bar.baseDamageIndicator = AddIndicator(head.transform(), looks[0]);
+    bar.critDamageIndicator = AddIndicator(head.transform(), looks[1]);
+    bar.healIndicator = AddIndicator(head.transform(), looks[2]);
+    bar.dodgeIndicator = AddIndicator(head.transform(), looks[3]);
 
     auto& anchor = root.AddComponent<UI::WorldAnchor>();
-    anchor.anchorOffset = settings.anchorOffset;
+    anchor.anchorOffset = Engine::Vector3::Zero();
     bar.worldAnchor = anchor;
     auto& scale = root.AddComponent<UI::WorldAnchorScaleEffect>();
     scale.scaleFactor = settings.scaleDistance;
+    scale.minScale = settings.minScale;
     scale.rectTransform = rect;
     scale.worldAnchor = anchor;
 }

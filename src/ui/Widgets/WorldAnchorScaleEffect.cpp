@@ -6,6 +6,7 @@
 #include "logging/Log.h"
 #include "ui/Widgets/WorldAnchor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Game::UI {
@@ -53,7 +54,7 @@ void WorldAnchorScaleEffect::LateUpdate() {
         return;
     }
     const float cosAngle = Engine::Vector3::Dot(view.forward().Normalized(), toAnchor / distance);
-    const float scale = cosAngle * scaleFactor / distance;
+    const float scale = std::max(cosAngle * scaleFactor / distance, minScale);
     rect->transform().SetLocalScale({scale, scale, 1.0f});
 }
 
