@@ -17,8 +17,9 @@ EndBattleInfoLabel::~EndBattleInfoLabel() {
 
 void EndBattleInfoLabel::Inject(Engine::DI::Container& container) {
     subscriptions.Clear();
-    subscriptions.Add(container.Resolve<IBattleScreenController>().OnWaveBattleEndEvent(),
-                      {this, &EndBattleInfoLabel::OnWaveBattleEnd});
+    auto& battle = container.Resolve<IBattleScreenController>();
+    subscriptions.Add(battle.OnWaveBattleEndEvent(), {this, &EndBattleInfoLabel::OnWaveBattleEnd});
+    subscriptions.Add(battle.OnShowBattleResultEvent(), {this, &EndBattleInfoLabel::OnShowBattleResult});
     DisableBattleLabel();
 }
 
@@ -51,6 +52,10 @@ void EndBattleInfoLabel::OnDestroy() {
 
 void EndBattleInfoLabel::OnWaveBattleEnd(const bool& isBattleWin, const int& wave) {
     ShowBattleLabel(isBattleWin ? fmt::format("Wave {0} completed!", wave) : std::string("Battle defeated!"));
+}
+
+void EndBattleInfoLabel::OnShowBattleResult(const bool& /*isBattleWin*/) {
+    DisableBattleLabel();
 }
 
 } // namespace Game::Location::BattleScreen

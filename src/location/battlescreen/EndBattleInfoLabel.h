@@ -14,7 +14,8 @@ class Text;
 namespace Game::Location::BattleScreen {
 
 /// The banner at a wave's end, "Wave 2 completed!" or "Battle defeated!", hidden again after
-/// `ShowDuration` seconds of game time.
+/// `ShowDuration` seconds of game time, or as soon as the end popup takes the screen, so no window ever
+/// lies over it.
 class EndBattleInfoLabel : public Engine::Component {
 public:
     static constexpr float ShowDuration = 3.0f;
@@ -33,6 +34,7 @@ protected:
 
 private:
     void OnWaveBattleEnd(const bool& isBattleWin, const int& wave);
+    void OnShowBattleResult(const bool& isBattleWin);
 
     Engine::DelayedCallHandle pendingHide;
     EventSubscriptions subscriptions;

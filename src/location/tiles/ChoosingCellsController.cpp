@@ -3,6 +3,7 @@
 #include "balance/BalanceContainer.h"
 #include "buffs/BuffsInfo.h"
 #include "buffs/WaveBuffsRewardInfo.h"
+#include "engine/core/Scheduler.h"
 #include "engine/di/Container.h"
 #include "location/tiles/CellsTilePlacement.h"
 #include "location/tiles/CellsTileRewardDraw.h"
@@ -55,6 +56,7 @@ ChoosingCellsController::ChoosingCellsController(Engine::DI::Container& containe
       board(container.TryResolve<Merge::IMergeCellsController>()) {}
 
 ChoosingCellsController::~ChoosingCellsController() {
+    pendingArrival.Cancel();
     StopListening();
 }
 
@@ -67,8 +69,11 @@ void ChoosingCellsController::Start() {
         return;
     }
     locationState = progress->LocationState;
+    // The phase the scene starts in shows its offer at once; later ones wait for the wave's banner.
+    offerArrivalDelay = 0.0f;
     ReactiveExtensions::SubscribeAndCall<LocationState>(*locationState, this,
                                                         &ChoosingCellsController::OnLocationStateHandler);
+    offerArrivalDelay = OfferArrivalDelay;
 }
 
 void ChoosingCellsController::Tick() {
@@ -83,6 +88,7 @@ void ChoosingCellsController::Tick() {
 
 void ChoosingCellsController::Dispose() {
     moveOnPending = false;
+    pendingArrival.Cancel();
     StopListening();
 }
 
@@ -108,6 +114,7 @@ void ChoosingCellsController::OnLocationStateHandler(const LocationState& state)
         return;
     }
     moveOnPending = false;
+    pendingArrival.Cancel();
     tileStorage.DespawnStorageArea();
     if (state == LocationState::WaitingChoosingCells) {
         ShowOffer();
@@ -115,31 +122,52 @@ void ChoosingCellsController::OnLocationStateHandler(const LocationState& state)
 }
 
 void ChoosingCellsController::ShowOffer() {
-    const std::optional<CellsTilePlacement> placement = Placement();
-    if (placement && !placement->HasLockedCell()) {
-        Log::Trace(LogTag::Merge,
-                   "Every board cell is open: there is no tile to place, the location moves on.");
-        moveOnPending = true;
+    std::optional<std::vector<CellsTileOfferEntry>> offer = DrawOffer();
+    if (!offer) {
         return;
     }
-    const Waves::IWaveController::BattleWaveInfo* wave = waves.GetPreviousWave();
-    if (wave == nullptr) {
-        Log::TraceError(LogTag::Merge, "No wave was won before: there is no tile to offer.");
-        moveOnPending = true;
+    if (offerArrivalDelay <= 0.0f) {
+        OpenOffer(*offer);
         return;
     }
-    std::vector<CellsTileOfferEntry> offer = BuildOffer(wave->WaveRewards());
-    if (offer.empty()) {
-        Log::TraceError(LogTag::Merge, "The won wave has no tile rewards: there is no tile to offer.");
-        moveOnPending = true;
-        return;
-    }
+    // Drawn now, shown once the wave's banner is over: the window never covers it.
+    pendingArrival = Engine::DelayedCall(offerArrivalDelay, [this, drawn = std::move(*offer)] {
+        if (locationState && locationState->Value() == LocationState::WaitingChoosingCells) {
+            OpenOffer(drawn);
+        }
+    });
+}
+
+void ChoosingCellsController::OpenOffer(const std::vector<CellsTileOfferEntry>& offer) {
     Tiles::ChooseCellsTileModal* modal =
         UI::ModalsControllerUtility::Show<Tiles::ChooseCellsTileModal>(modals);
     if (modal == nullptr) {
         return; // the modals controller said why
     }
     modal->Init(offer);
+}
+
+std::optional<std::vector<CellsTileOfferEntry>> ChoosingCellsController::DrawOffer() {
+    const std::optional<CellsTilePlacement> placement = Placement();
+    if (placement && !placement->HasLockedCell()) {
+        Log::Trace(LogTag::Merge,
+                   "Every board cell is open: there is no tile to place, the location moves on.");
+        moveOnPending = true;
+        return std::nullopt;
+    }
+    const Waves::IWaveController::BattleWaveInfo* wave = waves.GetPreviousWave();
+    if (wave == nullptr) {
+        Log::TraceError(LogTag::Merge, "No wave was won before: there is no tile to offer.");
+        moveOnPending = true;
+        return std::nullopt;
+    }
+    std::vector<CellsTileOfferEntry> offer = BuildOffer(wave->WaveRewards());
+    if (offer.empty()) {
+        Log::TraceError(LogTag::Merge, "The won wave has no tile rewards: there is no tile to offer.");
+        moveOnPending = true;
+        return std::nullopt;
+    }
+    return offer;
 }
 
 std::vector<CellsTileOfferEntry>

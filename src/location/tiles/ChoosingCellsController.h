@@ -1,6 +1,7 @@
 #pragma once
 
 #include "balance/BattleWavesInfo.h"
+#include "engine/core/DelayedCallHandle.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IStartable.h"
 #include "engine/di/ITickable.h"
@@ -63,6 +64,10 @@ namespace Game::Location::Tiles {
 /// mirrored), else to the largest tile of the same reward group that fits, else to the 1×1 tile. When
 /// there is nothing to offer (no locked cell left, no reward) the location moves on to CellsPlaced as if a
 /// tile had been placed, in the next tick rather than inside the phase change that is still being raised.
+///
+/// After a wave won in this scene the offer is drawn at once but its window arrives OfferArrivalDelay
+/// seconds later, when the wave's banner ("Wave 1 completed!", shown for as long) is over; a scene that
+/// starts in the choice shows it at once.
 class ChoosingCellsController final : public Merge::IChoosingCellsController,
                                       public Engine::DI::IStartable,
                                       public Engine::DI::ITickable,
@@ -72,6 +77,7 @@ public:
     using WaveRewardInfo = Balance::BattleWavesInfo::WaveRewardInfo;
 
     static constexpr int MaxRewardCount = 3;
+    static constexpr float OfferArrivalDelay = 3.0f; ///< Seconds of game time.
 
     explicit ChoosingCellsController(Engine::DI::Container& container);
     ~ChoosingCellsController() override;
@@ -95,6 +101,9 @@ private:
     void TakeTables();
     void OnLocationStateHandler(const Progress::LocationState& state);
     void ShowOffer();
+    /// The offer of the wave just won; nothing (and the location moves on) when there is none to show.
+    std::optional<std::vector<CellsTileOfferEntry>> DrawOffer();
+    void OpenOffer(const std::vector<CellsTileOfferEntry>& offer);
     /// The board's placements; none without a board, or before the board has cells.
     std::optional<CellsTilePlacement> Placement() const;
     /// The drawn tile when it fits the board, else the placeable tile that replaces it.
@@ -121,6 +130,8 @@ private:
     const Buffs::BuffsInfo* buffs = nullptr;
     /// Set when the phase change found nothing to offer; the next tick moves the location on.
     bool moveOnPending = false;
+    float offerArrivalDelay = 0.0f;
+    Engine::DelayedCallHandle pendingArrival;
 };
 
 } // namespace Game::Location::Tiles

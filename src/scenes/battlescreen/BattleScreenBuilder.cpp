@@ -285,8 +285,12 @@ BattleScreenViews BuildBattleScreen(Engine::UI::Canvas& canvas, const BattleScre
     views.wavesProgressPanel = &BuildWaveCounter(parent, settings);
     views.playerUnitsPanel = &BuildUnitsHealth(parent, settings);
     views.startBattleButton = &BuildStartButton(parent, settings);
-    views.effects = &BuildEffects(parent, settings);
-    views.endBattleInfoLabel = &BuildWaveBanner(parent);
+    // The banners draw over every window, so that no window that opens at a wave's end hides them.
+    Engine::UI::Canvas& banners =
+        Engine::UI::Canvas::Create("BattleBanners", settings.bannerSortingOrder, &parent);
+    Elements::Stretch(banners.gameObject());
+    views.effects = &BuildEffects(banners.transform(), settings);
+    views.endBattleInfoLabel = &BuildWaveBanner(banners.transform());
 
     Engine::UI::Canvas& popups =
         Engine::UI::Canvas::Create("BattlePopups", settings.popupSortingOrder, &parent);

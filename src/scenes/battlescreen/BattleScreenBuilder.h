@@ -35,8 +35,9 @@ struct BattleScreenSettings {
     float startBannerDuration = 1.2f;
     float winBannerDuration = 1.6f;
     float defeatBannerDuration = 1.6f;
-    /// The end popups draw above every other canvas.
+    /// The end popups draw above the location's screens, the banners above every window.
     int popupSortingOrder = 100;
+    int bannerSortingOrder = 2000;
     EntityInfoBarSettings infoBar;
 };
 
@@ -56,9 +57,9 @@ struct BattleScreenViews {
 
 /// Builds the battle screen under the location's screen canvas: the info bars over the entities
 /// (first, so the rest draws over them), the wave track and counter at the top, the units' health and
-/// the start button at the bottom, the wave banners in the middle, and the end popups on a canvas of
-/// their own above everything. Call it while building the scene, before its scope: the views resolve
-/// IWaveController, IBattleStartController, Storage, BalanceContainer, DamageController,
+/// the start button at the bottom, the end popups on a canvas of their own, and the wave banners in the
+/// middle on a canvas above every window. Call it while building the scene, before its scope: the views
+/// resolve IWaveController, IBattleStartController, Storage, BalanceContainer, DamageController,
 /// BattleEntityController and IBattleScreenController (see RegisterBattleScreenServices), and use
 /// IMergeShopController and IMergeSoundPlayer when the scope has them.
 BattleScreenViews BuildBattleScreen(Engine::UI::Canvas& canvas, const BattleScreenSettings& settings = {});

@@ -18,6 +18,10 @@ const std::string ThreeRewards = "1\t1\tSkeleton\t1\t2\tsingle\tattack\tline2\ta
 
 class ChoosingCellsControllerTest : public CellsTileFixture {
 protected:
+    /// Frames until the window of an offer drawn in the scene arrives.
+    static constexpr int ArrivalFrames =
+        static_cast<int>(Game::Location::Tiles::ChoosingCellsController::OfferArrivalDelay / Frame);
+
     Game::Location::Tiles::ChoosingCellsController& Controller() {
         return dynamic_cast<Game::Location::Tiles::ChoosingCellsController&>(
             scope->Resolve<IChoosingCellsController>());
@@ -138,9 +142,29 @@ TEST_F(ChoosingCellsControllerTest, EveryEntryIntoTheChoosingPhaseDrawsANewOffer
     ASSERT_TRUE(OpenModals().empty());
     Progress().LocationState->SetValue(LocationState::WaitingBattle);
     Progress().LocationState->SetValue(LocationState::WaitingChoosingCells);
-    Step();
+    Step(ArrivalFrames + 1);
     EXPECT_EQ(Cards().size(), 3u);
     EXPECT_FALSE(tileStorage->tile.has_value()) << "a tile chosen before is cleared from the storage area";
+}
+
+TEST_F(ChoosingCellsControllerTest, AWaveWonInTheSceneShowsItsOfferOnceTheWaveBannerIsOver) {
+    SetWave({"1\t1\tSkeleton\t1\t2\tmixed\tattack\tmixed\tarmor\tmixed\tplain"});
+    Open(LocationState::WaitingBattle);
+    Progress().LocationState->SetValue(LocationState::WaitingChoosingCells);
+    Step(ArrivalFrames - 2);
+    EXPECT_TRUE(OpenModals().empty()) << "the banner has the screen";
+    Step(3);
+    EXPECT_EQ(Cards().size(), 3u);
+}
+
+TEST_F(ChoosingCellsControllerTest, AnOfferWaitingForItsWindowIsDroppedWhenThePhaseMovesOn) {
+    SetWave({"1\t1\tSkeleton\t1\t2\tmixed\tattack\tmixed\tarmor\tmixed\tplain"});
+    Open(LocationState::WaitingBattle);
+    Progress().LocationState->SetValue(LocationState::WaitingChoosingCells);
+    Step();
+    Progress().LocationState->SetValue(LocationState::WaitingBattle);
+    Step(ArrivalFrames + 1);
+    EXPECT_TRUE(OpenModals().empty());
 }
 
 TEST_F(ChoosingCellsControllerTest, NoWaveWonMeansNoOfferAClearErrorAndTheLocationMovesOn) {
