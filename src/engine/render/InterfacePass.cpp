@@ -18,6 +18,9 @@ namespace {
 using UI::Canvas;
 using UI::Graphic;
 
+/// Texts drawn smaller than this are left out.
+constexpr float MinimumFontPixels = 1.0f;
+
 /// Turns an element's world points into screen pixels for its canvas.
 class CanvasSpace {
 public:
@@ -109,6 +112,9 @@ private:
         const float top = rect.yMax() - (rect.height - blockHeight) * (1.0f - align.y);
         const Transform& t = text.transform();
         const float pixelScale = t.lossyScale().y;
+        if (!(text.fontSize * pixelScale >= MinimumFontPixels)) {
+            return; // shrunk away (a hidden tooltip): a font this small would still leave a dash
+        }
         const Color color = text.color * tint;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const float lineTop = top - static_cast<float>(k) * lineHeight;

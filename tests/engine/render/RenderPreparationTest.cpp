@@ -170,6 +170,22 @@ TEST_F(RenderPreparationTest, LabelsAreLaidOutIntoTextRunsAndInlinePictures) {
     EXPECT_NEAR(gold.bounds.yMax(), 480.0f + 50.0f, 0.01f);     // top edge
 }
 
+TEST_F(RenderPreparationTest, ALabelShrunkToNothingDrawsNothing) {
+    UI::Canvas& canvas = MakeCanvas("Canvas");
+    GameObject& label = MakeRect("label", canvas.transform(), {0.5f, 0.5f}, {0, 0}, {400, 100});
+    UI::Text& text = label.AddComponent<UI::Text>();
+    text.text = "Produce more";
+    text.fontSize = 40.0f;
+
+    label.transform().SetLocalScale(Vector3::Zero()); // a hidden tooltip
+    Prepare();
+    EXPECT_TRUE(frame.ui.empty());
+
+    label.transform().SetLocalScale({0.1f, 0.1f, 1.0f}); // growing in: two pixels high
+    Prepare();
+    EXPECT_EQ(frame.ui.size(), 1u);
+}
+
 TEST_F(RenderPreparationTest, AnimatorPosesTheSprite) {
     MakeCamera();
     SpriteRenderer& sprite = MakeSprite("dying", {0, 0, 0}, {1, 2}, "");
