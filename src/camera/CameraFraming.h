@@ -23,8 +23,8 @@ public:
     };
 
     /// The camera position, as close to the points as the lens allows, at which every point lies inside
-    /// `lens.area` (on its edge for the outermost ones). The points are centred in the area along the
-    /// axis with room to spare. No points: the origin.
+    /// `lens.area` (on its edge for the outermost ones). Along the screen axis with room to spare the
+    /// camera stands in the middle of the places that keep every point inside. No points: the origin.
     static Engine::Vector3 Position(std::span<const Engine::Vector3> points, const Lens& lens);
 
     /// Adds the corners of a figure standing at `feet` facing the camera: `halfWidth` to each side along

@@ -170,6 +170,7 @@ TEST_F(PlayerViewTest, ACrowdedBattleKeepsEveryFighterAndItsLabelsOnTheScreen) {
                      {"Assassin", 1, -1, 1},
                      {"SkeletonArcher", 1, -1, 2}});
     EnterLocation(game, 3, 5, LocationState::WaitingBattle);
+    Shoot("board-l3");
     EXPECT_TRUE(Shown(game, "WarriorsLimitButton"));
     EXPECT_TRUE(Shown(game, "PartyBar"));
     PlayerBot& bot = game.StartBot(1);

@@ -110,6 +110,19 @@ TEST_F(HudTest, WaveBannerTellsTheResultAndHidesAfterThreeSecondsOfGameTime) {
     EXPECT_FALSE(label.activeSelf());
 }
 
+TEST_F(HudTest, WaveBannerGivesWayToTheEndPopup) {
+    EndBattleInfoLabel& banner = BuildWaveBanner();
+    Open();
+    Engine::GameObject& label = banner.infoLabel->gameObject();
+    battle->waveBattleEnd.Invoke(false, 3);
+    Seconds(2.0);
+    ASSERT_TRUE(label.activeSelf());
+
+    battle->showBattleResult.Invoke(false);
+
+    EXPECT_FALSE(label.activeSelf()) << "no banner under the popup";
+}
+
 TEST_F(HudTest, EffectsShowTheirBannerForItsDurationOfRealTime) {
     Engine::GameObject& root = Rect("BattleUIFX");
     auto& effects = root.AddComponent<BattleUIFXController>();

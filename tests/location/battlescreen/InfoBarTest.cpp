@@ -160,6 +160,25 @@ TEST_F(InfoBarTest, AFloatingNumberLivesThreeQuartersOfASecond) {
     EXPECT_TRUE(Floating(enemy).empty());
 }
 
+TEST_F(InfoBarTest, NumbersInQuickSuccessionStartSideBySide) {
+    HitPointsChangeIndicator& indicator = *Bar(enemy).baseDamageIndicator;
+    indicator.spreadOffsets = {{0, 0}, {-50, 10}};
+    for (const int value : {-5, -7, -9}) {
+        harness.damage().OnUnitHitPointsChangedEvent().Invoke(Engine::Ref<BattleEntity>(enemy), value, false);
+    }
+    std::vector<Engine::Vector3> starts;
+    for (Engine::Transform* child : indicator.transform().children()) {
+        if (child->gameObject().activeSelf() &&
+            child->gameObject().GetComponent<Engine::UI::Text>() != nullptr) {
+            starts.push_back(child->localPosition());
+        }
+    }
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_NEAR(starts[1].x - starts[0].x, -50.0f, 1e-3f);
+    EXPECT_NEAR(starts[1].y - starts[0].y, 10.0f, 1e-3f);
+    EXPECT_NEAR(starts[2].x, starts[0].x, 1e-3f) << "round and round";
+}
+
 TEST_F(InfoBarTest, BarsLiveAsLongAsTheirEntitiesAreListed) {
     ASSERT_EQ(holder->infoBars.size(), 2u) << "entities listed before the holder get bars too";
     EXPECT_TRUE(Bar(unit).isUnit);
