@@ -36,7 +36,7 @@ struct IndicatorLook {
 };
 
 /// Where the numbers shown in quick succession start, side by side over the head.
-const std::vector<Vector2> NumberSpread = {{0, 0}, {-58, 14}, {58, 28}, {-29, 42}, {29, 56}};
+const std::vector<Vector2> NumberSpread = {{0, 0}, {-84, 26}, {84, 52}, {-42, 78}, {42, 104}};
 
 HitPointsChangeIndicator& AddIndicator(Engine::Transform& parent, const IndicatorLook& look) {
     Engine::GameObject& object = Elements::Stretched(look.name, parent);
@@ -84,7 +84,7 @@ void BuildInfoBar(Engine::GameObject& root, const EntityInfoBarSettings& setting
     Engine::GameObject& head = Elements::Rect("Head", root.transform(), Centre, Centre, {0, 0}, {0, 0});
     bar.headPanel = head.transform();
     bar.headClearance = settings.headClearance;
-    bar.headPanelPadding = {170, 170, 10, 240};
+    bar.headPanelPadding = {190, 190, 10, 290};
     Engine::GameObject& background =
         Elements::Rect("HitPointsBar", head.transform(), Centre, Centre, {0, 12}, {130, 24});
     bar.hitPointsBarBg = Elements::SlicedImage(background, "ui/battle/info_hp_bg", 10, 0.3f, Pointer::Passes);
