@@ -1,6 +1,5 @@
 #include "app/BalanceContent.h"
 
-#include "app/LocationsInfo.h"
 #include "balance/BattleEntitiesInfo.h"
 #include "balance/BattleUnitsSpawnCountInfo.h"
 #include "balance/BattleWavesInfo.h"
@@ -17,6 +16,7 @@
 #include "merge/LocationStartLayoutInfo.h"
 #include "merge/ShapeInfo.h"
 #include "merge/WaveShapesRewardInfo.h"
+#include "progress/LocationsInfo.h"
 
 #include <functional>
 #include <map>
@@ -49,7 +49,7 @@ const std::vector<std::pair<std::string, Creator>>& Creators() {
         Entry<Buffs::WaveBuffsRewardInfo>("WaveBuffsRewardInfo"),
         Entry<Economy::UnitStatUpgradesInfo>("UnitStatUpgradesInfo"),
         Entry<Economy::Upgrades>("Upgrades"),
-        Entry<LocationsInfo>("LocationsInfo"),
+        Entry<Progress::LocationsInfo>("LocationsInfo"),
     };
     return creators;
 }

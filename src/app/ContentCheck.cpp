@@ -1,7 +1,6 @@
 #include "app/ContentCheck.h"
 
 #include "app/BalanceContent.h"
-#include "app/LocationsInfo.h"
 #include "app/RawTable.h"
 #include "app/TranslationContentCheck.h"
 #include "balance/BattleEntitiesInfo.h"
@@ -18,6 +17,7 @@
 #include "merge/LocationStartLayoutInfo.h"
 #include "merge/ShapeInfo.h"
 #include "merge/WaveShapesRewardInfo.h"
+#include "progress/LocationsInfo.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -48,7 +48,7 @@ public:
         buffs = balance.Get<Buffs::BuffsInfo>();
         buffGroups = balance.Get<Buffs::WaveBuffsRewardInfo>();
         statUpgrades = balance.Get<Economy::UnitStatUpgradesInfo>();
-        locations = balance.Get<LocationsInfo>();
+        locations = balance.Get<Progress::LocationsInfo>();
     }
 
     void Run() {
@@ -200,7 +200,7 @@ private:
                                 entry.Location(), i + 1));
             }
             if (locations != nullptr) {
-                LocationInfo info;
+                Progress::LocationInfo info;
                 if (!locations->TryGetLocationInfo(entry.Location(), info)) {
                     Report(raw, entryRow, "Location",
                            fmt::format("location {0} has no name", entry.Location()));
@@ -324,7 +324,7 @@ private:
     const Buffs::BuffsInfo* buffs = nullptr;
     const Buffs::WaveBuffsRewardInfo* buffGroups = nullptr;
     const Economy::UnitStatUpgradesInfo* statUpgrades = nullptr;
-    const LocationsInfo* locations = nullptr;
+    const Progress::LocationsInfo* locations = nullptr;
 };
 
 } // namespace

@@ -118,6 +118,7 @@ std::unique_ptr<PlayerBot> StartBot(Engine::Runtime& runtime, const LaunchOption
     }
     PlayerBotOptions bot;
     bot.locations = options.locations.value_or(1);
+    bot.buyUpgrades = !options.noUpgrades;
     bot.print = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);

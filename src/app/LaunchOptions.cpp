@@ -117,6 +117,8 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
             (name == "--record" ? options.record : options.replay) = *value;
         } else if (name == "--force" && noValue()) {
             options.force = true;
+        } else if (name == "--no-upgrades" && noValue()) {
+            options.noUpgrades = true;
         } else if (name.rfind("-", 0) == 0) {
             return {std::nullopt, fmt::format("unrecognized option '{0}'", args[i])};
         } else {
@@ -134,6 +136,9 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
         }
     } else if (options.force) {
         return {std::nullopt, "option '--force' needs '--replay'"};
+    }
+    if (options.noUpgrades && !options.autoplay) {
+        return {std::nullopt, "option '--no-upgrades' needs '--autoplay'"};
     }
     return {options, {}};
 }
@@ -159,13 +164,15 @@ Tilewarden: a merge board with automatic battles.
   --locations N     with --autoplay: the number of locations to play (default 1)
   --autoplay-shots DIR
                     with --autoplay: write a picture (drawn offscreen) of the
-                    first battle, tile choice, end popup and menu into DIR
+                    first battle, tile choice, end popup, menu and upgrades
+                    track into DIR
   --record FILE     write a replay of this run into FILE as it goes
   --replay FILE     replay FILE (in the window, or with --headless) from the
                     saves it recorded, in a temporary data folder; say whether
                     the final state matches (exit 4 when it does not)
   --force           with --replay: replay a file of another version or other
                     content anyway
+  --no-upgrades     with --autoplay: buy no global upgrades in the menu
   -h, --help        show this help and quit
       --version     show the version and quit
 

@@ -28,6 +28,7 @@ struct LaunchOptions {
     std::optional<std::string> record; ///< Write the run's replay into this file as it goes.
     std::optional<std::string> replay; ///< Replay this file instead of playing.
     bool force = false;                ///< With --replay: replay a file of another version or other content.
+    bool noUpgrades = false;           ///< With --autoplay: the bot buys no global upgrades in the menu.
 };
 
 /// The result of parsing: either options or a message for the user (exit code 2).

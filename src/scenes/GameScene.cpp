@@ -1,10 +1,10 @@
 #include "scenes/GameScene.h"
 
 #include "app/DisplayInitializer.h"
-#include "app/GameController.h"
 #include "app/Initializer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "progress/GameController.h"
 #include "scenes/ProjectRoot.h"
 
 #include <string>
@@ -16,7 +16,7 @@ void GameScene::Build(Engine::Scene& scene) {
     Engine::GameObject& startup = scene.CreateGameObject("Initializer");
     startup.AddComponent<App::Initializer>().nextScene = std::string(NextScene);
     startup.AddComponent<App::DisplayInitializer>();
-    scene.CreateGameObject("GameController").AddComponent<App::GameController>();
+    scene.CreateGameObject("GameController").AddComponent<Progress::GameController>();
 }
 
 } // namespace Game::Scenes

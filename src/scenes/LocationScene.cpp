@@ -21,6 +21,7 @@
 #include "scenes/board/MergeBoardBuilder.h"
 #include "scenes/board/MergeShopRegistrations.h"
 #include "scenes/board/RerollShopButtonBuilder.h"
+#include "scenes/resources/ResourcesDisplayBuilder.h"
 #include "scenes/spawn/ArmyScreenBuilder.h"
 #include "scenes/tiles/CellsTileBuilder.h"
 #include "ui/Modals/ModalsInfo.h"
@@ -68,10 +69,12 @@ void LocationScene::Build(Engine::Scene& scene) {
     BuildBattleScreen(canvas);
     BuildRerollShopButton(canvas.transform());
     const ArmyScreenViews army = BuildArmyScreen(canvas);
+    const ResourcesDisplayViews resources = BuildResourcesDisplay(canvas);
 
     auto& context = scene.CreateGameObject("LocationScopeContext").AddComponent<App::LocationScopeContext>();
     context.locationCamera = &camera;
     context.enemyPositionContainer = arena.enemyPositionContainer;
+    context.flyingResourcesController = resources.flyingResources;
     context.mergeGridViewController = &BuildMergeBoard(scene);
     context.mainController = &scene.CreateGameObject("MainController").AddComponent<App::MainController>();
     context.areas = {

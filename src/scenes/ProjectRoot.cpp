@@ -6,6 +6,7 @@
 #include "balance/UnitIconsInfo.h"
 #include "battle/BattleEntityObjectsContainer.h"
 #include "battle/templates/BattleTemplates.h"
+#include "economy/ResourcesInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/RootScope.h"
@@ -13,6 +14,7 @@
 #include "persistence/Storage.h"
 #include "persistence/StorageSettings.h"
 #include "scenes/UnitPictures.h"
+#include "scenes/resources/ResourcesDisplayBuilder.h"
 #include "ui/Modals/ModalsInfo.h"
 
 #include <memory>
@@ -20,6 +22,20 @@
 namespace Game::Scenes {
 
 using App::InfoReference;
+
+namespace {
+
+/// Every resource id with the picture of its name, and the template of the flying label.
+std::shared_ptr<Economy::ResourcesInfo> ShippedResourcesInfo() {
+    auto info = std::make_shared<Economy::ResourcesInfo>();
+    info->resourceUI = ResourceUITemplateName;
+    for (const char* id : {"coin", "star", "wood", "potion", "book", "gem"}) {
+        info->resources.push_back({id, id, ResourceUITemplateName});
+    }
+    return info;
+}
+
+} // namespace
 
 std::vector<InfoReference> ProjectRoot::ShippedInfos() {
     std::shared_ptr<Balance::BalanceContainer> balance = App::BalanceContent::LoadShipped();
@@ -33,6 +49,7 @@ std::vector<InfoReference> ProjectRoot::ShippedInfos() {
         InfoReference::Of(std::move(balance)),
         // The scenes add their modal templates to it.
         InfoReference::Of(std::make_shared<UI::ModalsInfo>()),
+        InfoReference::Of(ShippedResourcesInfo()),
     };
 }
 

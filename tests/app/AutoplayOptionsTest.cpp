@@ -7,9 +7,10 @@ namespace {
 using Game::App::ParseLaunchOptions;
 
 TEST(AutoplayOptions, ReadsTheBotsOptions) {
-    const auto result =
-        ParseLaunchOptions({"--autoplay", "--headless", "--locations=3", "--autoplay-shots", "shots"});
+    const auto result = ParseLaunchOptions(
+        {"--autoplay", "--headless", "--locations=3", "--autoplay-shots", "shots", "--no-upgrades"});
     ASSERT_TRUE(result.options) << result.error;
+    EXPECT_TRUE(result.options->noUpgrades);
     EXPECT_TRUE(result.options->autoplay);
     EXPECT_EQ(result.options->locations, 3);
     EXPECT_EQ(result.options->autoplayShots, "shots");
@@ -17,6 +18,7 @@ TEST(AutoplayOptions, ReadsTheBotsOptions) {
     const auto plain = ParseLaunchOptions({"--autoplay"});
     ASSERT_TRUE(plain.options);
     EXPECT_FALSE(plain.options->locations) << "one location unless told";
+    EXPECT_FALSE(plain.options->noUpgrades) << "the bot buys upgrades unless told";
     EXPECT_FALSE(ParseLaunchOptions({}).options->autoplay);
 }
 
@@ -32,6 +34,8 @@ TEST(AutoplayOptions, RefusesBadInputWithAMessage) {
         {{"--autoplay", "--autoplay-shots="}, "option '--autoplay-shots' requires a folder"},
         {{"--locations", "2"}, "options '--locations' and '--autoplay-shots' need '--autoplay'"},
         {{"--autoplay=yes"}, "unrecognized option '--autoplay=yes'"},
+        {{"--no-upgrades"}, "option '--no-upgrades' needs '--autoplay'"},
+        {{"--autoplay", "--no-upgrades=1"}, "unrecognized option '--no-upgrades=1'"},
     };
     for (const auto& c : cases) {
         const auto result = ParseLaunchOptions(c.args);

@@ -1,5 +1,4 @@
 #include "StartupFixture.h"
-#include "app/LocationsInfo.h"
 #include "app/ScopeContext/LocationScopeContext.h"
 #include "app/ScopeContext/MenuScopeContext.h"
 #include "app/ScopeContext/ScopeRegistrations.h"
@@ -17,6 +16,7 @@
 #include "location/waves/BattleController.h"
 #include "merge/IChoosingCellsController.h"
 #include "merge/IUnlockCellsController.h"
+#include "progress/LocationsInfo.h"
 #include "progress/ProgressSlot.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST(ScopeRegistrationsTest, AControllerIsOneObjectUnderItsInterfacesAndItsClass
 using ProjectRootScopeContextTest = StartupFixture;
 
 TEST_F(ProjectRootScopeContextTest, SkipsAnEmptyInfoWithAWarningAndRegistersTheOthers) {
-    auto locations = std::make_shared<Game::App::LocationsInfo>();
+    auto locations = std::make_shared<Game::Progress::LocationsInfo>();
     auto& root = CreateRoot({InfoReference::Of(storage), InfoReference(),
                              InfoReference::Of(std::shared_ptr<Game::Balance::BalanceContainer>()),
                              InfoReference::Of(locations)});
@@ -84,7 +84,7 @@ TEST_F(ProjectRootScopeContextTest, SkipsAnEmptyInfoWithAWarningAndRegistersTheO
     }
     EXPECT_EQ(warnings, 2u);
     EXPECT_EQ(&scope->Resolve<Game::Persistence::Storage>(), storage.get());
-    EXPECT_EQ(&scope->Resolve<Game::App::LocationsInfo>(), locations.get());
+    EXPECT_EQ(&scope->Resolve<Game::Progress::LocationsInfo>(), locations.get());
     EXPECT_EQ(&scope->Resolve<Game::Balance::RemoteData>(), locations.get());
     EXPECT_EQ(scope->TryResolve<Game::Balance::BalanceContainer>(), nullptr);
 }

@@ -1,6 +1,11 @@
 #include "balance/BalanceContainer.h"
+#include "battle/BattleEntity.h"
+#include "battle/EntityAttack.h"
+#include "battle/EntityDefence.h"
+#include "battle/EntityHitPoints.h"
 #include "battle/UnitStatsController.h"
 #include "battle/UnitStatsModifier.h"
+#include "battle/harness/BattleHarness.h"
 #include "economy/GlobalUpgradesSlot.h"
 #include "economy/Upgrades.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +75,40 @@ TEST_F(UnitStatsTest, UnitModifierTurnsTheUpgradesIntoFactors) {
     EXPECT_FLOAT_EQ(
         EntityStatsModifier::ShrinkFactor(&modifier, &EntityStatsModifier::AbilityCooldownModifier), 0.7f);
     EXPECT_FLOAT_EQ(EntityStatsModifier::GrowthFactor(nullptr, &EntityStatsModifier::AttackModifier), 1.0f);
+}
+
+TEST(UnitStatsInBattleTest, TheBoughtUpgradesReachTheUnitsButNotTheEnemies) {
+    const char* table = "id\tprice\tRequired Level\thealth\tattackrate\tattack\tarmor\tabilitycooldown\n"
+                        "1\tstar=2\t1\t10\t0\t0\t0\t0\n"
+                        "2\tstar=2\t1\t0\t0\t20\t0\t0\n"
+                        "3\tstar=3\t1\t0\t25\t0\t0\t0\n"
+                        "4\tstar=3\t1\t30\t0\t0\t0\t0\n";
+    using Game::Balance::EntityType;
+    using Game::Battle::BattleEntity;
+    auto place = [&](std::vector<int> bought) {
+        Game::Battle::BattleHarness::Options options;
+        options.upgradesTable = table;
+        options.globalUpgradesBought = std::move(bought);
+        return std::make_unique<Game::Battle::BattleHarness>(options);
+    };
+    auto plain = place({});
+    const BattleEntity* plainUnit = plain->PlaceUnit(EntityType::Spider, 1, {0, 0, 0});
+    const BattleEntity* plainEnemy = plain->PlaceEnemy(EntityType::Skeleton, 1, Engine::Vector3{3, 0, 0});
+    ASSERT_TRUE(plainUnit != nullptr && plainEnemy != nullptr);
+    const float hitPoints = plainUnit->HitPoints()->MaxHitPoints();
+    const float damage = plainUnit->Attack()->AttackDamage();
+    const float interval = plainUnit->Attack()->AttackRate();
+    const float enemyHitPoints = plainEnemy->HitPoints()->MaxHitPoints();
+    plain.reset();
+
+    const auto upgraded = place({1, 2, 3});
+    const BattleEntity* unit = upgraded->PlaceUnit(EntityType::Spider, 1, {0, 0, 0});
+    const BattleEntity* enemy = upgraded->PlaceEnemy(EntityType::Skeleton, 1, Engine::Vector3{3, 0, 0});
+    ASSERT_TRUE(unit != nullptr && enemy != nullptr);
+    EXPECT_FLOAT_EQ(unit->HitPoints()->MaxHitPoints(), hitPoints * 1.1f) << "health +10 %";
+    EXPECT_FLOAT_EQ(unit->Attack()->AttackDamage(), damage * 1.2f) << "attack +20 %";
+    EXPECT_FLOAT_EQ(unit->Attack()->AttackRate(), interval * 0.75f) << "a quarter shorter between attacks";
+    EXPECT_FLOAT_EQ(enemy->HitPoints()->MaxHitPoints(), enemyHitPoints) << "enemies get no upgrade";
 }
 
 struct ShrinkCase {

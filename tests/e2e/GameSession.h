@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Autoplay/PlayerBot.h"
+#include "balance/BalanceContainer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -45,9 +46,10 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     /// The player bot from now on.
-    Game::App::PlayerBot& StartBot(int locations) {
+    Game::App::PlayerBot& StartBot(int locations, bool buyUpgrades = true) {
         Game::App::PlayerBotOptions options;
         options.locations = locations;
+        options.buyUpgrades = buyUpgrades;
         bot = std::make_unique<Game::App::PlayerBot>(runtime, std::move(options));
         return *bot;
     }
@@ -77,6 +79,10 @@ public:
     }
     Game::Progress::ProgressSlot& Progress() { return *Storage().Get<Game::Progress::ProgressSlot>(); }
     bool InLocation() { return ActiveScene() == "Location_1"; }
+    bool InMenu() { return ActiveScene() == "Menu"; }
+    Game::Balance::BalanceContainer& Balance() {
+        return Engine::DI::RootScope::Find(runtime)->Resolve<Game::Balance::BalanceContainer>();
+    }
 
     template <class T>
     std::vector<T*> Visible() {

@@ -1,5 +1,8 @@
 #include "GameSession.h"
+#include "UpgradeChecks.h"
 #include "app/TempDataFolder.h"
+#include "economy/EconomySlot.h"
+#include "economy/GlobalUpgradesSlot.h"
 #include "location/tiles/CellsTileCard.h"
 #include "merge/MergeSlot.h"
 #include "support/LogCapture.h"
@@ -97,6 +100,35 @@ TEST_F(RestartTest, AGameKilledAtTheTileChoiceOffersTheTilesAgain) {
     EXPECT_TRUE(game->RunUntil(
         [&] { return game->Progress().LocationState->Value() == LocationState::WaitingBattle; }, 120.0))
         << bot.stallReason();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
+}
+
+TEST_F(RestartTest, AGameKilledInTheMenuAfterAPurchaseKeepsItForTheNextLocation) {
+    std::vector<int> bought;
+    double stars = 0.0;
+    {
+        GameSession game(3);
+        PlayerBot& bot = game.StartBot(1);
+        auto upgrades = [&] {
+            return game.Storage().Get<Game::Economy::GlobalUpgradesSlot>()->UpgradesBought;
+        };
+        ASSERT_TRUE(game.RunUntil([&] { return game.InMenu() && !upgrades().empty(); }, 1200.0))
+            << "no upgrade bought in the menu; " << bot.stallReason();
+        game.StopBot();
+        game.RunUntil([] { return false; }, SavePeriodAndAFrame);
+        ASSERT_TRUE(game.InMenu());
+        bought = upgrades();
+        stars = game.Storage().Get<Game::Economy::EconomySlot>()->GetResource("star");
+    } // killed in the menu
+
+    auto game = Restart();
+    EXPECT_EQ(game->Progress().CurrentLocation, 2);
+    EXPECT_EQ(game->Storage().Get<Game::Economy::GlobalUpgradesSlot>()->UpgradesBought, bought);
+    EXPECT_DOUBLE_EQ(game->Storage().Get<Game::Economy::EconomySlot>()->GetResource("star"), stars)
+        << "the stars paid stay paid";
+    const BoughtBonus bonus = BonusOf(*game);
+    EXPECT_GT(bonus.health + bonus.attack, 0.0f);
+    EXPECT_GT(ExpectUnitsUpgraded(*game, bonus), 0) << "no unit in location 2 to look at";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
 }
 

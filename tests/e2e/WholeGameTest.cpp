@@ -1,12 +1,15 @@
 #include "GameSession.h"
-#include "app/Menu/MenuFightView.h"
+#include "UpgradeChecks.h"
 #include "app/TempDataFolder.h"
 #include "balance/EntityType.h"
 #include "battle/BattleEntity.h"
+#include "economy/EconomySlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "location/battlescreen/BattleEndPopup.h"
+#include "location/resources/ResourceUI.h"
+#include "menu/MenuFightView.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>
@@ -26,23 +29,29 @@ struct Watched {
     int highestBoardUnitLevel = 0;
     bool endPopupShown = false;
     std::string menuLocationLabel;
+    bool coinFlewInBattle = false;  ///< a killed enemy's coins flew out
+    bool starsFlewAtTheEnd = false; ///< the stars the end popup paid flew out
 };
 
 /// Two seeded runs, each played to the end of location 1 (the tile offer never holds a tile that cannot
-/// be placed, so no run may end stuck at the tile choice).
-constexpr std::uint64_t Seeds[] = {1, 6};
+/// be placed, so no run may end stuck at the tile choice); the bot buys upgrades in the first only.
+struct BotRun {
+    std::uint64_t seed;
+    bool buyUpgrades;
+};
+constexpr BotRun Runs[] = {{1, true}, {6, false}};
 
 TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMenu) {
-    for (const std::uint64_t seed : Seeds) {
-        SCOPED_TRACE(seed);
+    for (const BotRun& run : Runs) {
+        SCOPED_TRACE(run.seed);
         StartupTests::TempDataFolder data;
         TestSupport::LogCapture log;
-        GameSession game(seed);
-        PlayerBot& bot = game.StartBot(1);
+        GameSession game(run.seed);
+        PlayerBot& bot = game.StartBot(1, run.buyUpgrades);
         Watched watched;
         game.afterFrame = [&] {
             if (game.ActiveScene() == "Menu") {
-                for (const auto* fight : game.Visible<Game::App::MenuFightView>()) {
+                for (const auto* fight : game.Visible<Game::Menu::MenuFightView>()) {
                     watched.menuLocationLabel = fight->locationIndexLabel->text;
                 }
             }
@@ -60,6 +69,11 @@ TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMe
                             std::max(watched.highestBoardUnitLevel, unit->Level());
                     }
                 }
+            }
+            for (const auto* label : game.Visible<Game::Location::Resources::ResourceUI>()) {
+                const bool inBattle = phase == LocationState::BattleInProgress;
+                watched.coinFlewInBattle |= inBattle && label->Resource() == "coin";
+                watched.starsFlewAtTheEnd |= label->Resource() == "star";
             }
             for (const auto* popup : game.Visible<Game::Location::BattleScreen::BattleEndPopup>()) {
                 watched.endPopupShown |=
@@ -92,6 +106,8 @@ TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMe
                   5);
         EXPECT_GE(watched.highestBoardUnitLevel, 2) << "no two units were merged by dragging";
         EXPECT_TRUE(watched.endPopupShown);
+        EXPECT_TRUE(watched.coinFlewInBattle);
+        EXPECT_TRUE(watched.starsFlewAtTheEnd);
 
         // Back in the menu, and from there into location 2 at its first wave.
         const std::vector<std::string> road = {"Game", "SceneLoader", "Location_1",
@@ -100,6 +116,22 @@ TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMe
         EXPECT_EQ(watched.menuLocationLabel, "Location 2");
         EXPECT_EQ(game.Progress().CurrentLocation, 2);
         EXPECT_EQ(game.Progress().CurrentWave->Value(), 0);
+
+        // The stars of location 1 bought global upgrades in the menu (through the pointer), and the
+        // units of location 2 carry them; with --no-upgrades the stars stay.
+        const auto& bought = game.Storage().Get<Game::Economy::GlobalUpgradesSlot>()->UpgradesBought;
+        const double stars = game.Storage().Get<Game::Economy::EconomySlot>()->GetResource("star");
+        if (run.buyUpgrades) {
+            EXPECT_EQ(bought, (std::vector<int>{1, 2})) << "4 stars buy the two cheapest upgrades";
+            EXPECT_DOUBLE_EQ(stars, 0.0);
+        } else {
+            EXPECT_TRUE(bought.empty());
+            EXPECT_DOUBLE_EQ(stars, 4.0);
+        }
+        game.RunUntil([] { return false; }, 1.0); // the shop of location 2 is stocked
+        const BoughtBonus bonus = BonusOf(game);
+        EXPECT_EQ(bonus.health > 0.0f, run.buyUpgrades);
+        EXPECT_GT(ExpectUnitsUpgraded(game, bonus), 0) << "no unit in location 2 to look at";
         EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
     }
 }

@@ -1,7 +1,6 @@
 #include "app/Autoplay/PlayerBot.h"
 
 #include "app/Autoplay/BoardMoves.h"
-#include "app/Menu/MenuUi.h"
 #include "app/ScopeContext/LocationScopeContext.h"
 #include "battle/BattleEntity.h"
 #include "battle/BattleEntityController.h"
@@ -21,12 +20,16 @@
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "location/battlescreen/BattleEndPopup.h"
 #include "location/battlescreen/StartBattleButton.h"
 #include "location/spawn/SpawnUnitButton.h"
 #include "location/tiles/CellsTileCard.h"
 #include "location/tiles/CellsTileCell.h"
 #include "location/waves/BattleController.h"
+#include "menu/MenuTabButton.h"
+#include "menu/MenuUi.h"
+#include "menu/MenuUpgradeView.h"
 #include "merge/IMergeCellsController.h"
 #include "merge/IMergeShopController.h"
 #include "merge/IMergeShopTileStorageController.h"
@@ -34,6 +37,7 @@
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 #include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/UiCounter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,6 +192,15 @@ std::string PlayerBot::Screen() const {
     for (const auto* button : scenes.FindObjectsOfType<Engine::UI::Button>()) {
         screen += button->interactable() ? "|b1" : "|b0";
     }
+    for (const auto* tab : scenes.FindObjectsOfType<Menu::MenuTabButton>()) {
+        screen += tab->IsSelected() ? "|T1" : "|T0";
+    }
+    for (const auto* counter : scenes.FindObjectsOfType<UI::UiCounter>()) {
+        screen += fmt::format("|n{0}", std::lround(counter->Shown()));
+    }
+    for (const auto* scroll : scenes.FindObjectsOfType<Engine::UI::ScrollRect>()) {
+        screen += fmt::format("|r{0}", std::lround(scroll->horizontalNormalizedPosition() * 1000.0f));
+    }
     Engine::DI::Container* scope = LocationScope();
     if (scope == nullptr) {
         return screen;
@@ -303,13 +316,56 @@ void PlayerBot::Decide(const std::string& screen) {
 }
 
 bool PlayerBot::PlayMenu(const std::string& screen) {
-    for (auto* menu : runtime.sceneManager().FindObjectsOfType<MenuUi>()) {
+    for (auto* menu : runtime.sceneManager().FindObjectsOfType<Menu::MenuUi>()) {
         if (options.moment && momentsTaken.insert("menu").second) {
             options.moment("menu");
+        }
+        if (options.buyUpgrades && BuyUpgrade(screen)) {
+            return true;
+        }
+        if (ShowTab("FightTab", screen)) {
+            return true;
         }
         if (TryTap("play", screen, menu->playButton.Get())) {
             return true;
         }
+    }
+    return false;
+}
+
+bool PlayerBot::BuyUpgrade(const std::string& screen) {
+    // Only the rows whose stars are there; the cheapest first.
+    std::vector<Menu::MenuUpgradeView*> affordable;
+    for (auto* row : runtime.sceneManager().FindObjectsOfType<Menu::MenuUpgradeView>(true)) {
+        if (row->ShowsBuyPanel() && row->CanBuy()) {
+            affordable.push_back(row);
+        }
+    }
+    if (affordable.empty()) {
+        return false;
+    }
+    std::stable_sort(affordable.begin(), affordable.end(),
+                     [](const auto* a, const auto* b) { return a->Price() < b->Price(); });
+    if (ShowTab("UpgradesTab", screen)) {
+        return true;
+    }
+    if (options.moment && momentsTaken.insert("upgrades").second) {
+        options.moment("upgrades");
+    }
+    for (auto* row : affordable) {
+        if (TryTap(fmt::format("buy {0}", row->UpgradeInfo().Id), screen, row->buyButton.Get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerBot::ShowTab(const std::string& tab, const std::string& screen) {
+    for (auto* button : runtime.sceneManager().FindObjectsOfType<Menu::MenuTabButton>()) {
+        if (button->gameObject().name() != tab || button->IsSelected()) {
+            continue;
+        }
+        return TryTap("tab " + tab, screen, button->button.Get());
     }
     return false;
 }

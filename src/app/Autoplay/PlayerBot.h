@@ -33,9 +33,10 @@ namespace Game::App {
 /// What the bot is asked to do and how it reports.
 struct PlayerBotOptions {
     int locations = 1;           ///< Location runs to play to their end.
+    bool buyUpgrades = true;     ///< Buys every affordable global upgrade in the menu before playing on.
     double stallSeconds = 180.0; ///< Game time without any change after which the run has stalled.
     std::function<void(const std::string&)> print; ///< One line per fought wave.
-    /// Called at the moments worth a picture: "battle", "tile-choice", "end-popup", "menu".
+    /// Called at the moments worth a picture: "battle", "tile-choice", "end-popup", "menu", "upgrades".
     std::function<void(const std::string&)> moment;
 };
 
@@ -44,7 +45,8 @@ struct PlayerBotOptions {
 /// uses. While the location waits for a battle it produces units on the spawn panel, merges equal units
 /// by dragging one onto the other, drags units from the shop onto free cells and presses start; during a
 /// battle it waits; at the tile choice it taps a card and drags the tile onto locked cells next to open ones;
-/// it taps the end popup's button and the menu's play button.
+/// it taps the end popup's button; in the menu it buys the global upgrades the stars pay for, cheapest
+/// first (on the upgrades tab), then goes back to the fight tab and taps play.
 ///
 /// It acts only once the screen has been still for a moment (no glide, no count running), then waits for
 /// the answer; a move that changed nothing is not tried again on the same screen. The run is done once
@@ -87,6 +89,10 @@ private:
 
     void Decide(const std::string& screen);
     bool PlayMenu(const std::string& screen);
+    /// Buys the cheapest affordable upgrade, opening the upgrades tab first; false when none is left.
+    bool BuyUpgrade(const std::string& screen);
+    /// Taps the tab button named `tab` unless its tab is shown already; false when it is.
+    bool ShowTab(const std::string& tab, const std::string& screen);
     bool PlayLocation(const std::string& screen);
     bool TapCard(const std::string& screen);
     /// The tile a card draws, read back from its drawn cells.

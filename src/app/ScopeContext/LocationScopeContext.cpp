@@ -12,6 +12,7 @@
 #include "buffs/BuffAddingController.h"
 #include "camera/CameraMoveController.h"
 #include "engine/core/Camera.h"
+#include "location/resources/FlyingResourcesController.h"
 #include "location/waves/BattleController.h"
 #include "merge/IChoosingCellsController.h"
 #include "merge/IUnlockCellsController.h"
@@ -63,6 +64,9 @@ void LocationScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
     /* 12 */ Register(areas.choosingCells, builder);
     /* 13 */ RegisterController<CheatsController>(builder);
     /* 14 */ RegisterSceneComponent(builder, mergeGridViewController);
+    if (flyingResourcesController != nullptr) {
+        /* 15 */ RegisterSceneComponent(builder, flyingResourcesController);
+    }
     /* 16 */ builder.RegisterComponent(locationCamera);
     /* 17 */ builder.RegisterComponent(enemyPositionContainer);
     /* 18 */ builder.RegisterComponent(mainController);

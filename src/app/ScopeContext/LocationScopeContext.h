@@ -16,6 +16,9 @@ class MainController;
 namespace Game::Merge {
 class MergeGridViewController;
 }
+namespace Game::Location::Resources {
+class FlyingResourcesController;
+}
 
 namespace Game::App {
 
@@ -28,6 +31,8 @@ public:
     MainController* mainController = nullptr;
     Merge::MergeGridViewController* mergeGridViewController = nullptr;
     Battle::EnemyPositionContainer* enemyPositionContainer = nullptr;
+    /// The resource fly-out; without it the battle shows nothing flying.
+    Location::Resources::FlyingResourcesController* flyingResourcesController = nullptr;
 
     /// Registrations of the scene's areas (board, battle screen, tiles), made at their places in the
     /// scope's order; the scene's builder sets them, an empty one is skipped.

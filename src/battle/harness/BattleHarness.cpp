@@ -13,6 +13,8 @@
 #include "battle/templates/BattleTemplates.h"
 #include "buffs/BuffAddingController.h"
 #include "buffs/BuffsInfo.h"
+#include "economy/GlobalUpgradesSlot.h"
+#include "economy/Upgrades.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -64,6 +66,16 @@ BattleHarness::BattleHarness(Options options) : options_(std::move(options)) {
                                                           : options_.buffsTable,
                               "buffs.tsv", nullptr);
     balance_->tables = {entityTable, buffTable, BattleTemplates::CreateObjectsContainer()};
+    if (!options_.globalUpgradesBought.empty()) {
+        auto upgrades = std::make_shared<Economy::Upgrades>();
+        upgrades->LoadStoredRows(options_.upgradesTable.empty()
+                                     ? ReadContentFile("balance/global_upgrades.tsv")
+                                     : options_.upgradesTable,
+                                 "global_upgrades.tsv", nullptr);
+        balance_->tables.push_back(upgrades);
+        upgradesBought_ = std::make_unique<Economy::GlobalUpgradesSlot>();
+        upgradesBought_->UpgradesBought = options_.globalUpgradesBought;
+    }
 
     BuildArena();
     BuildScope();
@@ -96,7 +108,13 @@ void BattleHarness::BuildScope() {
     builder.RegisterComponent(*area_);
     builder.Register<BattleEntityController>();
     builder.Register<DamageController>();
-    builder.Register<UnitStatsController>();
+    if (upgradesBought_) {
+        auto stats = std::make_shared<UnitStatsController>(balance_.get(), upgradesBought_.get());
+        stats->Initialize();
+        builder.RegisterInstance(stats);
+    } else {
+        builder.Register<UnitStatsController>();
+    }
     scope_ = builder.Build();
     runtime_.sceneManager().activeScene().SetObjectInjector(scope_.get());
 }

@@ -20,6 +20,10 @@ class Container;
 }
 } // namespace Engine
 
+namespace Game::Economy {
+class GlobalUpgradesSlot;
+}
+
 namespace Game::Battle {
 class BattleEntityController;
 class DamageController;
@@ -42,6 +46,10 @@ public:
         /// Table texts; empty means the shipped content/balance files.
         std::string entitiesTable;
         std::string buffsTable;
+        /// The global upgrades bought before the battle (ids of `upgradesTable`, the shipped table when
+        /// empty); the units get their summed percentages.
+        std::vector<int> globalUpgradesBought;
+        std::string upgradesTable;
     };
 
     BattleHarness();
@@ -87,6 +95,7 @@ private:
     Options options_;
     Engine::Runtime runtime_;
     std::shared_ptr<Balance::BalanceContainer> balance_;
+    std::unique_ptr<Economy::GlobalUpgradesSlot> upgradesBought_;
     std::shared_ptr<Engine::DI::Container> scope_;
     Engine::NavSurface* surface_ = nullptr;
     BattleArea* area_ = nullptr;

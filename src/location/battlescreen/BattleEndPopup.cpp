@@ -5,13 +5,16 @@
 #include "engine/core/text/NumberFormat.h"
 #include "engine/di/Container.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "location/battlescreen/IBattleScreenController.h"
+#include "location/waves/IFlyingResources.h"
 #include "logging/Log.h"
 #include "persistence/Storage.h"
+#include "progress/GameController.h"
 #include "progress/ProgressSlot.h"
 
 #include <fmt/format.h>
@@ -51,6 +54,7 @@ void BattleEndPopup::Inject(Engine::DI::Container& container) {
     StopListening();
     battle = &container.Resolve<IBattleScreenController>();
     storage = &container.Resolve<Persistence::Storage>();
+    flyingResources = container.TryResolve<Waves::IFlyingResources>();
     progressSlot = storage->Get<Progress::ProgressSlot>();
     if (progressSlot == nullptr) {
         Log::TraceError(LogTag::UI, this, "ProgressSlot not found!");
@@ -146,6 +150,21 @@ void BattleEndPopup::PayStars() {
     }
     economy->TryAddResource(StarResource, stars);
     progressSlot->ResetStarBuffer();
+    // The menu's star counter counts up by what this run paid.
+    Progress::GameController::RewardsDuringThisBattle += static_cast<int>(stars);
+    if (stars > 0.0f && flyingResources != nullptr) {
+        Engine::Tween::DelayedCall(CenterPanelMoveDuration, [this] { ShowStarsFlying(); }).SetLink(*this);
+    }
+}
+
+void BattleEndPopup::ShowStarsFlying() {
+    const Engine::UI::Text* label = starsAmount.Get();
+    const auto* rect =
+        label == nullptr ? nullptr : label->gameObject().GetComponent<Engine::UI::RectTransform>();
+    if (rect == nullptr || flyingResources == nullptr) {
+        return;
+    }
+    flyingResources->ShowFlyingResourceFromScreen(StarResource, stars, rect->ScreenRect().center());
 }
 
 void BattleEndPopup::DropInCenterPanel() {

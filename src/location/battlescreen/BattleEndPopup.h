@@ -19,6 +19,9 @@ class Storage;
 namespace Game::Progress {
 class ProgressSlot;
 }
+namespace Game::Location::Waves {
+class IFlyingResources;
+}
 
 namespace Game::Location::BattleScreen {
 
@@ -78,12 +81,15 @@ protected:
 private:
     void OnShowBattleResult(const bool& battleWin);
     void PayStars();
+    /// The stars paid rise from the popup's star count once the panel has dropped in.
+    void ShowStarsFlying();
     void DropInCenterPanel();
     void StopListening();
 
     IBattleScreenController* battle = nullptr;
     Persistence::Storage* storage = nullptr;
     Progress::ProgressSlot* progressSlot = nullptr;
+    Waves::IFlyingResources* flyingResources = nullptr;
     int comparedLocation = 0;
     int comparedWave = 0;
     EventSubscriptions subscriptions;

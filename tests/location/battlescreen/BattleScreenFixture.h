@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "location/waves/IFlyingResources.h"
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
@@ -25,8 +26,26 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace BattleScreenTest {
+
+/// Records the resources shown flying.
+class RecordingFlyingResources final : public Game::Location::Waves::IFlyingResources {
+public:
+    struct Flight {
+        std::string id;
+        float amount;
+    };
+    void ShowFlyingResource(const std::string& id, float amount, Engine::Vector3 /*worldFrom*/) override {
+        flights.push_back({id, amount});
+    }
+    void ShowFlyingResourceFromScreen(const std::string& id, float amount,
+                                      Engine::Vector2 /*screenFrom*/) override {
+        flights.push_back({id, amount});
+    }
+    std::vector<Flight> flights;
+};
 
 /// A screen canvas whose views the test builds, injected from a scope that holds a fake battle, a real
 /// storage with the economy and progress records, and an empty balance. Build the views under `canvas`,
@@ -60,6 +79,7 @@ protected:
         builder.RegisterInstance(battle)
             .As<Game::Location::Waves::IWaveController, Game::Location::Waves::IBattleStartController,
                 Game::Location::BattleScreen::IBattleScreenController>();
+        builder.RegisterInstance<Game::Location::Waves::IFlyingResources>(flying);
         scope = builder.Build();
         runtime.sceneManager().activeScene().SetObjectInjector(scope.get());
         scope->InjectGameObject(canvas->gameObject());
@@ -94,6 +114,7 @@ protected:
     std::shared_ptr<Game::Balance::BalanceContainer> balance =
         std::make_shared<Game::Balance::BalanceContainer>();
     std::shared_ptr<FakeBattle> battle = std::make_shared<FakeBattle>();
+    std::shared_ptr<RecordingFlyingResources> flying = std::make_shared<RecordingFlyingResources>();
     Engine::UI::Canvas* canvas = &Engine::UI::Canvas::Create("Canvas");
     std::shared_ptr<Engine::DI::Container> scope;
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "location/battlescreen/BattleEndPopup.h"
 #include "location/battlescreen/LevelCompletePopup.h"
+#include "progress/GameController.h"
 
 #include <string>
 #include <vector>
@@ -100,6 +101,29 @@ TEST_F(EndPopupTest, PaysTheBufferedStarsExactlyOnce) {
     battle->showBattleResult.Invoke(false);
     EXPECT_EQ(popup.starsAmount->text, "0");
     EXPECT_DOUBLE_EQ(Economy().GetResource("star"), 47.0);
+}
+
+TEST_F(EndPopupTest, TheStarsPaidFlyOutOfThePopupAndCountForTheMenu) {
+    BattleEndPopup& popup = BuildPopup();
+    Game::Progress::GameController::RewardsDuringThisBattle = 0;
+    Arrange(1, 4, 1, 4, 4.0f);
+    Open();
+
+    battle->showBattleResult.Invoke(true);
+    EXPECT_EQ(Game::Progress::GameController::RewardsDuringThisBattle, 4) << "the menu counts up by them";
+    EXPECT_TRUE(flying->flights.empty()) << "the panel drops in first";
+    Seconds(BattleEndPopup::CenterPanelMoveDuration + 0.05);
+    ASSERT_EQ(flying->flights.size(), 1u);
+    EXPECT_EQ(flying->flights[0].id, "star");
+    EXPECT_FLOAT_EQ(flying->flights[0].amount, 4.0f);
+
+    // A run without stars shows none flying.
+    flying->flights.clear();
+    popup.Hide();
+    battle->showBattleResult.Invoke(false);
+    Seconds(1.0);
+    EXPECT_TRUE(flying->flights.empty());
+    Game::Progress::GameController::RewardsDuringThisBattle = 0;
 }
 
 TEST_F(EndPopupTest, StoresANewBestPlaceAsComparedSoTheSamePlaceIsNoRecordNextTime) {

@@ -109,6 +109,10 @@ public:
     void ShowFlyingResource(const std::string& id, float amount, Engine::Vector3 worldFrom) override {
         flights.push_back({id, amount, worldFrom});
     }
+    void ShowFlyingResourceFromScreen(const std::string& id, float amount,
+                                      Engine::Vector2 screenFrom) override {
+        flights.push_back({id, amount, {screenFrom.x, screenFrom.y, 0.0f}});
+    }
 
     std::vector<Flight> flights;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Menu/MenuTabView.h"
 #include "engine/core/Ref.h"
+#include "menu/MenuTabView.h"
 
 #include <string_view>
 
@@ -10,7 +10,7 @@ class Image;
 class Text;
 } // namespace Engine::UI
 
-namespace Game::App {
+namespace Game::Menu {
 
 /// The menu tab of the next fight: the number of the current location, and its name and picture when the
 /// location list describes it.
@@ -25,4 +25,4 @@ public:
     void Init() override;
 };
 
-} // namespace Game::App
+} // namespace Game::Menu

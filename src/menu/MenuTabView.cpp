@@ -1,14 +1,14 @@
-#include "app/Menu/MenuTabView.h"
+#include "menu/MenuTabView.h"
 
 #include "balance/BalanceContainer.h"
 #include "engine/di/Container.h"
 #include "persistence/Storage.h"
 
-namespace Game::App {
+namespace Game::Menu {
 
 void MenuTabView::Inject(Engine::DI::Container& container) {
     balanceContainer = container.TryResolve<Balance::BalanceContainer>();
     storage = container.TryResolve<Persistence::Storage>();
 }
 
-} // namespace Game::App
+} // namespace Game::Menu

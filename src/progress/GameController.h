@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Game::App {
+namespace Game::Progress {
 
 /// Holds what outlives one battle for the whole process: the stars gained in the last battle, which the
 /// menu's star counter animates up to and then resets.
@@ -11,4 +11,4 @@ public:
     static inline int RewardsDuringThisBattle = 0;
 };
 
-} // namespace Game::App
+} // namespace Game::Progress

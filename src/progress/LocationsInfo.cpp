@@ -1,8 +1,8 @@
-#include "app/LocationsInfo.h"
+#include "progress/LocationsInfo.h"
 
 #include <algorithm>
 
-namespace Game::App {
+namespace Game::Progress {
 
 bool LocationsInfo::TryGetLocationInfo(int id, LocationInfo& locationInfo) const {
     const auto found = std::find_if(locations.begin(), locations.end(),
@@ -31,4 +31,4 @@ void LocationsInfo::ParseLine(const Balance::TextRow& columns) {
     locations.push_back(std::move(info));
 }
 
-} // namespace Game::App
+} // namespace Game::Progress

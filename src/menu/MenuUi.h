@@ -14,7 +14,7 @@ namespace Game::Economy {
 class ResourcesController;
 }
 
-namespace Game::App {
+namespace Game::Menu {
 
 class MenuTabView;
 
@@ -45,4 +45,4 @@ private:
     Economy::ResourcesController* resourcesController = nullptr;
 };
 
-} // namespace Game::App
+} // namespace Game::Menu

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::App {
+namespace Game::Progress {
 
 /// One location as the menu shows it.
 struct LocationInfo {
@@ -32,4 +32,4 @@ private:
     std::vector<LocationInfo> locations;
 };
 
-} // namespace Game::App
+} // namespace Game::Progress

@@ -1,16 +1,16 @@
-#include "app/Menu/MenuFightView.h"
+#include "menu/MenuFightView.h"
 
-#include "app/LocationsInfo.h"
 #include "balance/BalanceContainer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "logging/Log.h"
 #include "persistence/Storage.h"
+#include "progress/LocationsInfo.h"
 #include "progress/ProgressSlot.h"
 
 #include <fmt/format.h>
 
-namespace Game::App {
+namespace Game::Menu {
 
 void MenuFightView::Init() {
     const auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
@@ -22,8 +22,9 @@ void MenuFightView::Init() {
     if (auto* label = locationIndexLabel.Get()) {
         label->text = fmt::format(fmt::runtime(LocationIndexFormat), location);
     }
-    const auto* locations = balanceContainer == nullptr ? nullptr : balanceContainer->Get<LocationsInfo>();
-    LocationInfo info;
+    const auto* locations =
+        balanceContainer == nullptr ? nullptr : balanceContainer->Get<Progress::LocationsInfo>();
+    Progress::LocationInfo info;
     if (locations == nullptr || !locations->TryGetLocationInfo(location, info)) {
         return; // the name and the picture stay as they were
     }
@@ -35,4 +36,4 @@ void MenuFightView::Init() {
     }
 }
 
-} // namespace Game::App
+} // namespace Game::Menu

@@ -10,7 +10,7 @@ namespace Game::Persistence {
 class Storage;
 }
 
-namespace Game::App {
+namespace Game::Menu {
 
 /// The content of one menu tab: it receives the balance tables and the storage from the scope, and the
 /// menu fills it once, before the first frame, through Init.
@@ -26,4 +26,4 @@ protected:
     Persistence::Storage* storage = nullptr;
 };
 
-} // namespace Game::App
+} // namespace Game::Menu

@@ -1,6 +1,5 @@
-#include "app/Menu/MenuUi.h"
+#include "menu/MenuUi.h"
 
-#include "app/Menu/MenuTabView.h"
 #include "economy/ResourcesController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -8,8 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
+#include "menu/MenuTabView.h"
 
-namespace Game::App {
+namespace Game::Menu {
 
 void MenuUi::Inject(Engine::DI::Container& container) {
     resourcesController = container.TryResolve<Economy::ResourcesController>();
@@ -45,4 +45,4 @@ void MenuUi::AddMenuResource() {
     }
 }
 
-} // namespace Game::App
+} // namespace Game::Menu
