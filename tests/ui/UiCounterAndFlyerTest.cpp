@@ -107,6 +107,14 @@ TEST_F(FlyerViewTest, AnInterfaceElementFloatsInItsAnchoredPlace) {
     EXPECT_NEAR(rect->anchoredPosition().y, 62.0f, 1e-3f);
 }
 
+TEST_F(FlyerViewTest, ACycleOfNoLengthStaysPut) {
+    Engine::GameObject& object = Engine::GameObject::Create("Decoration");
+    object.transform().SetLocalPosition({5.0f, 5.0f, 0.0f});
+    Flyer(object).duration = 0.0f;
+    runtime.StepFrames(5, 0.1f);
+    EXPECT_FLOAT_EQ(object.transform().localPosition().y, 5.0f);
+}
+
 TEST_F(FlyerViewTest, ARandomTimeOffsetLiesWithinOneCycle) {
     Engine::Random::InitState(5);
     for (int i = 0; i < 20; ++i) {

@@ -24,16 +24,14 @@ using Engine::Vector2;
 namespace {
 
 constexpr Vector2 TopLeft{0.0f, 1.0f};
-constexpr Vector2 Centre{0.5f, 0.5f};
 
+/// A dark pill with the resource's picture and the amount, readable over the field and over the popups.
 void BuildResourceUI(GameObject& root) {
     auto& rect = root.AddComponent<Engine::UI::RectTransform>();
-    rect.SetSizeDelta({260.0f, 90.0f});
-    auto& label = root.AddComponent<Engine::UI::Text>();
-    label.fontSize = 60.0f;
-    label.alignment = Engine::UI::TextAnchor::MiddleCenter;
-    label.wrapping = false;
-    label.color = Color::FromRgb(0xFFE08A);
+    rect.SetSizeDelta({190.0f, 76.0f});
+    Elements::SlicedImage(root, "ui/menu/counter_panel", 30.0f, 0.3f, Pointer::Passes, Color(1, 1, 1, 0.9f));
+    GameObject& text = Elements::Stretched("Label", root.transform(), 6.0f);
+    Engine::UI::Text& label = Elements::Label(text, "", 50.0f, Wrap::None);
     root.AddComponent<Location::Resources::ResourceUI>().label = label;
 }
 
