@@ -159,39 +159,14 @@ void MenuUpgradesView::ScrollToCurrent(bool instant) {
     }
 }
 
-MenuLevelView* MenuUpgradesView::LevelView(int level) {
-    for (const Engine::Ref<MenuLevelView>& marker : itemsLevel) {
-        if (marker && marker->Level() == level) {
-            return marker.Get();
+template <class View, class Matches>
+View* MenuUpgradesView::FindOrCreate(std::vector<Engine::Ref<View>>& views, const Matches& matches,
+                                     const Engine::Template& entry) {
+    for (const Engine::Ref<View>& view : views) {
+        if (view && matches(*view)) {
+            return view.Get();
         }
     }
-    Engine::GameObject* copy = CreateEntry(levelTemplate);
-    auto* marker = copy == nullptr ? nullptr : copy->GetComponent<MenuLevelView>();
-    if (marker == nullptr) {
-        Log::TraceError(LogTag::UI, this, "The level marker template has no MenuLevelView.");
-        return nullptr;
-    }
-    itemsLevel.emplace_back(*marker);
-    return marker;
-}
-
-MenuUpgradeView* MenuUpgradesView::RowView(const UpgradeInfo& info) {
-    for (const Engine::Ref<MenuUpgradeView>& row : itemsUpgrade) {
-        if (row && row->UpgradeInfo().Id == info.Id) {
-            return row.Get();
-        }
-    }
-    Engine::GameObject* copy = CreateEntry(rowTemplate);
-    auto* row = copy == nullptr ? nullptr : copy->GetComponent<MenuUpgradeView>();
-    if (row == nullptr) {
-        Log::TraceError(LogTag::UI, this, "The upgrade row template has no MenuUpgradeView.");
-        return nullptr;
-    }
-    itemsUpgrade.emplace_back(*row);
-    return row;
-}
-
-Engine::GameObject* MenuUpgradesView::CreateEntry(const Engine::Template& entry) {
     Engine::UI::RectTransform* parent = root.Get();
     if (container == nullptr || parent == nullptr || !entry.build) {
         return nullptr;
@@ -199,14 +174,29 @@ Engine::GameObject* MenuUpgradesView::CreateEntry(const Engine::Template& entry)
     Engine::GameObject* copy = container->Instantiate(entry, Engine::Vector3{},
                                                       Engine::Quaternion::Identity(), &parent->transform());
     auto* rect = copy == nullptr ? nullptr : copy->GetComponent<Engine::UI::RectTransform>();
-    if (rect == nullptr) {
+    View* view = copy == nullptr ? nullptr : copy->GetComponent<View>();
+    if (rect == nullptr || view == nullptr) {
+        Log::TraceError(LogTag::UI, this,
+                        fmt::format("The track template '{0}' needs a rectangle and its view.", entry.name));
         if (copy != nullptr) {
             Engine::Destroy(copy);
         }
         return nullptr;
     }
     items.emplace_back(*rect);
-    return copy;
+    views.emplace_back(*view);
+    return view;
+}
+
+MenuLevelView* MenuUpgradesView::LevelView(int level) {
+    return FindOrCreate(
+        itemsLevel, [level](const MenuLevelView& marker) { return marker.Level() == level; }, levelTemplate);
+}
+
+MenuUpgradeView* MenuUpgradesView::RowView(const UpgradeInfo& info) {
+    return FindOrCreate(
+        itemsUpgrade, [&info](const MenuUpgradeView& row) { return row.UpgradeInfo().Id == info.Id; },
+        rowTemplate);
 }
 
 void MenuUpgradesView::ShowLevelProgress(const std::vector<UpgradeInfo>& rows, int currentIndex) {

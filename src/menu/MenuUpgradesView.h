@@ -82,7 +82,10 @@ protected:
 private:
     MenuLevelView* LevelView(int level);
     MenuUpgradeView* RowView(const Economy::UpgradeInfo& info);
-    Engine::GameObject* CreateEntry(const Engine::Template& entry);
+    /// The entry of `views` that `matches`, else a new copy of `entry` at the end of the track.
+    template <class View, class Matches>
+    View* FindOrCreate(std::vector<Engine::Ref<View>>& views, const Matches& matches,
+                       const Engine::Template& entry);
     void ShowLevelProgress(const std::vector<Economy::UpgradeInfo>& rows, int currentIndex);
     void CountStars();
     void FitTrack();

@@ -3,8 +3,6 @@
 #include "economy/EconomySlot.h"
 #include "economy/GlobalUpgradesSlot.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/PixelProbe.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,9 +12,8 @@
 #include "menu/MenuUpgradeView.h"
 #include "menu/MenuUpgradesView.h"
 #include "support/LogCapture.h"
+#include "support/OffscreenShot.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -44,29 +41,11 @@ bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
 /// 540 × 960 window with the upgrades tab open.
 class MenuScreenshot : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::SdlRendererOptions options;
-        options.offscreen = true;
-        std::string error;
-        renderer = Engine::SdlRenderer::Create(options, error);
-        ASSERT_NE(renderer, nullptr) << error;
-        // TW_KEEP_SCREENSHOTS=<folder> keeps the picture for a look.
-        const char* keep = std::getenv("TW_KEEP_SCREENSHOTS");
-        keep_ = keep != nullptr && *keep != '\0';
-        file = (keep_ ? std::filesystem::path(keep) : std::filesystem::temp_directory_path()) /
-               "tw_screenshot_MenuUpgrades.png";
-    }
-    void TearDown() override {
-        if (!keep_) {
-            std::filesystem::remove(file);
-        }
-    }
+    void SetUp() override { ASSERT_NE(shot.renderer, nullptr) << shot.error; }
 
     StartupTests::TempDataFolder data;
     TestSupport::LogCapture log;
-    std::unique_ptr<Engine::SdlRenderer> renderer;
-    std::filesystem::path file;
-    bool keep_ = false;
+    TestSupport::OffscreenShot shot{"MenuUpgrades"};
 };
 
 TEST_F(MenuScreenshot, TheUpgradeTrackShowsTheNextUpgradeReadablyInTheMiddle) {
@@ -84,10 +63,9 @@ TEST_F(MenuScreenshot, TheUpgradeTrackShowsTheNextUpgradeReadablyInTheMiddle) {
     }
     game.RunUntil([] { return false; }, 1.5); // the glide to the next upgrade is over
 
-    renderer->RenderFrame();
-    ASSERT_TRUE(renderer->SaveScreenshot(file));
-    const RenderTests::PixelProbe picture(file);
-    ASSERT_TRUE(picture.loaded());
+    const std::unique_ptr<RenderTests::PixelProbe> shown = shot.Shoot();
+    ASSERT_TRUE(shown != nullptr && shown->loaded());
+    const RenderTests::PixelProbe& picture = *shown;
     const Engine::Rect screen{0.0f, 0.0f, static_cast<float>(picture.width()),
                               static_cast<float>(picture.height())};
 

@@ -28,6 +28,7 @@
 #include "progress/LocationsInfo.h"
 #include "progress/ProgressSlot.h"
 #include "support/LogCapture.h"
+#include "support/SceneObjects.h"
 #include "support/TempFolder.h"
 #include "ui/Widgets/UiCounter.h"
 
@@ -119,14 +120,7 @@ protected:
     /// Ends the scene's objects and the scope, as leaving the menu does; the next objects built wait for
     /// the next Open to wake.
     void Close() {
-        runtime.sceneManager().activeScene().SetObjectInjector(nullptr);
-        for (Engine::GameObject* root : runtime.sceneManager().activeScene().GetRootGameObjects()) {
-            Engine::DestroyImmediate(root);
-        }
-        if (scope) {
-            scope->Dispose();
-            scope.reset();
-        }
+        TestSupport::DestroyScene(runtime, scope);
         building = std::make_unique<Engine::Runtime::AwakeBatch>(runtime);
     }
 
@@ -169,11 +163,8 @@ protected:
         builder.RegisterInstance(balance);
         builder.RegisterInstance(resources);
         scope = builder.Build();
-        runtime.sceneManager().activeScene().SetObjectInjector(scope.get());
         // As a scene load does: every object is injected before any of them wakes.
-        for (Engine::GameObject* root : runtime.sceneManager().activeScene().GetRootGameObjects()) {
-            scope->InjectGameObject(*root);
-        }
+        TestSupport::InjectScene(runtime, *scope);
         building.reset();
         runtime.Step(Frame);
     }

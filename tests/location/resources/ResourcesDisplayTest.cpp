@@ -18,6 +18,7 @@
 #include "location/resources/ResourceUI.h"
 #include "location/resources/ResourcesInfoPanel.h"
 #include "support/LogCapture.h"
+#include "support/SceneObjects.h"
 #include "ui/Widgets/UiCounter.h"
 
 #include <gtest/gtest.h>
@@ -49,15 +50,7 @@ protected:
         resources->Initialize();
     }
 
-    ~ResourcesDisplayTest() override {
-        runtime.sceneManager().activeScene().SetObjectInjector(nullptr);
-        for (Engine::GameObject* root : runtime.sceneManager().activeScene().GetRootGameObjects()) {
-            Engine::DestroyImmediate(root);
-        }
-        if (scope) {
-            scope->Dispose();
-        }
-    }
+    ~ResourcesDisplayTest() override { TestSupport::DestroyScene(runtime, scope); }
 
     void Open() {
         Engine::DI::ContainerBuilder builder;
@@ -65,8 +58,7 @@ protected:
         builder.RegisterInstance(info);
         builder.RegisterInstance(std::make_shared<Game::Camera::CameraMoveController>(*camera));
         scope = builder.Build();
-        runtime.sceneManager().activeScene().SetObjectInjector(scope.get());
-        scope->InjectGameObject(canvas.gameObject());
+        TestSupport::InjectScene(runtime, *scope);
         runtime.Step(Frame);
     }
 

@@ -1,12 +1,9 @@
 #include "CellsTileFixture.h"
-#include "engine/render/PixelProbe.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "support/OffscreenShot.h"
 #include "ui/Widgets/ButtonView.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace TilesTest {
@@ -19,33 +16,15 @@ using RenderTests::Rgb;
 /// The tile choice window drawn offscreen on the default 540 × 960 window.
 class ChooseCellsTileModalScreenshot : public CellsTileFixture {
 protected:
-    void SetUp() override {
-        Engine::SdlRendererOptions options;
-        options.offscreen = true;
-        std::string error;
-        renderer = Engine::SdlRenderer::Create(options, error);
-        ASSERT_NE(renderer, nullptr) << error;
-        // TW_KEEP_SCREENSHOTS=<folder> keeps the picture for a look.
-        const char* keep = std::getenv("TW_KEEP_SCREENSHOTS");
-        keep_ = keep != nullptr && *keep != '\0';
-        file = (keep_ ? std::filesystem::path(keep) : std::filesystem::temp_directory_path()) /
-               "tw_screenshot_ChooseCellsTileModal.png";
-    }
-    void TearDown() override {
-        if (!keep_) {
-            std::filesystem::remove(file);
-        }
-    }
+    void SetUp() override { ASSERT_NE(shot.renderer, nullptr) << shot.error; }
 
     std::unique_ptr<PixelProbe> Shoot() {
-        renderer->RenderFrame();
-        EXPECT_TRUE(renderer->SaveScreenshot(file));
-        return std::make_unique<PixelProbe>(file);
+        std::unique_ptr<PixelProbe> picture = shot.Shoot();
+        EXPECT_NE(picture, nullptr);
+        return picture;
     }
 
-    std::unique_ptr<Engine::SdlRenderer> renderer;
-    std::filesystem::path file;
-    bool keep_ = false;
+    TestSupport::OffscreenShot shot{"ChooseCellsTileModal"};
 };
 
 TEST_F(ChooseCellsTileModalScreenshot, ThreeReadableCardsSideBySideOnTheScreen) {
@@ -53,7 +32,7 @@ TEST_F(ChooseCellsTileModalScreenshot, ThreeReadableCardsSideBySideOnTheScreen) 
     Open(LocationState::WaitingChoosingCells);
     Step(20); // the window's opening and the cards' scale-in are over
     const std::unique_ptr<PixelProbe> picture = Shoot();
-    ASSERT_TRUE(picture->loaded());
+    ASSERT_TRUE(picture != nullptr && picture->loaded());
 
     const std::vector<CellsTileCard*> cards = Cards();
     ASSERT_EQ(cards.size(), 3u);
