@@ -195,8 +195,9 @@ std::string PlayerBot::Screen() const {
     for (const auto* tab : scenes.FindObjectsOfType<Menu::MenuTabButton>()) {
         screen += tab->IsSelected() ? "|T1" : "|T0";
     }
+    // A count that runs changes the screen every frame, so the bot waits until it ends.
     for (const auto* counter : scenes.FindObjectsOfType<UI::UiCounter>()) {
-        screen += fmt::format("|n{0}", std::lround(counter->Shown()));
+        screen += fmt::format("|n{0:.2f}", counter->Shown());
     }
     for (const auto* scroll : scenes.FindObjectsOfType<Engine::UI::ScrollRect>()) {
         screen += fmt::format("|r{0}", std::lround(scroll->horizontalNormalizedPosition() * 1000.0f));
