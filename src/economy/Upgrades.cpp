@@ -30,10 +30,19 @@ void Economy::Upgrades::ParseLine(const Balance::TextRow& columns) {
     }
     if (info.Price.empty()) {
         ReportCellProblem("price", "no price: the upgrade can never be bought");
+    } else if (info.Price.front().Id != "star") {
+        ReportCellProblem("price", "the first amount is paid in stars, whatever resource it names");
+    }
+    if (Find(info.Id) != nullptr) {
+        ReportCellProblem("id", "the id is used by an earlier row: buying one counts as buying both");
     }
     if (!TryGetColumnValue("Required Level", columns, info.RequiredPlayerLevel)) {
         ReportUnreadable("Required Level", columns, "a whole number; 1 is used");
         info.RequiredPlayerLevel = 1;
+    }
+    if (!upgrades.empty() && info.RequiredPlayerLevel < upgrades.back().RequiredPlayerLevel) {
+        ReportCellProblem("Required Level",
+                          "rows must be sorted by level: this one opens a group of its own");
     }
     info.Health = ReadPercentage("health", columns);
     info.AttackRate = ReadPercentage("attackrate", columns);

@@ -15,7 +15,8 @@ const std::vector<std::string_view>& All() {
     static const std::vector<std::string_view> keys = [] {
         std::vector<std::string_view> all{
             LanguageName,      Level,           Health,         Armor,
-            AttackRate,        AbilityCooldown, Attack,         TilesChooseTitle,
+            AttackRate,        AbilityCooldown, Attack,         MenuLocation,
+            MenuPlayButton,    MenuFightTab,    MenuUpgrades,   TilesChooseTitle,
             TilesChooseButton, LimitsMax,       LimitsMaxLevel,
         };
         for (const NamedKey& entry : BuffNames) {

@@ -28,6 +28,14 @@ inline constexpr std::string_view AttackRate = "attackrate";
 inline constexpr std::string_view AbilityCooldown = "abilitycooldown";
 inline constexpr std::string_view Attack = "attack";
 
+// ---- menu: the tabs and the fight tab ---------------------------------------------------------------------
+/// "Location {0}" with the location's number.
+inline constexpr std::string_view MenuLocation = "menu.location";
+inline constexpr std::string_view MenuPlayButton = "menu.play_button";
+inline constexpr std::string_view MenuFightTab = "menu.fight_tab";
+/// The upgrades tab's name and title.
+inline constexpr std::string_view MenuUpgrades = "menu.upgrades";
+
 // ---- tile choice --------------------------------------------------------------------------------------
 inline constexpr std::string_view TilesChooseTitle = "tiles.choose_title";
 inline constexpr std::string_view TilesChooseButton = "tiles.choose_button";

@@ -3,12 +3,12 @@
 #include "balance/BalanceContainer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "logging/Log.h"
 #include "persistence/Storage.h"
 #include "progress/LocationsInfo.h"
 #include "progress/ProgressSlot.h"
-
-#include <fmt/format.h>
 
 namespace Game::Menu {
 
@@ -20,7 +20,7 @@ void MenuFightView::Init() {
     }
     const int location = progress->CurrentLocation;
     if (auto* label = locationIndexLabel.Get()) {
-        label->text = fmt::format(fmt::runtime(LocationIndexFormat), location);
+        label->text = Localization::Localizator::Format(Localization::TextKeys::MenuLocation, {location});
     }
     const auto* locations =
         balanceContainer == nullptr ? nullptr : balanceContainer->Get<Progress::LocationsInfo>();

@@ -3,8 +3,6 @@
 #include "engine/core/Ref.h"
 #include "menu/MenuTabView.h"
 
-#include <string_view>
-
 namespace Engine::UI {
 class Image;
 class Text;
@@ -12,12 +10,10 @@ class Text;
 
 namespace Game::Menu {
 
-/// The menu tab of the next fight: the number of the current location, and its name and picture when the
-/// location list describes it.
+/// The menu tab of the next fight: the number of the current location ("Location {0}", the text of
+/// "menu.location"), and its name and picture when the location list describes it.
 class MenuFightView : public MenuTabView {
 public:
-    static constexpr std::string_view LocationIndexFormat = "Location {0}";
-
     Engine::Ref<Engine::UI::Text> locationIndexLabel;
     Engine::Ref<Engine::UI::Text> locationNameLabel;
     Engine::Ref<Engine::UI::Image> locationImage;

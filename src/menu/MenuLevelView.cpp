@@ -2,16 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "menu/MenuTexts.h"
-
-#include <fmt/format.h>
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 
 namespace Game::Menu {
 
 void MenuLevelView::Init(int value, bool levelReached) {
     level = value;
     if (Engine::UI::Text* label = levelLabel.Get()) {
-        label->text = fmt::format(fmt::runtime(MenuTexts::Get("level")), level);
+        label->text = Localization::Localizator::Format(Localization::TextKeys::Level, {level});
     }
     if (Engine::GameObject* mark = filled.Get()) {
         mark->SetActive(levelReached);

@@ -8,7 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/MenuTexts.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 
 #include <array>
 #include <utility>
@@ -24,22 +25,23 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
 }
 
 /// The stats a row may raise, in the order the first one above 0 is chosen; the attack otherwise.
-std::array<std::pair<const char*, float>, 4> ShownStats(const Economy::UpgradeInfo& info) {
-    return {{{"health", info.Health},
-             {"armor", info.Armor},
-             {"attackrate", info.AttackRate},
-             {"abilitycooldown", info.AbilityCooldown}}};
+std::array<std::pair<std::string_view, float>, 4> ShownStats(const Economy::UpgradeInfo& info) {
+    namespace Keys = Localization::TextKeys;
+    return {{{Keys::Health, info.Health},
+             {Keys::Armor, info.Armor},
+             {Keys::AttackRate, info.AttackRate},
+             {Keys::AbilityCooldown, info.AbilityCooldown}}};
 }
 
 } // namespace
 
-std::string MenuUpgradeView::StatName(const Economy::UpgradeInfo& info) {
+std::string_view MenuUpgradeView::StatName(const Economy::UpgradeInfo& info) {
     for (const auto& [name, value] : ShownStats(info)) {
         if (value > 0.0f) {
             return name;
         }
     }
-    return "attack";
+    return Localization::TextKeys::Attack;
 }
 
 std::string MenuUpgradeView::StatText(const Economy::UpgradeInfo& info) {
@@ -88,14 +90,14 @@ void MenuUpgradeView::Init(Economy::ResourcesController* resources, Economy::Glo
         listening = true;
     }
 
-    const std::string name = StatName(upgradeInfo);
+    const std::string_view name = StatName(upgradeInfo);
     const std::string text = StatText(upgradeInfo);
     if (Engine::UI::Text* label = statLabel.Get()) {
         label->text = text;
     }
     if (showBuyPanel) {
         if (Engine::UI::Text* label = title.Get()) {
-            label->text = MenuTexts::Get(name) + " " + text;
+            label->text = Localization::Localizator::Get(name) + " " + text;
         }
         if (Engine::UI::Text* label = buyButtonLabel.Get()) {
             label->text = Engine::Text::FormatFixed(Price(), 0);
@@ -146,7 +148,7 @@ void MenuUpgradeView::UpdateBuyButton() {
     button->SetInteractable(showBuyPanel && HasPrice() && stars >= Price());
 }
 
-void MenuUpgradeView::SetIcons(const std::string& statName) {
+void MenuUpgradeView::SetIcons(std::string_view statName) {
     if (sprites.empty()) {
         return;
     }

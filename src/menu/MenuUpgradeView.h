@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine::UI {
@@ -57,9 +58,9 @@ public:
     /// The price in stars; 0 for an upgrade without a price.
     float Price() const;
 
-    /// The stat a row raises, by key ("health", "armor", "attackrate", "abilitycooldown", "attack"), and
-    /// its bonus text ("+10%").
-    static std::string StatName(const Economy::UpgradeInfo& info);
+    /// The stat a row raises, by its text key ("health", "armor", "attackrate", "abilitycooldown",
+    /// "attack"), and its bonus text ("+10%").
+    static std::string_view StatName(const Economy::UpgradeInfo& info);
     static std::string StatText(const Economy::UpgradeInfo& info);
 
 protected:
@@ -70,7 +71,7 @@ private:
     void OnResourceEvent(const std::string& id, const double& amount);
     void UpdateBuyButton();
     bool HasPrice() const { return !upgradeInfo.Price.empty(); }
-    void SetIcons(const std::string& statName);
+    void SetIcons(std::string_view statName);
     void StopListening();
 
     Economy::ResourcesController* resourcesController = nullptr;

@@ -16,9 +16,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "logging/Log.h"
 #include "menu/MenuLevelView.h"
-#include "menu/MenuTexts.h"
 #include "menu/MenuUpgradeView.h"
 #include "persistence/Storage.h"
 #include "progress/GameController.h"
@@ -222,7 +223,7 @@ void MenuUpgradesView::ShowLevelProgress(const std::vector<UpgradeInfo>& rows, i
             rect->SetAnchorMax({fill, rect->anchorMax().y});
         }
     }
-    const std::string text = fmt::format(fmt::runtime(MenuTexts::Get("level")), groupLevel);
+    const std::string text = Localization::Localizator::Format(Localization::TextKeys::Level, {groupLevel});
     for (const Engine::Ref<Engine::UI::Text>& label : levelLabels) {
         if (Engine::UI::Text* target = label.Get()) {
             target->text = text;

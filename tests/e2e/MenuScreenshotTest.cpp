@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
 #include "menu/MenuLevelView.h"
 #include "menu/MenuTabButton.h"
-#include "menu/MenuTexts.h"
 #include "menu/MenuUpgradeView.h"
 #include "menu/MenuUpgradesView.h"
 #include "support/LogCapture.h"
@@ -90,8 +90,9 @@ TEST_F(MenuScreenshot, TheUpgradeTrackShowsTheNextUpgradeReadablyInTheMiddle) {
         ExpectFits(*row->statLabel);
         ExpectFits(*row->buyButtonLabel);
         const std::string shown = row->title->text;
-        row->title->text = Game::Menu::MenuTexts::Get(MenuUpgradeView::StatName(row->UpgradeInfo())) + " " +
-                           MenuUpgradeView::StatText(row->UpgradeInfo());
+        row->title->text =
+            Game::Localization::Localizator::Get(MenuUpgradeView::StatName(row->UpgradeInfo())) + " " +
+            MenuUpgradeView::StatText(row->UpgradeInfo());
         ExpectFits(*row->title);
         row->title->text = shown;
     }

@@ -1,3 +1,4 @@
+#include "balance/ContentProblem.h"
 #include "economy/GlobalUpgradesSlot.h"
 #include "economy/UnitStatUpgradesInfo.h"
 #include "economy/Upgrades.h"
@@ -30,6 +31,26 @@ TEST(UpgradesTest, IdsNeedStrictIntegersAndMissingCellsTakeDefaults) {
     EXPECT_EQ(second->RequiredPlayerLevel, 1);
     EXPECT_FLOAT_EQ(second->Health, 1.5f);
     EXPECT_EQ(table.Find(3), nullptr) << "an id of 3.0 skips the row";
+}
+
+TEST(UpgradesTest, ShippedRowsThatTheTrackCannotShowAsWrittenAreReported) {
+    Upgrades table;
+    Game::Balance::ContentProblems problems;
+    table.LoadStoredRows("id\tprice\tRequired Level\thealth\n"
+                         "1\tstar=2\t1\t10\n"
+                         "2\tstar=3\t2\t10\n"
+                         "3\tstar=3\t1\t10\n"
+                         "2\tstar=4\t2\t10\n"
+                         "5\tcoin=4\t2\t10\n",
+                         "global_upgrades.tsv", &problems);
+    EXPECT_EQ(table.All().size(), 5u) << "the rows are kept";
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].row, 4);
+    EXPECT_EQ(problems[0].column, "Required Level");
+    EXPECT_EQ(problems[1].row, 5);
+    EXPECT_EQ(problems[1].column, "id");
+    EXPECT_EQ(problems[2].row, 6);
+    EXPECT_EQ(problems[2].column, "price");
 }
 
 TEST(UnitStatUpgradesInfoTest, EachRowAddsALevelToTheLinesWhoseCellsItHas) {

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
 #include "menu/MenuLevelView.h"
 #include "menu/MenuUpgradeAnimation.h"
 #include "menu/MenuUpgradeView.h"
@@ -92,6 +93,8 @@ protected:
     static constexpr float Frame = 0.02f;
 
     MenuFixture() {
+        // The texts the tests expect are the English ones, whatever the machine's language.
+        Game::Localization::Localizator::SetRunLanguage(Engine::SystemLanguage::English);
         upgrades->LoadStoredRows(TestUpgrades, "global_upgrades.tsv", nullptr);
         locations->LoadStoredRows("id\tname\ticon\n2\tGloomwood\tlocation_2\n", "locations.tsv", nullptr);
         balance->tables = {upgrades, locations};

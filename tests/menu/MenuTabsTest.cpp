@@ -1,7 +1,6 @@
 #include "MenuFixture.h"
 #include "menu/MenuFightView.h"
 #include "menu/MenuTabButton.h"
-#include "menu/MenuTexts.h"
 #include "menu/MenuUi.h"
 
 namespace MenuTests {
@@ -82,17 +81,6 @@ TEST_F(MenuTabsTest, TheFightTabNamesTheCurrentLocation) {
     EXPECT_EQ(fight.locationIndexLabel->text, "Location 2");
     EXPECT_EQ(fight.locationNameLabel->text, "Gloomwood");
     EXPECT_EQ(fight.locationImage->sprite, "location_2");
-}
-
-TEST(MenuTextsTest, EveryKeyOfTheMenuReadsAsEnglish) {
-    using Game::Menu::MenuTexts;
-    EXPECT_EQ(MenuTexts::Get("level"), "Level {0}");
-    EXPECT_EQ(MenuTexts::Get("health"), "Health");
-    EXPECT_EQ(MenuTexts::Get("armor"), "Armor");
-    EXPECT_EQ(MenuTexts::Get("attackrate"), "Attack speed");
-    EXPECT_EQ(MenuTexts::Get("abilitycooldown"), "Ability speed");
-    EXPECT_EQ(MenuTexts::Get("attack"), "Attack");
-    EXPECT_EQ(MenuTexts::Get("unknown"), "unknown");
 }
 
 } // namespace

@@ -107,6 +107,16 @@ TEST_F(MenuUpgradesViewTest, RowsNameTheirStatAndBonusAndTakeItsPicture) {
     EXPECT_EQ(Row(view, 1)->statLabel->text, "+10%") << "every row shows its bonus";
 }
 
+TEST_F(MenuUpgradesViewTest, TheTrackSpeaksThePlayersLanguage) {
+    using Game::Localization::Localizator;
+    Localizator::SetRunLanguage(Engine::SystemLanguage::Russian);
+    MenuUpgradesView& view = Show({}, 0);
+    EXPECT_EQ(Row(view, 1)->title->text, "Здоровье +10%");
+    EXPECT_EQ(view.levelLabels.front()->text, "Уровень 1");
+    EXPECT_EQ(view.ItemsLevel()[0]->levelLabel->text, "Уровень 2");
+    Localizator::SetRunLanguage(Engine::SystemLanguage::English);
+}
+
 TEST_F(MenuUpgradesViewTest, BuyingNeedsTheStarsAndHappensOnce) {
     // Upgrade 3 costs 100 stars.
     MenuUpgradesView& view = Show({1, 2}, 99);

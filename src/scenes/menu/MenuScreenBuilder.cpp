@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "localization/LocalizeText.h"
+#include "localization/TextKeys.h"
 #include "menu/MenuFightView.h"
 #include "menu/MenuTabButton.h"
 #include "menu/MenuUi.h"
@@ -21,6 +23,7 @@
 #include "ui/Widgets/UiElements.h"
 
 #include <string>
+#include <string_view>
 
 namespace Game::Scenes {
 
@@ -37,6 +40,13 @@ constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr Vector2 TopLeft{0.0f, 1.0f};
 const Color Gold = Color::FromRgb(0xFFE08A);
 constexpr float TabBarHeight = 200.0f;
+
+/// A label that shows the text of `key` in the player's language.
+Engine::UI::Text& TranslatedLabel(GameObject& object, std::string_view key, float fontSize) {
+    Engine::UI::Text& label = Elements::Label(object, "", fontSize, Wrap::None);
+    object.AddComponent<Localization::LocalizeText>().Id = std::string(key);
+    return label;
+}
 
 /// The stars held, at the top left: a picture and a counter.
 GameObject& BuildStarsPanel(Engine::Transform& canvas, Menu::MenuUpgradesView& upgrades) {
@@ -85,7 +95,7 @@ GameObject& BuildPlayButton(Engine::Transform& canvas, Menu::MenuUi& menu) {
     button.SetTargetGraphic(&image);
     menu.playButton = button;
     GameObject& label = Elements::Rect("Label", object.transform(), Centre, Centre, {0, 0}, {600.0f, 200.0f});
-    Elements::Label(label, "Play", 96.0f, Wrap::Words);
+    TranslatedLabel(label, Localization::TextKeys::MenuPlayButton, 96.0f);
     return object;
 }
 
@@ -136,7 +146,7 @@ Menu::MenuUpgradesView& BuildUpgradesView(Engine::Transform& canvas) {
     GameObject& tab = Elements::Stretched(std::string(MenuScene::UpgradesViewName), canvas);
     auto& view = tab.AddComponent<Menu::MenuUpgradesView>();
     GameObject& title = Elements::Rect("Title", tab.transform(), {0.5f, 0.84f}, Centre, {0, 0}, {900, 140});
-    Elements::Label(title, "Upgrades", 96.0f, Wrap::None);
+    TranslatedLabel(title, Localization::TextKeys::MenuUpgrades, 96.0f);
     BuildLevelProgress(tab, view);
     BuildTrack(tab, view);
 
@@ -148,7 +158,7 @@ Menu::MenuUpgradesView& BuildUpgradesView(Engine::Transform& canvas) {
 
 /// One button of the tab bar: its background, picture and name.
 Menu::MenuTabButton& BuildTabButton(GameObject& bar, const std::string& name, float x,
-                                    const std::string& icon, const std::string& text) {
+                                    const std::string& icon, std::string_view textKey) {
     GameObject& object =
         Elements::Rect(name, bar.transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0}, {540.0f, TabBarHeight});
     Engine::UI::Image& background = Elements::SlicedImage(object, "ui/menu/tab", 30.0f, 0.3f, Pointer::Takes);
@@ -162,7 +172,7 @@ Menu::MenuTabButton& BuildTabButton(GameObject& bar, const std::string& name, fl
     GameObject& picture = Elements::Rect("Icon", object.transform(), Centre, Centre, {0, 24}, {100, 100});
     Elements::Image(picture, icon, Pointer::Passes);
     GameObject& label = Elements::Rect("Label", object.transform(), Centre, Centre, {0, -60}, {500, 60});
-    tab.label = Elements::Label(label, text, 44.0f, Wrap::None);
+    tab.label = TranslatedLabel(label, textKey, 44.0f);
     return tab;
 }
 
@@ -187,11 +197,12 @@ void BuildMenuScreen(Engine::UI::Canvas& canvas, Menu::MenuUi& menu) {
 
     GameObject& bar = Elements::Rect(std::string(MenuScene::TabBarName), parent, {0.5f, 0.0f}, {0.5f, 0.0f},
                                      {0, 0}, {1080.0f, TabBarHeight});
-    Menu::MenuTabButton& fightTab = BuildTabButton(bar, "FightTab", 0.0f, "sword", "Fight");
+    Menu::MenuTabButton& fightTab =
+        BuildTabButton(bar, "FightTab", 0.0f, "sword", Localization::TextKeys::MenuFightTab);
     fightTab.isDefault = true;
     fightTab.targetViews = {Engine::Ref<GameObject>(fight.gameObject()), Engine::Ref<GameObject>(play)};
-    Menu::MenuTabButton& upgradesTab =
-        BuildTabButton(bar, "UpgradesTab", 540.0f, "ui/menu/tab_upgrades", "Upgrades");
+    Menu::MenuTabButton& upgradesTab = BuildTabButton(bar, "UpgradesTab", 540.0f, "ui/menu/tab_upgrades",
+                                                      Localization::TextKeys::MenuUpgrades);
     upgradesTab.targetViews = {Engine::Ref<GameObject>(upgrades.gameObject())};
     upgrades.notificator = BuildBadge(upgradesTab);
 
