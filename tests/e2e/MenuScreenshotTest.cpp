@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/Language.h"
 #include "localization/Localizator.h"
 #include "menu/MenuLevelView.h"
 #include "menu/MenuTabButton.h"
@@ -49,6 +50,7 @@ protected:
 };
 
 TEST_F(MenuScreenshot, TheUpgradeTrackShowsTheNextUpgradeReadablyInTheMiddle) {
+    Game::Localization::Localizator::SetRunLanguage(Game::Localization::Language::English);
     GameSession game(1);
     ASSERT_TRUE(game.RunUntil([&] { return game.InLocation(); }, 5.0));
     game.Storage().Get<Game::Economy::GlobalUpgradesSlot>()->UpgradesBought = {1, 2, 3, 4, 5};
@@ -85,21 +87,25 @@ TEST_F(MenuScreenshot, TheUpgradeTrackShowsTheNextUpgradeReadablyInTheMiddle) {
     EXPECT_GE(button.height, 40.0f) << "a big enough target on the smallest window";
     EXPECT_TRUE(current->CanBuy()) << "9 stars pay for 6";
 
-    // Every text of the track fits its place, the title of every upgrade included.
-    for (const auto& row : views[0]->ItemsUpgrade()) {
-        ExpectFits(*row->statLabel);
-        ExpectFits(*row->buyButtonLabel);
-        const std::string shown = row->title->text;
-        row->title->text =
-            Game::Localization::Localizator::Get(MenuUpgradeView::StatName(row->UpgradeInfo())) + " " +
-            MenuUpgradeView::StatText(row->UpgradeInfo());
-        ExpectFits(*row->title);
-        row->title->text = shown;
+    // Every text of the track fits its place, the title of every upgrade included, in every language.
+    using Game::Localization::Localizator;
+    for (const Game::Localization::Language language : Localizator::Languages()) {
+        SCOPED_TRACE(Game::Localization::LanguageName(language));
+        Localizator::SetRunLanguage(language);
+        views[0]->Refresh();
+        for (const auto& row : views[0]->ItemsUpgrade()) {
+            ExpectFits(*row->statLabel);
+            ExpectFits(*row->buyButtonLabel);
+            row->title->text = Localizator::Get(MenuUpgradeView::StatName(row->UpgradeInfo())) + " " +
+                               MenuUpgradeView::StatText(row->UpgradeInfo());
+            ExpectFits(*row->title);
+        }
+        for (const auto& marker : views[0]->ItemsLevel()) {
+            ExpectFits(*marker->levelLabel);
+        }
+        ExpectFits(*views[0]->levelLabels[0]);
     }
-    for (const auto& marker : views[0]->ItemsLevel()) {
-        ExpectFits(*marker->levelLabel);
-    }
-    ExpectFits(*views[0]->levelLabels[0]);
+    Localizator::SetRunLanguage(Game::Localization::Language::English);
 
     // The reached card is painted in its colour, a locked one in grey.
     const Engine::Rect locked =

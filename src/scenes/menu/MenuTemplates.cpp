@@ -40,7 +40,7 @@ void BuildBuyPanel(Engine::GameObject& card, Game::Menu::MenuUpgradeView& view) 
     view.buyPanel = panel;
     Engine::GameObject& title =
         Elements::Rect("Title", panel.transform(), Bottom, Bottom, {0, 170}, {290, 110});
-    view.title = Elements::Label(title, "", 40.0f, Wrap::Words);
+    view.title = Elements::Label(title, "", 36.0f, Wrap::Words);
 
     Engine::GameObject& buttonObject =
         Elements::Rect("BuyButton", panel.transform(), Bottom, Bottom, {0, 30}, {260, 120});
@@ -92,8 +92,8 @@ void BuildLevelMarker(Engine::GameObject& root) {
     Elements::Image(filled, "ui/menu/level_marker_filled", Pointer::Passes);
     view.filled = filled;
     Engine::GameObject& label =
-        Elements::Rect("Label", root.transform(), Centre, Centre, {0, -90}, {240, 80});
-    view.levelLabel = Elements::Label(label, "", 48.0f, Wrap::None, Gold);
+        Elements::Rect("Label", root.transform(), Centre, Centre, {0, -90}, {MenuLevelMarkerWidth, 80});
+    view.levelLabel = Elements::Label(label, "", 42.0f, Wrap::None, Gold);
 }
 
 } // namespace
