@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ContentPath.h"
 #include "scenes/SceneCatalog.h"
+#include "services/analytics/AnalyticsOutput.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         }
     }
     Engine::Application::SetHeadless(options.headless);
+    Game::Services::AnalyticsOutput::SetEnabled(options.analytics);
     if (!options.headless && !options.screenshot && !DisplayAvailable()) {
         std::fprintf(stderr,
                      "%s: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"

@@ -119,6 +119,16 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
             options.force = true;
         } else if (name == "--no-upgrades" && noValue()) {
             options.noUpgrades = true;
+        } else if (name == "--analytics") {
+            const auto value = takeValue();
+            if (!value) {
+                return {std::nullopt, "option '--analytics' requires 'on' or 'off'"};
+            }
+            if (*value != "on" && *value != "off") {
+                return {std::nullopt,
+                        fmt::format("invalid value '{0}' for '--analytics' (on or off)", *value)};
+            }
+            options.analytics = *value == "on";
         } else if (name.rfind("-", 0) == 0) {
             return {std::nullopt, fmt::format("unrecognized option '{0}'", args[i])};
         } else {
@@ -173,6 +183,9 @@ Tilewarden: a merge board with automatic battles.
   --force           with --replay: replay a file of another version or other
                     content anyway
   --no-upgrades     with --autoplay: buy no global upgrades in the menu
+  --analytics on|off
+                    write mission events to analytics.jsonl in the data
+                    folder (on, the default) or nowhere (off)
   -h, --help        show this help and quit
       --version     show the version and quit
 

@@ -29,6 +29,7 @@ struct LaunchOptions {
     std::optional<std::string> replay; ///< Replay this file instead of playing.
     bool force = false;                ///< With --replay: replay a file of another version or other content.
     bool noUpgrades = false;           ///< With --autoplay: the bot buys no global upgrades in the menu.
+    bool analytics = true; ///< Mission events go to analytics.jsonl in the data folder; off writes nothing.
 };
 
 /// The result of parsing: either options or a message for the user (exit code 2).

@@ -1,6 +1,5 @@
 #include "app/MainController.h"
 
-#include "app/ILocationAnalytics.h"
 #include "balance/BalanceContainer.h"
 #include "balance/BattleWavesInfo.h"
 #include "battle/BattleSlot.h"
@@ -13,6 +12,7 @@
 #include "merge/MergeSlot.h"
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
+#include "services/analytics/ILocationAnalytics.h"
 
 namespace Game::App {
 
@@ -34,7 +34,7 @@ int LastLocationOf(const Balance::BalanceContainer* balance) {
 void MainController::Inject(Engine::DI::Container& container) {
     storage = &container.Resolve<Persistence::Storage>();
     balance = container.TryResolve<Balance::BalanceContainer>();
-    analyticsController = container.TryResolve<ILocationAnalytics>();
+    analyticsController = container.TryResolve<Services::ILocationAnalytics>();
     battleController = LocationEndEvents::Of(container);
 }
 

@@ -17,9 +17,11 @@ namespace Game::Progress {
 class ProgressSlot;
 }
 
-namespace Game::App {
-
+namespace Game::Services {
 class ILocationAnalytics;
+}
+
+namespace Game::App {
 
 /// The location loop of the location scene: when the location is done it moves the progress record to the
 /// next location, when it failed it restarts the location, in both cases it clears the per-location records
@@ -71,7 +73,7 @@ private:
 
     Persistence::Storage* storage = nullptr;
     Balance::BalanceContainer* balance = nullptr;
-    ILocationAnalytics* analyticsController = nullptr;
+    Services::ILocationAnalytics* analyticsController = nullptr;
     /// The battle controller's location events; absent in a scope without a battle, where the handlers
     /// are reached only by direct calls.
     LocationEndEvents battleController;

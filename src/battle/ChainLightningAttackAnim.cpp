@@ -7,6 +7,7 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/di/Container.h"
+#include "services/audio/ISoundPlayer.h"
 
 namespace Game::Battle {
 
@@ -14,6 +15,7 @@ void ChainLightningAttackAnim::Inject(Engine::DI::Container& scope) {
     container = &scope;
     damage = scope.TryResolve<DamageController>();
     entities = scope.TryResolve<BattleEntityController>();
+    sounds = scope.TryResolve<Services::ISoundPlayer>();
 }
 
 void ChainLightningAttackAnim::Attack(BattleEntity* attacker, float damageAmount, BattleEntity* target,
@@ -81,6 +83,9 @@ void ChainLightningAttackAnim::OnArcReachedTarget() {
     time = 0.0f;
     if (damage != nullptr) {
         damage->DealFixedDamage(attackerBattleEntity.Get(), targetBattleEntity.Get(), lightningDamage);
+    }
+    if (arcHitSound && sounds != nullptr) {
+        sounds->PlaySound(arcHitSound);
     }
     BattleEntity* target = targetBattleEntity.Get();
     if (!afterHitEffectPrefab.empty() && target != nullptr && container != nullptr) {

@@ -7,7 +7,15 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/render/LineRenderer.h"
 
+#include <memory>
 #include <string>
+
+namespace Engine {
+class AudioClip;
+}
+namespace Game::Services {
+class ISoundPlayer;
+}
 
 namespace Game::Battle {
 class DamageController;
@@ -32,6 +40,8 @@ public:
     /// Template name of an effect attached to each struck target; empty for none.
     std::string afterHitEffectPrefab;
     float afterHitLifetime = 0.5f;
+    /// Played when the arc strikes; may be empty.
+    std::shared_ptr<const Engine::AudioClip> arcHitSound;
 
 protected:
     void FixedUpdate() override;
@@ -54,6 +64,7 @@ private:
     Engine::DI::Container* container = nullptr;
     DamageController* damage = nullptr;
     BattleEntityController* entities = nullptr;
+    Services::ISoundPlayer* sounds = nullptr;
 };
 
 } // namespace Game::Battle

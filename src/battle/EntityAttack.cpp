@@ -14,6 +14,7 @@
 #include "buffs/controller/SplashBuffController.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "services/audio/ISoundPlayer.h"
 
 namespace Game::Battle {
 
@@ -23,6 +24,7 @@ using Balance::EntityType;
 void EntityAttack::Inject(Engine::DI::Container& scope) {
     container = &scope;
     damage = scope.TryResolve<DamageController>();
+    sounds = scope.TryResolve<Services::ISoundPlayer>();
 }
 
 void EntityAttack::Awake() {
@@ -102,6 +104,9 @@ void EntityAttack::OnAttackOccurred() {
     BattleEntity* target = attackTarget.Get();
     if (target == nullptr) {
         return;
+    }
+    if (attackSound && sounds != nullptr) {
+        sounds->PlaySound(attackSound);
     }
     if (attackType == BattleAttackType::Range) {
         RangeAttack(target);

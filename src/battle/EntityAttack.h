@@ -6,7 +6,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
 #include <string>
+
+namespace Engine {
+class AudioClip;
+}
+namespace Game::Services {
+class ISoundPlayer;
+}
 
 namespace Game::Battle {
 class DamageController;
@@ -51,6 +59,8 @@ public:
     std::string splashAnimPrefab;
     std::string projectileAttackAnimPrefab;
     Engine::Ref<Engine::Transform> rangeAttackPivot;
+    /// Played when a blow lands (a ranged one as it is loosed); may be empty.
+    std::shared_ptr<const Engine::AudioClip> attackSound;
 
 protected:
     void Awake() override;
@@ -65,6 +75,7 @@ private:
     Engine::Ref<AttackAnimationHandler> handler;
     Engine::DI::Container* container = nullptr;
     DamageController* damage = nullptr;
+    Services::ISoundPlayer* sounds = nullptr;
 };
 
 } // namespace Game::Battle

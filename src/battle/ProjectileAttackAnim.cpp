@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/di/Container.h"
+#include "services/audio/ISoundPlayer.h"
 
 namespace Game::Battle {
 
@@ -22,6 +23,7 @@ void ProjectileAttackAnim::Inject(Engine::DI::Container& scope) {
     container = &scope;
     damage = scope.TryResolve<DamageController>();
     entities = scope.TryResolve<BattleEntityController>();
+    sounds = scope.TryResolve<Services::ISoundPlayer>();
 }
 
 Engine::Vector3 ProjectileAttackAnim::Parabola(Engine::Vector3 start, Engine::Vector3 end, float height,
@@ -92,6 +94,9 @@ void ProjectileAttackAnim::Strike() {
         damage->DealAttackDamage(attackerBattleEntity.Get(), targetBattleEntity.Get());
     }
     damageApplied = true;
+    if (projectileHitSound && sounds != nullptr) {
+        sounds->PlaySound(projectileHitSound);
+    }
     if (Engine::GameObject* effect = afterHitEffect.Get()) {
         effect->SetActive(true);
         Engine::Destroy(&gameObject(), afterHitLifetime);

@@ -6,7 +6,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
 
+#include <memory>
 #include <string>
+
+namespace Engine {
+class AudioClip;
+}
+namespace Game::Services {
+class ISoundPlayer;
+}
 
 namespace Game::Battle {
 class DamageController;
@@ -41,6 +49,8 @@ public:
     /// An inactive effect switched on at the strike; may be empty.
     Engine::Ref<Engine::GameObject> afterHitEffect;
     float afterHitLifetime = 0.5f;
+    /// Played at the strike; may be empty.
+    std::shared_ptr<const Engine::AudioClip> projectileHitSound;
     /// The template this projectile is made from, so ricochets can copy it.
     std::string selfTemplate;
 
@@ -64,6 +74,7 @@ private:
     Engine::DI::Container* container = nullptr;
     DamageController* damage = nullptr;
     BattleEntityController* entities = nullptr;
+    Services::ISoundPlayer* sounds = nullptr;
 };
 
 } // namespace Game::Battle

@@ -12,19 +12,18 @@
 #include "economy/ResourcesController.h"
 #include "economy/UnitStatUpgradesInfo.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "logging/Log.h"
 #include "merge/IMergeCellsController.h"
 #include "merge/IMergeShopController.h"
-#include "merge/IMergeSoundPlayer.h"
 #include "merge/IMergeUnitSpawnController.h"
 #include "merge/LocationProgress.h"
 #include "merge/MergeCell.h"
 #include "merge/MergeSlot.h"
 #include "persistence/Storage.h"
+#include "services/audio/ISoundPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +62,7 @@ MergeGridUnitsController::MergeGridUnitsController(Engine::DI::Container& contai
       cells(container.Resolve<IMergeCellsController>()),
       spawn(container.Resolve<IMergeUnitSpawnController>()),
       shop(container.TryResolve<IMergeShopController>()),
-      soundPlayer(container.TryResolve<IMergeSoundPlayer>()) {
+      soundPlayer(container.TryResolve<Services::ISoundPlayer>()) {
     if (const auto* clip = container.TryParameter<std::shared_ptr<const Engine::AudioClip>>("mergeSound")) {
         mergeSound = *clip;
     }
@@ -404,13 +403,8 @@ bool MergeGridUnitsController::TryMergeUnitWithCellUnit(BattleEntity* unit, Merg
 }
 
 void MergeGridUnitsController::PlayMergeSound() {
-    if (!mergeSound) {
-        return;
-    }
-    if (soundPlayer != nullptr) {
+    if (mergeSound && soundPlayer != nullptr) {
         soundPlayer->PlaySound(mergeSound);
-    } else if (Engine::AudioSystem* audio = Engine::AudioSystem::Current()) {
-        audio->Play(mergeSound, nullptr, 1.0f, false, false);
     }
 }
 

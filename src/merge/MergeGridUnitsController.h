@@ -40,13 +40,16 @@ class StatUpgrade;
 class ResourcesController;
 } // namespace Game::Economy
 
+namespace Game::Services {
+class ISoundPlayer;
+}
+
 namespace Game::Merge {
 class MergeSlot;
 class MergeCell;
 
 class IMergeCellsController;
 class IMergeShopController;
-class IMergeSoundPlayer;
 class IMergeUnitSpawnController;
 
 /// The rules of the merge board: where a new unit goes, footprints, merging, restocking the shop,
@@ -136,7 +139,7 @@ private:
     IMergeCellsController& cells;
     IMergeUnitSpawnController& spawn;
     IMergeShopController* shop = nullptr;
-    IMergeSoundPlayer* soundPlayer = nullptr;
+    Services::ISoundPlayer* soundPlayer = nullptr;
     std::shared_ptr<const Engine::AudioClip> mergeSound;
 
     IntValue unitsCount{0};

@@ -13,9 +13,11 @@
 #include "engine/di/RootScope.h"
 #include "engine/ui/Canvas.h"
 #include "merge/CreatureEntityBehaviour.h"
+#include "progress/HideablePanel.h"
 #include "scenes/LocationArena.h"
 #include "scenes/LocationCameraAreas.h"
 #include "scenes/ProjectRoot.h"
+#include "scenes/SettingsButtonBuilder.h"
 #include "scenes/battlescreen/BattleScreenBuilder.h"
 #include "scenes/battlescreen/BattleScreenRegistrations.h"
 #include "scenes/board/MergeBoardBuilder.h"
@@ -24,6 +26,8 @@
 #include "scenes/resources/ResourcesDisplayBuilder.h"
 #include "scenes/spawn/ArmyScreenBuilder.h"
 #include "scenes/tiles/CellsTileBuilder.h"
+#include "services/audio/GameSounds.h"
+#include "services/audio/SceneMusic.h"
 #include "ui/Modals/ModalsInfo.h"
 
 #include <string>
@@ -70,11 +74,18 @@ void LocationScene::Build(Engine::Scene& scene) {
     BuildRerollShopButton(canvas.transform());
     const ArmyScreenViews army = BuildArmyScreen(canvas);
     const ResourcesDisplayViews resources = BuildResourcesDisplay(canvas);
+    // The settings open between waves, beside the power label.
+    BuildSettingsButton(canvas.transform(), {-40.0f, -190.0f})
+        .AddComponent<Progress::HideablePanel>()
+        .showOnLocationState = Progress::LocationState::WaitingBattle;
+    scene.CreateGameObject("Music").AddComponent<Services::SceneMusic>().clip =
+        Services::GameSounds::Get(Services::GameSounds::LocationMusic);
 
     auto& context = scene.CreateGameObject("LocationScopeContext").AddComponent<App::LocationScopeContext>();
     context.locationCamera = &camera;
     context.enemyPositionContainer = arena.enemyPositionContainer;
     context.flyingResourcesController = resources.flyingResources;
+    context.mergeSound = Services::GameSounds::Get(Services::GameSounds::Merge);
     context.mergeGridViewController = &BuildMergeBoard(scene);
     context.mainController = &scene.CreateGameObject("MainController").AddComponent<App::MainController>();
     context.areas = {

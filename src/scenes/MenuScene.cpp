@@ -7,7 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "menu/MenuUi.h"
 #include "scenes/ProjectRoot.h"
+#include "scenes/SettingsButtonBuilder.h"
 #include "scenes/menu/MenuScreenBuilder.h"
+#include "services/audio/GameSounds.h"
+#include "services/audio/SceneMusic.h"
 
 namespace Game::Scenes {
 
@@ -24,6 +27,9 @@ void MenuScene::Build(Engine::Scene& scene) {
     // The menu wakes after the scene is built, with its tabs and its play button set.
     Engine::GameObject& menuObject = scene.CreateGameObject("MenuUi");
     BuildMenuScreen(canvas, menuObject.AddComponent<Menu::MenuUi>());
+    BuildSettingsButton(canvas.transform(), {-40.0f, -40.0f});
+    scene.CreateGameObject("Music").AddComponent<Services::SceneMusic>().clip =
+        Services::GameSounds::Get(Services::GameSounds::MenuMusic);
 
     scene.CreateGameObject("MenuScopeContext").AddComponent<App::MenuScopeContext>().Build();
 }

@@ -8,6 +8,7 @@
 #include "battle/templates/BattleTemplates.h"
 #include "economy/ResourcesInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/RootScope.h"
 #include "merge/MergeEntityShapeInfo.h"
@@ -15,7 +16,11 @@
 #include "persistence/StorageSettings.h"
 #include "scenes/UnitPictures.h"
 #include "scenes/resources/ResourcesDisplayBuilder.h"
+#include "services/analytics/AnalyticsOutput.h"
+#include "services/audio/AudioTemplates.h"
+#include "services/audio/GameSounds.h"
 #include "ui/Modals/ModalsInfo.h"
+#include "ui/Settings/SettingsModal.h"
 
 #include <memory>
 
@@ -54,10 +59,19 @@ std::vector<InfoReference> ProjectRoot::ShippedInfos() {
 }
 
 App::ProjectRootScopeContext& ProjectRoot::Create(std::vector<InfoReference> infos) {
+    // The sounds and the audio set-up come first: the audio controller is made while the scope is built.
+    Services::GameSounds::LoadShipped();
+    Services::AudioTemplates::RegisterAll();
+#ifdef TW_BUILD_NUMBER
+    Engine::Resources::Register(UI::SettingsModal::BuildNumberResource,
+                                std::make_shared<const std::string>(TW_BUILD_NUMBER));
+#endif
     Engine::GameObject& object = Engine::GameObject::Create(App::ProjectRootScopeContext::ObjectName);
     object.DontDestroyOnLoad();
     auto& context = object.AddComponent<App::ProjectRootScopeContext>();
     context.infos = std::move(infos);
+    context.audioController = Services::AudioTemplates::AudioControllerTemplate;
+    context.analyticsService = Services::AnalyticsOutput::Create();
     context.Build();
     return context;
 }

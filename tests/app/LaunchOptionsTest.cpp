@@ -28,6 +28,7 @@ TEST(LaunchOptions, NoArgumentsMeansAWindowWithoutLimits) {
     EXPECT_FALSE(result.options->frames);
     EXPECT_FALSE(result.options->seed);
     EXPECT_FALSE(result.options->checkContent);
+    EXPECT_TRUE(result.options->analytics);
     EXPECT_TRUE(ParseLaunchOptions({"--check-content"}).options->checkContent);
 }
 
@@ -37,6 +38,12 @@ TEST(LaunchOptions, LanguageOfTheRunByShortFormOrName) {
     EXPECT_EQ(ParseLaunchOptions({"--language=EN"}).options->language, Language::English);
     EXPECT_EQ(ParseLaunchOptions({"--language", "russian"}).options->language, Language::Russian);
     EXPECT_FALSE(ParseLaunchOptions({}).options->language);
+}
+
+TEST(LaunchOptions, AnalyticsIsSwitchedOnOrOffByName) {
+    EXPECT_FALSE(ParseLaunchOptions({"--analytics", "off"}).options->analytics);
+    EXPECT_FALSE(ParseLaunchOptions({"--analytics=off"}).options->analytics);
+    EXPECT_TRUE(ParseLaunchOptions({"--analytics", "on"}).options->analytics);
 }
 
 TEST(LaunchOptions, ReadsTheReplayOptions) {
@@ -69,6 +76,8 @@ TEST(LaunchOptions, RefusesBadInputWithAMessage) {
         {{"--seed", "-1"}, "invalid seed '-1' (a whole number from 0)"},
         {{"--data-dir="}, "option '--data-dir' requires a folder"},
         {{"--screenshot"}, "option '--screenshot' requires a file name"},
+        {{"--analytics"}, "option '--analytics' requires 'on' or 'off'"},
+        {{"--analytics", "no"}, "invalid value 'no' for '--analytics' (on or off)"},
         {{"--fly"}, "unrecognized option '--fly'"},
         {{"--headless=yes"}, "unrecognized option '--headless=yes'"},
         {{"level1"}, "unexpected argument 'level1'"},

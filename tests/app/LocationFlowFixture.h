@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TempDataFolder.h"
-#include "app/ILocationAnalytics.h"
 #include "app/MainController.h"
 #include "balance/BalanceContainer.h"
 #include "balance/BattleWavesInfo.h"
@@ -15,6 +14,7 @@
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
+#include "services/analytics/ILocationAnalytics.h"
 #include "support/LogCapture.h"
 
 #include <functional>
@@ -27,7 +27,7 @@
 namespace FlowTests {
 
 /// Records the mission reports as "started 2" / "completed 1".
-class AnalyticsRecorder final : public Game::App::ILocationAnalytics {
+class AnalyticsRecorder final : public Game::Services::ILocationAnalytics {
 public:
     void LogLocationStarted(int locationId) override {
         reports.push_back("started " + std::to_string(locationId));
@@ -144,7 +144,7 @@ private:
         Engine::DI::SceneScope::Build(scene, nullptr, [this](Engine::DI::ContainerBuilder& builder) {
             builder.RegisterInstance(storage).AsSelf();
             builder.RegisterInstance(balance).AsSelf();
-            builder.RegisterInstance(analytics).As<Game::App::ILocationAnalytics>();
+            builder.RegisterInstance(analytics).As<Game::Services::ILocationAnalytics>();
         });
     }
 };

@@ -6,7 +6,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "ui/Settings/AudioSwitches.h"
+#include "reactive/ReactivePlayerPrefBool.h"
+#include "services/audio/AudioController.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,10 +19,11 @@
 namespace UiModalTests {
 namespace {
 
-using Game::UI::AudioSwitches;
+using Game::Services::AudioController;
 using Game::UI::SettingsModal;
 
-/// The settings window over a player preference store in a temporary data folder.
+/// The settings window over the audio controller and a player preference store in a temporary data
+/// folder.
 class SettingsModals : public ModalsFixture {
 protected:
     void SetUp() override {
@@ -30,6 +32,7 @@ protected:
         dataFolder = pattern;
         Engine::Application::SetDataPathOverride(dataFolder);
         Engine::PlayerPrefs::Unload();
+        audio = &Engine::GameObject::Create("AudioController").AddComponent<AudioController>();
         ModalsFixture::SetUp();
         settingsPrefab = AddModal("Settings", [](Engine::GameObject& root) {
             auto& settings = root.AddComponent<SettingsModal>();
@@ -52,6 +55,10 @@ protected:
         std::filesystem::remove_all(dataFolder);
     }
 
+    void Configure(Engine::DI::ContainerBuilder& builder) override {
+        builder.RegisterComponent(audio).AsSelf();
+    }
+
     SettingsModal& Open() {
         SettingsModal* settings = controller->Show<SettingsModal>(*settingsPrefab);
         Frame(); // the window sets itself up before its first frame
@@ -59,6 +66,7 @@ protected:
     }
 
     std::filesystem::path dataFolder;
+    AudioController* audio = nullptr;
     std::shared_ptr<const Engine::Template> settingsPrefab;
 };
 
@@ -84,13 +92,14 @@ TEST_P(SettingsSwitches, ToggleShowsTheStoredSwitchAndWritesItsChanges) {
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(param.key, -1), 0);
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(param.otherKey));
 
-    // The audio controller reads the same keys, so a fresh reader sees the change after a restart.
+    // The audio controller heard the change at once: its mixer follows the switch.
+    EXPECT_EQ(audio->SnapshotWeights()[std::string(param.key) == AudioController::MusicKey ? 1 : 2], 1.0f);
+
+    // Kept under the audio controller's key, so a fresh reader sees the change after a restart.
     Engine::PlayerPrefs::Save();
     Engine::PlayerPrefs::Unload();
-    AudioSwitches reader;
-    const bool stored = std::string(param.key) == AudioSwitches::MusicKey ? reader.IsMusicEnabled.Get()
-                                                                          : reader.IsSoundEnabled.Get();
-    EXPECT_FALSE(stored);
+    const Game::Reactive::ReactivePlayerPrefBool reader(param.key, true);
+    EXPECT_FALSE(reader.Get());
 }
 
 INSTANTIATE_TEST_SUITE_P(MusicAndSound, SettingsSwitches,

@@ -58,7 +58,7 @@ void LocationScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
     /* 6 */ RegisterController<ResourcesControllerEntry>(builder);
     /* 7 */ RegisterController<UnitStatsController>(builder);
     /* 8 */ RegisterController<BuffAddingController>(builder);
-    /* 9 */ RegisterController<MergeGridUnitsController>(builder);
+    /* 9 */ RegisterController<MergeGridUnitsController>(builder).WithParameter("mergeSound", mergeSound);
     /* 10 */ Register(areas.unlockCells, builder);
     /* 11 */ Register(areas.shopAppearance, builder);
     /* 12 */ Register(areas.choosingCells, builder);

@@ -3,10 +3,12 @@
 #include "app/ScopeContext/SceneScopeContext.h"
 
 #include <functional>
+#include <memory>
 
 namespace Engine {
+class AudioClip;
 class Camera;
-}
+} // namespace Engine
 namespace Game::Battle {
 class EnemyPositionContainer;
 }
@@ -33,6 +35,8 @@ public:
     Battle::EnemyPositionContainer* enemyPositionContainer = nullptr;
     /// The resource fly-out; without it the battle shows nothing flying.
     Location::Resources::FlyingResourcesController* flyingResourcesController = nullptr;
+    /// Played after every merge; handed to MergeGridUnitsController as the parameter "mergeSound".
+    std::shared_ptr<const Engine::AudioClip> mergeSound;
 
     /// Registrations of the scene's areas (board, battle screen, tiles), made at their places in the
     /// scope's order; the scene's builder sets them, an empty one is skipped.

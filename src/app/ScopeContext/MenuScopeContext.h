@@ -4,7 +4,8 @@
 
 namespace Game::App {
 
-/// The services of the menu scene: the wallet and the debug console's resource buttons.
+/// The services of the menu scene: the modal windows (settings), the wallet and the debug console's resource
+/// buttons.
 class MenuScopeContext final : public SceneScopeContext {
 public:
     /// Creates the services that must exist before the menu's first frame, in a fixed order.

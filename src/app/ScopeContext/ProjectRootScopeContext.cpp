@@ -1,9 +1,14 @@
 #include "app/ScopeContext/ProjectRootScopeContext.h"
 
+#include "app/ScopeContext/ScopeRegistrations.h"
 #include "app/ScopeContext/StorageQuitSave.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/di/RootScope.h"
 #include "logging/Log.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/IAnalyticsService.h"
+#include "services/audio/AudioController.h"
 
 #include <stdexcept>
 
@@ -17,7 +22,24 @@ void ProjectRootScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
         }
         info.RegisterIn(builder);
     }
+    if (analyticsService) {
+        builder.RegisterInstance(analyticsService);
+    }
+    RegisterController<Services::AnalyticsController>(builder);
+    if (!audioController.empty()) {
+        builder.RegisterComponentFromTemplate<Services::AudioController>(audioController)
+            .AsSelf()
+            .AsImplementedInterfaces();
+        builder.RegisterBuildCallback([](Engine::DI::Container& container) {
+            container.Resolve<Services::AudioController>().gameObject().DontDestroyOnLoad();
+        });
+    }
     builder.Register<StorageQuitSave>();
+    builder.RegisterBuildCallback(&ProjectRootScopeContext::ResolveNonLazy);
+}
+
+void ProjectRootScopeContext::ResolveNonLazy(Engine::DI::Container& container) {
+    container.Resolve<Services::AnalyticsController>();
 }
 
 Engine::DI::Container& ProjectRootScopeContext::Build() {

@@ -28,12 +28,14 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "services/audio/GameSounds.h"
 
 #include <fmt/format.h>
 
 namespace Game::Battle {
 
 using Balance::EntityType;
+using Services::GameSounds;
 
 namespace {
 
@@ -48,13 +50,15 @@ Engine::SpriteRenderer& AddSprite(Engine::GameObject& object, std::string sprite
     return renderer;
 }
 
-void BuildSpellEffect(Engine::GameObject& root, std::string sprite, float lifetime) {
-    root.AddComponent<SpellEffect>().effectLifetime = lifetime;
+void BuildSpellEffect(Engine::GameObject& root, std::string sprite, float lifetime, std::string_view sound) {
+    auto& effect = root.AddComponent<SpellEffect>();
+    effect.effectLifetime = lifetime;
+    effect.effectSound = GameSounds::Get(sound);
     AddSprite(root, std::move(sprite), {1.2f, 1.2f}).pivot = {0.5f, 0.5f};
 }
 
 void BuildProjectile(Engine::GameObject& root, std::string_view templateName, std::string sprite,
-                     float height) {
+                     float height, std::string_view hitSound) {
     Engine::GameObject& body = Engine::GameObject::Create("Projectile", &root.transform());
     AddSprite(body, std::move(sprite), {0.5f, 0.5f}).pivot = {0.5f, 0.5f};
     Engine::GameObject& hit = Engine::GameObject::Create("AfterHit", &root.transform());
@@ -65,6 +69,7 @@ void BuildProjectile(Engine::GameObject& root, std::string_view templateName, st
     projectile.projectileFlightHeight = height;
     projectile.afterHitEffect = hit;
     projectile.afterHitLifetime = 0.3f;
+    projectile.projectileHitSound = GameSounds::Get(hitSound);
     projectile.selfTemplate = std::string(templateName);
 }
 
@@ -107,6 +112,7 @@ void BuildChainLightning(Engine::GameObject& root) {
     arc.arcStrikeDuration = 0.2f;
     arc.afterHitEffectPrefab = "LightningHitEffect";
     arc.afterHitLifetime = 0.3f;
+    arc.arcHitSound = GameSounds::Get(GameSounds::LightningArc);
 }
 
 void BuildSplash(Engine::GameObject& root) {
@@ -139,6 +145,7 @@ void BattleTemplates::BuildEntity(Engine::GameObject& root, const EntityTemplate
     auto& attack = root.AddComponent<EntityAttack>();
     attack.projectileAttackAnimPrefab = std::string(settings.projectile);
     attack.splashAnimPrefab = SplashEffect;
+    attack.attackSound = GameSounds::Get(settings.attackSound);
     root.AddComponent<EntityDefence>();
     auto& hitPoints = root.AddComponent<EntityHitPoints>();
     hitPoints.meshRenderer = body;
@@ -180,21 +187,26 @@ void BattleTemplates::RegisterAll(UnitDecorator decorateUnit) {
         }
     }
     Engine::Templates::Register(std::string(ArrowProjectileTemplate), [](Engine::GameObject& root) {
-        BuildProjectile(root, ArrowProjectileTemplate, "effects/arrow", 0.8f);
+        BuildProjectile(root, ArrowProjectileTemplate, "effects/arrow", 0.8f, GameSounds::ArrowHit);
     });
     Engine::Templates::Register(std::string(MagicProjectileTemplate), [](Engine::GameObject& root) {
-        BuildProjectile(root, MagicProjectileTemplate, "effects/magic_orb", 1.2f);
+        BuildProjectile(root, MagicProjectileTemplate, "effects/magic_orb", 1.2f, GameSounds::MagicHit);
     });
-    Engine::Templates::Register(
-        ExplodeEffect, [](Engine::GameObject& root) { BuildSpellEffect(root, "effects/explode", 0.6f); });
-    Engine::Templates::Register(
-        HealEffect, [](Engine::GameObject& root) { BuildSpellEffect(root, "effects/heal", 0.8f); });
-    Engine::Templates::Register(
-        BackstabEffect, [](Engine::GameObject& root) { BuildSpellEffect(root, "effects/smoke", 0.5f); });
-    Engine::Templates::Register(
-        VampirismEffect, [](Engine::GameObject& root) { BuildSpellEffect(root, "effects/vampirism", 0.6f); });
-    Engine::Templates::Register(
-        DodgeEffect, [](Engine::GameObject& root) { BuildSpellEffect(root, "effects/dodge", 0.5f); });
+    Engine::Templates::Register(ExplodeEffect, [](Engine::GameObject& root) {
+        BuildSpellEffect(root, "effects/explode", 0.6f, GameSounds::SpellExplode);
+    });
+    Engine::Templates::Register(HealEffect, [](Engine::GameObject& root) {
+        BuildSpellEffect(root, "effects/heal", 0.8f, GameSounds::SpellHeal);
+    });
+    Engine::Templates::Register(BackstabEffect, [](Engine::GameObject& root) {
+        BuildSpellEffect(root, "effects/smoke", 0.5f, GameSounds::SpellBackstab);
+    });
+    Engine::Templates::Register(VampirismEffect, [](Engine::GameObject& root) {
+        BuildSpellEffect(root, "effects/vampirism", 0.6f, GameSounds::SpellVampirism);
+    });
+    Engine::Templates::Register(DodgeEffect, [](Engine::GameObject& root) {
+        BuildSpellEffect(root, "effects/dodge", 0.5f, GameSounds::SpellDodge);
+    });
     Engine::Templates::Register("LightningHitEffect", [](Engine::GameObject& root) {
         AddSprite(root, "effects/hit_spark", {0.8f, 0.8f}).pivot = {0.5f, 0.5f};
     });

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundParameters.h"
 #include "engine/audio/SoundSynthesizer.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/PlatformLog.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ bool AudioClipLibrary::LoadFile(const std::filesystem::path& file, int sampleRat
                fmt::format("a sound named \"{0}\" is already loaded; this one is skipped", parameters->name));
         return false;
     }
-    Add(SoundSynthesizer::Synthesize(*parameters, sampleRate));
+    Add(SoundSynthesizer::Prepare(*parameters, sampleRate));
     return true;
 }
 
@@ -71,6 +72,12 @@ void AudioClipLibrary::Add(std::shared_ptr<AudioClip> clip) {
     }
     const std::string name = clip->name();
     clips_[name] = std::move(clip);
+}
+
+void AudioClipLibrary::RegisterResources() const {
+    for (const auto& [name, clip] : clips_) {
+        Resources::Register<const AudioClip>(name, clip);
+    }
 }
 
 std::shared_ptr<AudioClip> AudioClipLibrary::Get(std::string_view name) const {

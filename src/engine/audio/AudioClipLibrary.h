@@ -10,9 +10,9 @@
 
 namespace Engine {
 
-/// The game's sounds by name, synthesized at start-up from the recipes in a content folder
-/// (content/audio/*.json). A recipe that cannot be read is reported with its file and skipped; the others
-/// load.
+/// The game's sounds by name, made from the recipes in a content folder (content/audio/*.json). A recipe
+/// is read at once and its samples are synthesized when a backend first needs them. A recipe that cannot
+/// be read is reported with its file and skipped; the others load.
 class AudioClipLibrary {
 public:
     /// Reads every *.json file of `folder` in name order. Returns how many clips were made.
@@ -22,6 +22,10 @@ public:
     bool LoadFile(const std::filesystem::path& file, int sampleRate = 44100);
 
     void Add(std::shared_ptr<AudioClip> clip);
+
+    /// Makes every clip a loadable resource of the current runtime (`const AudioClip`, by its name), so that
+    /// templates and scene builders find the sounds by name.
+    void RegisterResources() const;
 
     /// The clip of that name, or nullptr.
     std::shared_ptr<AudioClip> Get(std::string_view name) const;

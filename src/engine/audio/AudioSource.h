@@ -12,9 +12,9 @@ namespace Engine {
 /// is disabled or destroyed stops.
 class AudioSource : public Component {
 public:
-    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+    const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     /// Takes effect at the next Play.
-    void SetClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
+    void SetClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
 
     const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const { return group_; }
     /// Takes effect at the next Play.
@@ -43,7 +43,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<AudioClip> clip_;
+    std::shared_ptr<const AudioClip> clip_;
     std::shared_ptr<AudioMixerGroup> group_;
     float volume_ = 1.0f;
     bool mute_ = false;

@@ -33,7 +33,9 @@ AudioSystem::~AudioSystem() {
         runtime_->RemoveFrameHook(hook_);
     }
     for (const auto& [id, voice] : voices_) {
-        backend_->Stop(id);
+        if (voice.audible) {
+            backend_->Stop(id);
+        }
     }
     auto& systems = AliveSystems();
     systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
@@ -59,19 +61,57 @@ int AudioSystem::Play(std::shared_ptr<const AudioClip> clip, std::shared_ptr<Aud
     const int id = ++lastVoiceId;
     Voice voice{std::move(clip), std::move(group), volume, loop, mute};
     voice.sentVolume = EffectiveVolume(voice);
-    backend_->Start(id, voice.clip, loop, voice.sentVolume);
+    voice.audible = WithinLimits(*voice.clip);
+    if (voice.audible) {
+        backend_->Start(id, voice.clip, loop, voice.sentVolume);
+    }
     voices_.emplace(id, std::move(voice));
     return id;
 }
 
+bool AudioSystem::WithinLimits(const AudioClip& clip) const {
+    int total = 0;
+    int sameClip = 0;
+    for (const auto& [id, voice] : voices_) {
+        if (!voice.audible) {
+            continue;
+        }
+        ++total;
+        if (voice.clip.get() == &clip) {
+            ++sameClip;
+            if (voice.time < static_cast<double>(limits_.retriggerSeconds)) {
+                return false;
+            }
+        }
+    }
+    return (limits_.perClip <= 0 || sameClip < limits_.perClip) &&
+           (limits_.total <= 0 || total < limits_.total);
+}
+
 void AudioSystem::Stop(int voiceId) {
-    if (voices_.erase(voiceId) > 0) {
+    const auto it = voices_.find(voiceId);
+    if (it == voices_.end()) {
+        return;
+    }
+    const bool audible = it->second.audible;
+    voices_.erase(it);
+    if (audible) {
         backend_->Stop(voiceId);
     }
 }
 
 bool AudioSystem::IsPlaying(int voiceId) const {
     return voices_.contains(voiceId);
+}
+
+bool AudioSystem::IsAudible(int voiceId) const {
+    const auto it = voices_.find(voiceId);
+    return it != voices_.end() && it->second.audible;
+}
+
+std::size_t AudioSystem::AudibleCount() const {
+    return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(),
+                                                  [](const auto& entry) { return entry.second.audible; }));
 }
 
 float AudioSystem::PlaybackTime(int voiceId) const {
@@ -112,14 +152,16 @@ void AudioSystem::Update(float unscaledDeltaTime) {
         voice.time += step;
         if (voice.time >= length) {
             if (!voice.loop || length <= 0.0) {
-                backend_->Stop(it->first);
+                if (voice.audible) {
+                    backend_->Stop(it->first);
+                }
                 it = voices_.erase(it);
                 continue;
             }
             voice.time = std::fmod(voice.time, length);
         }
         const float volume = EffectiveVolume(voice);
-        if (volume != voice.sentVolume) {
+        if (voice.audible && volume != voice.sentVolume) {
             voice.sentVolume = volume;
             backend_->SetVolume(it->first, volume);
         }

@@ -2,7 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "location/battlescreen/IBattleScreenController.h"
-#include "merge/IMergeSoundPlayer.h"
+#include "services/audio/ISoundPlayer.h"
 
 namespace Game::Location::BattleScreen {
 
@@ -12,7 +12,7 @@ BattleUIFXController::~BattleUIFXController() {
 
 void BattleUIFXController::Inject(Engine::DI::Container& container) {
     subscriptions.Clear();
-    soundPlayer = container.TryResolve<Merge::IMergeSoundPlayer>();
+    soundPlayer = container.TryResolve<Services::ISoundPlayer>();
     auto& battle = container.Resolve<IBattleScreenController>();
     battleStartFX.Hide();
     battleWinFX.Hide();

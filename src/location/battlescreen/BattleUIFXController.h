@@ -9,8 +9,8 @@
 namespace Engine {
 class AudioClip;
 }
-namespace Game::Merge {
-class IMergeSoundPlayer;
+namespace Game::Services {
+class ISoundPlayer;
 }
 
 namespace Game::Location::BattleScreen {
@@ -43,7 +43,7 @@ private:
     void OnWaveBattleEnd(const bool& isBattleWin, const int& wave);
     void PlaySound(const Clip& clip);
 
-    Merge::IMergeSoundPlayer* soundPlayer = nullptr;
+    Services::ISoundPlayer* soundPlayer = nullptr;
     EventSubscriptions subscriptions;
 };
 

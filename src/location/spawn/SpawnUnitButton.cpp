@@ -5,16 +5,15 @@
 #include "battle/BattleSlot.h"
 #include "economy/ResourcePrice.h"
 #include "economy/ResourcesController.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "location/spawn/SpawnUnitsPanel.h"
-#include "merge/IMergeSoundPlayer.h"
 #include "merge/MergeGridUnitsController.h"
 #include "persistence/Storage.h"
+#include "services/audio/ISoundPlayer.h"
 #include "ui/Widgets/TooltipView.h"
 
 #include <fmt/format.h>
@@ -31,7 +30,7 @@ SpawnUnitButton::~SpawnUnitButton() {
 void SpawnUnitButton::Inject(Engine::DI::Container& container) {
     units = container.TryResolve<Merge::MergeGridUnitsController>();
     resources = container.TryResolve<Economy::ResourcesController>();
-    soundPlayer = container.TryResolve<Merge::IMergeSoundPlayer>();
+    soundPlayer = container.TryResolve<Services::ISoundPlayer>();
     balance = container.TryResolve<Balance::BalanceContainer>();
     storage = container.TryResolve<Persistence::Storage>();
 }
@@ -180,13 +179,8 @@ void SpawnUnitButton::BuyKind() {
 }
 
 void SpawnUnitButton::PlayClip(const std::shared_ptr<const Engine::AudioClip>& clip) {
-    if (!clip) {
-        return;
-    }
-    if (soundPlayer != nullptr) {
+    if (clip && soundPlayer != nullptr) {
         soundPlayer->PlaySound(clip);
-    } else if (Engine::AudioSystem* audio = Engine::AudioSystem::Current()) {
-        audio->Play(clip, nullptr, 1.0f, false, false);
     }
 }
 

@@ -27,11 +27,13 @@ namespace Game::Economy {
 class ResourcesController;
 }
 namespace Game::Merge {
-class IMergeSoundPlayer;
 class MergeGridUnitsController;
 } // namespace Game::Merge
 namespace Game::Persistence {
 class Storage;
+}
+namespace Game::Services {
+class ISoundPlayer;
 }
 
 namespace Game::Location::Spawn {
@@ -98,7 +100,7 @@ private:
 
     Merge::MergeGridUnitsController* units = nullptr;
     Economy::ResourcesController* resources = nullptr;
-    Merge::IMergeSoundPlayer* soundPlayer = nullptr;
+    Services::ISoundPlayer* soundPlayer = nullptr;
     const Balance::BalanceContainer* balance = nullptr;
     Persistence::Storage* storage = nullptr;
 

@@ -19,7 +19,6 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/di/Container.h"
 #include "location/waves/IFlyingResources.h"
-#include "location/waves/IWaveAnalytics.h"
 #include "logging/Log.h"
 #include "merge/IMergeCellsController.h"
 #include "merge/MergeCell.h"
@@ -27,6 +26,7 @@
 #include "merge/MergeGridViewController.h"
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
+#include "services/analytics/IWaveAnalytics.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -58,7 +58,7 @@ BattleController::BattleController(Engine::DI::Container& container)
       cameraMove(container.Resolve<Camera::CameraMoveController>()),
       enemyPositions(container.Resolve<Battle::EnemyPositionContainer>()),
       buffAdding(container.Resolve<Buffs::BuffAddingController>()),
-      analytics(container.TryResolve<IWaveAnalytics>()),
+      analytics(container.TryResolve<Services::IWaveAnalytics>()),
       flyingResources(container.TryResolve<IFlyingResources>()) {
     progressSlot = storage.Get<Game::Progress::ProgressSlot>();
     if (progressSlot == nullptr) {

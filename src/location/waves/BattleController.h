@@ -50,10 +50,13 @@ class MergeGridUnitsController;
 class MergeGridViewController;
 } // namespace Game::Merge
 
+namespace Game::Services {
+class IWaveAnalytics;
+}
+
 namespace Game::Location::Waves {
 
 class IFlyingResources;
-class IWaveAnalytics;
 
 /// Runs the battle of one location, one wave at a time: spawns the wave's enemies, takes the units off
 /// the board, watches both sides each frame until one is gone, pays rewards, moves the location phase and
@@ -165,7 +168,7 @@ private:
     Camera::CameraMoveController& cameraMove;
     Engine::Ref<Battle::EnemyPositionContainer> enemyPositions;
     Buffs::BuffAddingController& buffAdding;
-    IWaveAnalytics* analytics = nullptr;
+    Services::IWaveAnalytics* analytics = nullptr;
     IFlyingResources* flyingResources = nullptr;
 
     Game::Progress::ProgressSlot* progressSlot = nullptr; ///< fetched when the controller is made

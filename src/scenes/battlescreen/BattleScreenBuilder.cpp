@@ -18,6 +18,8 @@
 #include "location/battlescreen/StartBattleButton.h"
 #include "location/battlescreen/WavePanel.h"
 #include "location/battlescreen/WavesProgressPanel.h"
+#include "services/audio/GameSounds.h"
+#include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/UiElements.h"
 
@@ -159,6 +161,9 @@ GameObject& BuildBanner(Engine::Transform& parent, const std::string& name, cons
 BattleUIFXController& BuildEffects(Engine::Transform& canvas, const BattleScreenSettings& settings) {
     GameObject& root = Elements::Stretched("BattleUIFX", canvas);
     auto& effects = root.AddComponent<BattleUIFXController>();
+    effects.battleStartSound = Services::GameSounds::Get(Services::GameSounds::BattleStart);
+    effects.battleWinSound = Services::GameSounds::Get(Services::GameSounds::BattleWin);
+    effects.battleDefeatSound = Services::GameSounds::Get(Services::GameSounds::BattleDefeat);
     const auto place = [](AnimationDurationPair& pair, GameObject& banner, float duration) {
         pair.animation = banner;
         pair.Duration = duration;
@@ -191,6 +196,7 @@ Engine::UI::Button& PopupButton(GameObject& parent, const std::string& text, flo
         Elements::SlicedImage(object, "ui/battle/popup_button", 40, 0.35f, Pointer::Takes);
     auto& button = object.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
+    UI::ButtonSound::AddTo(object);
     GameObject& label = Elements::Stretched("Label", object.transform());
     Elements::Label(label, text, 64, Wrap::None);
     return button;

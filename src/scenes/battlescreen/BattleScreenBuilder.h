@@ -61,7 +61,7 @@ struct BattleScreenViews {
 /// middle on a canvas above every window. Call it while building the scene, before its scope: the views
 /// resolve IWaveController, IBattleStartController, Storage, BalanceContainer, DamageController,
 /// BattleEntityController and IBattleScreenController (see RegisterBattleScreenServices), and use
-/// IMergeShopController and IMergeSoundPlayer when the scope has them.
+/// IMergeShopController and ISoundPlayer when the scope has them.
 BattleScreenViews BuildBattleScreen(Engine::UI::Canvas& canvas, const BattleScreenSettings& settings = {});
 
 } // namespace Game::Scenes

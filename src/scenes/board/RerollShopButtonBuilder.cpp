@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "merge/shop/RerollMergeShopButton.h"
+#include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/UiElements.h"
 
@@ -40,6 +41,7 @@ Merge::RerollMergeShopButton& BuildRerollShopButton(Engine::Transform& canvas,
     Engine::UI::Image& image = Elements::Image(buttonObject, "", Pointer::Takes);
     auto& button = buttonObject.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
+    UI::ButtonSound::AddTo(buttonObject);
     Engine::UI::Text& header =
         AddLabel(buttonObject, "HeaderLabel", "Reroll", 40.0f, {0.0f, 0.5f}, {1.0f, 1.0f});
     Engine::UI::Text& price = AddLabel(buttonObject, "PriceLabel", {}, 44.0f, {0.0f, 0.0f}, {1.0f, 0.5f});

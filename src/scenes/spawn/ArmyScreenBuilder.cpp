@@ -1,10 +1,8 @@
 #include "scenes/spawn/ArmyScreenBuilder.h"
 
 #include "app/ScopeContext/ScopeRegistrations.h"
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/platform/ContentPath.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -20,6 +18,8 @@
 #include "location/spawn/SpawnUnitButton.h"
 #include "location/spawn/SpawnUnitsPanel.h"
 #include "progress/BattleHiddenPanel.h"
+#include "services/audio/GameSounds.h"
+#include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/TooltipView.h"
 #include "ui/Widgets/UiElements.h"
@@ -82,21 +82,8 @@ UI::TooltipView& Tooltip(Engine::Transform& owner, Vector2 size, float fontSize)
     return tooltip;
 }
 
-/// The two sounds of the spawn buttons, synthesized from their recipes; absent ones stay silent.
-struct SpawnSounds {
-    std::shared_ptr<const Engine::AudioClip> buttonClick;
-    std::shared_ptr<const Engine::AudioClip> spawn;
-};
-
-SpawnSounds LoadSpawnSounds() {
-    Engine::AudioClipLibrary library;
-    library.LoadFile(Engine::ContentPath::Get("audio/button_click.json"));
-    library.LoadFile(Engine::ContentPath::Get("audio/spawn.json"));
-    return {library.Get("button_click"), library.Get("spawn")};
-}
-
-void RegisterSpawnUnitButton(float size, const SpawnSounds& sounds) {
-    Engine::Templates::Register(SpawnUnitButtonTemplate, [size, sounds](GameObject& root) {
+void RegisterSpawnUnitButton(float size) {
+    Engine::Templates::Register(SpawnUnitButtonTemplate, [size](GameObject& root) {
         auto& rect = root.AddComponent<Engine::UI::RectTransform>();
         rect.SetSizeDelta({size, size});
         // Five kinds still fit the row: the buttons narrow down to their minimum width.
@@ -110,8 +97,8 @@ void RegisterSpawnUnitButton(float size, const SpawnSounds& sounds) {
         button.iconBack = &back;
         button.enableSpawnSprite = Art("spawn_button_enabled");
         button.disableSpawnSprite = Art("spawn_button_disabled");
-        button.buttonClickClip = sounds.buttonClick;
-        button.spawnClip = sounds.spawn;
+        button.buttonClickClip = Services::GameSounds::Get(Services::GameSounds::ButtonClick);
+        button.spawnClip = Services::GameSounds::Get(Services::GameSounds::Spawn);
 
         GameObject& locked = Elements::Stretched("Locked", root.transform());
         Elements::Image(locked, "", Pointer::Passes, Dim);
@@ -195,6 +182,7 @@ void RegisterWarriorLimitsPanel() {
         view.enableColor = {0.45f, 0.85f, 0.35f, 1.0f};
         view.disableColor = {0.5f, 0.5f, 0.52f, 1.0f};
         view.button = &upgrade.AddComponent<Engine::UI::Button>();
+        UI::ButtonSound::AddTo(upgrade);
         GameObject& price = Elements::Stretched("Price", upgrade.transform(), 8.0f);
         view.priceLabel = &Elements::Label(price, "", 40.0f, Wrap::Words);
         panel.upgradeButtonView = &view;
@@ -285,6 +273,7 @@ Location::Limits::WarriorsLimitsPopup& BuildWarriorsLimitsPopup(const ArmyScreen
                                        {-24.0f, -24.0f}, {110.0f, 110.0f});
     Elements::Image(close, Art("button_close"), Pointer::Takes);
     auto& closeButton = close.AddComponent<Engine::UI::Button>();
+    UI::ButtonSound::AddTo(close);
     Engine::Ref<Location::Limits::WarriorsLimitsPopup> target = popup;
     closeButton.onClick.AddListener([target] {
         if (Location::Limits::WarriorsLimitsPopup* live = target.Get()) {
@@ -304,6 +293,7 @@ BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Location::Limits::War
     Elements::Image(root, Art("limits_button"), Pointer::Takes);
     root.AddComponent<Engine::UI::Button>();
     root.AddComponent<Progress::BattleHiddenPanel>();
+    UI::ButtonSound::AddTo(root);
     auto& button = root.AddComponent<Location::Limits::WarriorsLimitUpgradeButton>();
     button.popup = popup;
     GameObject& caption = Elements::Stretched("Caption", root.transform(), 10.0f);
@@ -324,7 +314,7 @@ BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Location::Limits::War
 } // namespace
 
 ArmyScreenViews BuildArmyScreen(Engine::UI::Canvas& canvas, const ArmyScreenSettings& settings) {
-    RegisterSpawnUnitButton(settings.spawnButtonSize, LoadSpawnSounds());
+    RegisterSpawnUnitButton(settings.spawnButtonSize);
     RegisterWarriorLimitsPanel();
     ArmyScreenViews views;
     views.powerMergePanel = &BuildPowerMergePanel(canvas.transform(), settings);

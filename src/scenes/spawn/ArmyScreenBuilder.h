@@ -56,7 +56,7 @@ struct ArmyScreenViews {
 /// unit limits popup, hidden, on a canvas of its own (its rows come from the "WarriorLimitsPanel"
 /// template). Registers both templates. Call it while building the scene, before its scope: the views
 /// resolve Storage, BalanceContainer, ResourcesController, IMergeUnitsController,
-/// MergeGridUnitsController, MergeGridViewController and BattleController, and IMergeSoundPlayer when
+/// MergeGridUnitsController, MergeGridViewController and BattleController, and ISoundPlayer when
 /// the scope has it.
 ArmyScreenViews BuildArmyScreen(Engine::UI::Canvas& canvas, const ArmyScreenSettings& settings = {});
 

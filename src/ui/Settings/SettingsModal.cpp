@@ -1,9 +1,12 @@
 #include "ui/Settings/SettingsModal.h"
 
 #include "engine/core/Resources.h"
+#include "engine/di/Container.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "reactive/ReactivePlayerPrefBool.h"
+#include "services/audio/AudioController.h"
 
 #include <fmt/format.h>
 #include <string_view>
@@ -31,12 +34,19 @@ std::string SettingsModal::VersionText() {
     return fmt::format("{0} ({1})", Engine::Application::version(), build);
 }
 
+void SettingsModal::Inject(Engine::DI::Container& container) {
+    audioController = container.TryResolve<Services::AudioController>();
+}
+
 void SettingsModal::Start() {
-    if (Engine::UI::Toggle* toggle = musicToggle.Get()) {
-        musicToken = Bind(*toggle, audioSwitches.IsMusicEnabled);
+    Services::AudioController* audio = audioController.Get();
+    Engine::UI::Toggle* music = musicToggle.Get();
+    if (music != nullptr && audio != nullptr) {
+        musicToken = Bind(*music, audio->IsMusicEnabled());
     }
-    if (Engine::UI::Toggle* toggle = soundToggle.Get()) {
-        soundToken = Bind(*toggle, audioSwitches.IsSoundEnabled);
+    Engine::UI::Toggle* sound = soundToggle.Get();
+    if (sound != nullptr && audio != nullptr) {
+        soundToken = Bind(*sound, audio->IsSoundEnabled());
     }
     if (Engine::UI::Text* label = version.Get()) {
         label->text = VersionText();

@@ -3,7 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "ui/Settings/AudioSwitches.h"
 
 #include <string>
 
@@ -11,11 +10,18 @@ namespace Engine::UI {
 class Text;
 class Toggle;
 } // namespace Engine::UI
+namespace Game::Reactive {
+class ReactivePlayerPrefBool;
+}
+namespace Game::Services {
+class AudioController;
+}
 
 namespace Game::UI {
 
-/// The content of the settings window: the music and sound switches, the game's version and build, and
-/// links to the player communities.
+/// The content of the settings window: the music and sound switches of the audio controller (a change
+/// is heard at once and kept in the player preferences), the game's version and build, and links to the
+/// player communities. Without an audio controller in the scope the switches stay as they are.
 class SettingsModal : public Engine::Component {
 public:
     /// Text resource that holds the build number.
@@ -37,7 +43,7 @@ public:
     void DiscordClick();
     void TelegramClick();
 
-    const AudioSwitches& Switches() const { return audioSwitches; }
+    void Inject(Engine::DI::Container& container) override;
 
 protected:
     void Start() override;
@@ -50,7 +56,7 @@ private:
     static Engine::ListenerToken Bind(Engine::UI::Toggle& toggle, Switch& value);
     static void OpenLink(const std::string& url);
 
-    AudioSwitches audioSwitches;
+    Engine::Ref<Services::AudioController> audioController;
     Engine::ListenerToken musicToken;
     Engine::ListenerToken soundToken;
 };

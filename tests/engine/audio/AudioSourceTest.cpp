@@ -1,11 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
-#include "RecordingAudioBackend.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "support/RecordingAudioBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -47,7 +47,9 @@ TEST(SoundParametersTest, RejectsBadRecipesWithTheReason) {
         {R"({"name": "a", "volume": 2})", "volume, amounts and sustain must be from 0 to 1"},
         {R"({"name": "a", "envelope": {"attack": -1}})", "envelope times must not be negative"},
         {R"({"name": "a", "tone": {"notes": [440, "C"]}})",
-         "note \"C\" must be a frequency from 0 to 20000 Hz"},
+         "note \"C\" must be a frequency from 0 to 20000 Hz or a note name such as \"A4\" or \"C#5:2\" "
+         "(\"-\" is "
+         "a rest)"},
     };
     for (const auto& c : cases) {
         std::string error;

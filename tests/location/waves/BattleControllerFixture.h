@@ -21,7 +21,6 @@
 #include "engine/di/ContainerBuilder.h"
 #include "location/waves/BattleController.h"
 #include "location/waves/IFlyingResources.h"
-#include "location/waves/IWaveAnalytics.h"
 #include "merge/MergeCell.h"
 #include "merge/MergeEntityState.h"
 #include "merge/MergeGridUnitsController.h"
@@ -31,6 +30,7 @@
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
+#include "services/analytics/IWaveAnalytics.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -80,7 +80,7 @@ inline const char* const TestWaves = "Location\tWave\tCollection\tLevel\tCount\t
 inline const char* const TestBuffs = "Type\tDesc\tValue 1\tValue 2\tValue 3\tValue 4\n"
                                      "Shield\t\t0.5\t4\t0\t0\n";
 
-class RecordingAnalytics final : public Game::Location::Waves::IWaveAnalytics {
+class RecordingAnalytics final : public Game::Services::IWaveAnalytics {
 public:
     enum class Kind { Started, Completed, Failed };
     using Call = std::tuple<Kind, int, int, bool>;
@@ -201,7 +201,7 @@ protected:
             builder.Register<Game::Buffs::BuffAddingController>();
             builder.RegisterComponent(board).AsImplementedInterfaces().AsSelf();
             builder.Register<Game::Merge::MergeGridUnitsController>().AsImplementedInterfaces().AsSelf();
-            builder.RegisterInstance<Game::Location::Waves::IWaveAnalytics>(analytics);
+            builder.RegisterInstance<Game::Services::IWaveAnalytics>(analytics);
             builder.RegisterInstance<Game::Location::Waves::IFlyingResources>(flying);
             builder.Register<BattleController>().AsImplementedInterfaces().AsSelf();
         });

@@ -16,6 +16,7 @@
 #include "location/tiles/ChooseCellsTileModal.h"
 #include "ui/Modals/CanvasModal.h"
 #include "ui/Modals/ModalTweenAnimation.h"
+#include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/UiElements.h"
 
@@ -83,6 +84,7 @@ void BuildButton(GameObject& object, const CellsTileTemplates::Looks& looks, Til
     Image& image = AddRounded(object, ButtonSprite, looks.button, 40.0f);
     auto& button = object.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
+    UI::ButtonSound::AddTo(object);
     GameObject& header = Elements::Stretched("Label", object.transform());
     Text& label = AddLocalizedLabel(header, looks.buttonFontSize, looks.buttonText, false, looks.chooseLabel);
     auto& view = object.AddComponent<UI::ButtonView>();

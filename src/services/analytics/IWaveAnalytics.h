@@ -1,9 +1,9 @@
 #pragma once
 
-namespace Game::Location::Waves {
+namespace Game::Services {
 
-/// The wave reports of the publisher's analytics. A scope without an analytics service registers none
-/// and the battle reports nothing.
+/// The wave reports of the publisher's analytics: a wave started, won or lost. A scope without an analytics
+/// service registers none, and the battle reports nothing.
 class IWaveAnalytics {
 public:
     virtual ~IWaveAnalytics() = default;
@@ -12,4 +12,4 @@ public:
     virtual void LogWaveFailed(int waveIndex, int attempts, bool isTutorialWave) = 0;
 };
 
-} // namespace Game::Location::Waves
+} // namespace Game::Services

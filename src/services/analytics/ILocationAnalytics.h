@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Game::App {
+namespace Game::Services {
 
 /// The two mission reports the location flow sends when the player starts or completes a location. The
 /// analytics service stands behind it; a scope without one reports nothing.
@@ -11,4 +11,4 @@ public:
     virtual void LogLocationCompleted(int locationId) = 0;
 };
 
-} // namespace Game::App
+} // namespace Game::Services
