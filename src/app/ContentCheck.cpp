@@ -2,6 +2,7 @@
 
 #include "app/BalanceContent.h"
 #include "app/RawTable.h"
+#include "app/SoundContentCheck.h"
 #include "app/TranslationContentCheck.h"
 #include "balance/BattleEntitiesInfo.h"
 #include "balance/BattleUnitsSpawnCountInfo.h"
@@ -334,6 +335,7 @@ ContentProblems ContentCheck::Run(const std::filesystem::path& contentRoot) {
     const auto balance = BalanceContent::Load(contentRoot, problems);
     Checker(contentRoot, *balance, problems).Run();
     TranslationContentCheck::Run(contentRoot, problems);
+    SoundContentCheck::Run(contentRoot, problems);
     return problems;
 }
 

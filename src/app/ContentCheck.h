@@ -11,7 +11,8 @@ namespace Game::App {
 /// every reference between them (enemy kinds and levels of the waves, shapes, shape rewards, buffs and buff
 /// groups, the spawn-count rows of every unit kind of a location, the special reward of every wave but a
 /// location's last, the footprint of each unit level against the next), then the translation tables
-/// (TranslationContentCheck). Each problem names file, row and column.
+/// (TranslationContentCheck) and the sound recipes (SoundContentCheck). Each problem names file, row and
+/// column.
 class ContentCheck {
 public:
     static Balance::ContentProblems Run(const std::filesystem::path& contentRoot);

@@ -138,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                    3, "Russian"},
         BrokenCase{"KeyListedTwice", "localization/general.tsv", "health\tHealth", "level\tHealth", 4, "Key"},
         BrokenCase{"ContentKeyWithoutRow", "balance/buffs.tsv", "buff.attack.desc", "buff.atack.desc", 2,
-                   "Desc"}),
+                   "Desc"},
+        BrokenCase{"SoundRecipeOutOfRange", "audio/merge.json", "\"volume\": 0.52", "\"volume\": 5", 0, ""},
+        BrokenCase{"SoundTheGamePlaysWithoutRecipe", "audio/spawn.json", "\"name\": \"spawn\"",
+                   "\"name\": \"spawn_old\"", 0, ""}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST(ContentCheckTest, MissingFileIsReportedAndTheOtherTablesStillLoad) {

@@ -12,14 +12,11 @@
 #include <vector>
 
 namespace Engine {
-namespace {
-
-void Report(const std::filesystem::path& file, std::string_view problem) {
+void AudioClipLibrary::Report(const std::filesystem::path& file, std::string problem) {
     PlatformLog::ClassMessage(LogType::Error, "AudioClipLibrary",
                               fmt::format("{0}: {1}", file.string(), problem));
+    problems_.push_back({file, std::move(problem)});
 }
-
-} // namespace
 
 int AudioClipLibrary::LoadFolder(const std::filesystem::path& folder, int sampleRate) {
     std::error_code ec;

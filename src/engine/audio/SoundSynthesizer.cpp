@@ -332,10 +332,10 @@ std::vector<float> SoundSynthesizer::Render(const SoundParameters& p, int sample
         }
         mix.resize(body);
     }
-    Normalize(mix, p.volume);
     if (!p.loop) {
         FadeEdges(mix, rate);
     }
+    Normalize(mix, p.volume);
     return mix;
 }
 
