@@ -2,6 +2,8 @@
 
 #include "app/Autoplay/PlayerBot.h"
 #include "balance/BalanceContainer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -23,7 +25,8 @@
 namespace EndToEnd {
 
 /// One run of the whole game in this process, headless: the real scenes from "Game" on, the real input
-/// entry and interface layout, the real storage over the current data folder, and a fixed frame time.
+/// entry and interface layout, the silent sound of a headless run, the real storage over the current data
+/// folder, and a fixed frame time.
 /// Destroying the session drops the run without the normal quit, as a killed process would: only what
 /// the storage has written by then survives.
 class GameSession {
@@ -92,6 +95,7 @@ public:
     Engine::Runtime runtime;
     Engine::EventSystem input{runtime};
     Engine::UI::UISystem interfaceLayout{runtime, input};
+    Engine::AudioSystem sound{std::make_unique<Engine::NullAudioBackend>()};
     std::vector<std::string> loadedScenes;
     /// Called after every frame, for the test to watch the game.
     std::function<void()> afterFrame;
