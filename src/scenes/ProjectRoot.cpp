@@ -21,6 +21,7 @@
 #include "services/audio/GameSounds.h"
 #include "ui/Modals/ModalsInfo.h"
 #include "ui/Settings/SettingsModal.h"
+#include "ui/Settings/SettingsModalTemplate.h"
 
 #include <memory>
 
@@ -48,12 +49,14 @@ std::vector<InfoReference> ProjectRoot::ShippedInfos() {
     balance->tables.push_back(Battle::BattleTemplates::CreateObjectsContainer());
     balance->tables.push_back(UnitIconsAsset());
     balance->tables.push_back(UnitShapePicturesAsset());
+    // The settings window opens in every scene; the scenes add their own modal templates.
+    auto modals = std::make_shared<UI::ModalsInfo>();
+    UI::SettingsModalTemplate::AddTo(*modals);
     return {
         InfoReference::Of(
             std::make_shared<Persistence::Storage>(Persistence::StorageSettings::LoadDefault())),
         InfoReference::Of(std::move(balance)),
-        // The scenes add their modal templates to it.
-        InfoReference::Of(std::make_shared<UI::ModalsInfo>()),
+        InfoReference::Of(std::move(modals)),
         InfoReference::Of(ShippedResourcesInfo()),
     };
 }

@@ -14,7 +14,8 @@ namespace Game::Scenes {
 /// own objects are built, so a run may start in any scene.
 class ProjectRoot {
 public:
-    /// The data assets the game ships: the storage with its settings and the balance tables.
+    /// The data assets the game ships: the storage with its settings, the balance tables and the modal
+    /// templates (with the settings window).
     static std::vector<App::InfoReference> ShippedInfos();
 
     /// A new object that survives scene loads, carrying a root context with `infos`, the audio controller

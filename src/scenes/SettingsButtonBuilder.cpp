@@ -1,20 +1,13 @@
 #include "scenes/SettingsButtonBuilder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/di/Container.h"
-#include "engine/di/RootScope.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/Modals/ComponentType.h"
-#include "ui/Modals/ModalsInfo.h"
 #include "ui/Modals/ShowModalButton.h"
 #include "ui/Settings/SettingsModal.h"
-#include "ui/Settings/SettingsModalTemplate.h"
 #include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/UiElements.h"
-
-#include <algorithm>
 
 namespace Game::Scenes {
 
@@ -23,27 +16,10 @@ namespace {
 constexpr const char* GearSprite = "ui/settings/gear";
 constexpr Engine::Vector2 GearSize{120.0f, 120.0f};
 
-/// Lists the settings window among the run-wide modal templates, once.
-void ListSettingsModal() {
-    Engine::DI::Container* root = Engine::DI::RootScope::Find(Engine::Runtime::Require());
-    UI::ModalsInfo* modals = root == nullptr ? nullptr : root->TryResolve<UI::ModalsInfo>();
-    if (modals == nullptr) {
-        return;
-    }
-    const bool listed =
-        std::any_of(modals->modalPrefabs.begin(), modals->modalPrefabs.end(), [](const auto& prefab) {
-            return prefab && prefab->name == UI::SettingsModalTemplate::Name;
-        });
-    if (!listed) {
-        UI::SettingsModalTemplate::AddTo(*modals);
-    }
-}
-
 } // namespace
 
 Engine::GameObject& BuildSettingsButton(Engine::Transform& canvas, Engine::Vector2 position) {
     using Elements = UI::UiElements;
-    ListSettingsModal();
     Engine::GameObject& object =
         Elements::Rect(SettingsButtonName, canvas, {1.0f, 1.0f}, {1.0f, 1.0f}, position, GearSize);
     Engine::UI::Image& image = Elements::Image(object, GearSprite, Elements::Pointer::Takes);

@@ -1,10 +1,10 @@
 #include "GameSession.h"
 #include "app/TempDataFolder.h"
 #include "services/analytics/AnalyticsOutput.h"
+#include "support/JsonLines.h"
 #include "support/LogCapture.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,15 +14,6 @@ namespace EndToEnd {
 namespace {
 
 using Game::App::PlayerBot;
-
-std::vector<nlohmann::json> Events(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> events;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        events.push_back(nlohmann::json::parse(line));
-    }
-    return events;
-}
 
 /// The progress of the first wave, played by the bot in a fresh data folder.
 struct FirstWave {
@@ -60,7 +51,7 @@ TEST_F(AnalyticsRunTest, TheLocationStartAndTheWaveResultAreWritten) {
     const FirstWave wave = PlayFirstWave();
     ASSERT_EQ(wave.currentWave, 1) << "the bot wins the first wave";
 
-    const std::vector<nlohmann::json> events = Events(File());
+    const std::vector<nlohmann::json> events = TestSupport::ReadJsonLines(File());
     ASSERT_GE(events.size(), 3u);
     EXPECT_EQ(events[0]["event"], "mission_started");
     EXPECT_EQ(events[0]["missionName"], "location_1");

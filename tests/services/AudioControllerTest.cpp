@@ -29,8 +29,7 @@ using Game::Services::AudioTemplates;
 constexpr float Frame = 0.1f;
 
 std::shared_ptr<const Engine::AudioClip> Clip(const std::string& name, float seconds) {
-    return std::make_shared<const Engine::AudioClip>(
-        name, 1000, std::vector<float>(static_cast<std::size_t>(seconds * 1000.0f), 0.1f));
+    return AudioTests::TestClip(name, seconds, 0.1f);
 }
 
 /// The game's audio controller, made from its template, over a recording backend and a player preference

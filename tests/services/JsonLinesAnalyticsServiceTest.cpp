@@ -3,11 +3,11 @@
 #include "engine/platform/Application.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsOutput.h"
+#include "support/JsonLines.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,14 +19,7 @@ using Game::Services::AnalyticsController;
 using Game::Services::JsonLinesAnalyticsService;
 using Game::Services::MissionStatus;
 
-std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(nlohmann::json::parse(line)); // throws on a broken line
-    }
-    return lines;
-}
+using TestSupport::ReadJsonLines;
 
 class JsonLinesAnalyticsServiceTest : public ::testing::Test {
 protected:
@@ -44,14 +37,14 @@ TEST_F(JsonLinesAnalyticsServiceTest, EveryEventIsOneLineAppendedToWhatEarlierRu
         analytics.LogLocationStarted(1);
         analytics.LogWaveCompleted(0, 2, true);
         service->Flush();
-        EXPECT_EQ(ReadLines(File()).size(), 2u) << "out of the process before the run ends";
+        EXPECT_EQ(ReadJsonLines(File()).size(), 2u) << "out of the process before the run ends";
     }
     {
         auto service = std::make_shared<JsonLinesAnalyticsService>(File());
         AnalyticsController(service).LogWaveFailed(1, 1, false);
     } // the end of the service writes what is queued
 
-    const std::vector<nlohmann::json> lines = ReadLines(File());
+    const std::vector<nlohmann::json> lines = ReadJsonLines(File());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["event"], "mission_started");
     EXPECT_EQ(lines[0]["missionType"], "location");
@@ -89,8 +82,8 @@ TEST_F(JsonLinesAnalyticsServiceTest, AFileThatWouldPassTheLimitIsMovedAsideAndA
     EXPECT_EQ(service->RotatedFile().filename(), "analytics.1.jsonl");
     EXPECT_LE(std::filesystem::file_size(File()), Limit);
     EXPECT_LE(std::filesystem::file_size(service->RotatedFile()), Limit);
-    const std::vector<nlohmann::json> rotated = ReadLines(service->RotatedFile());
-    const std::vector<nlohmann::json> current = ReadLines(File());
+    const std::vector<nlohmann::json> rotated = ReadJsonLines(service->RotatedFile());
+    const std::vector<nlohmann::json> current = ReadJsonLines(File());
     ASSERT_FALSE(current.empty());
     // The newest events, whole lines, in order, across the two files.
     EXPECT_EQ(current.back()["attempt"], Events);

@@ -1,12 +1,22 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioBackend.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace AudioTests {
+
+/// A clip of `seconds` at 1000 samples a second, every sample `level`: to the audio system's clock only its
+/// length matters.
+inline std::shared_ptr<const Engine::AudioClip> TestClip(const std::string& name, float seconds,
+                                                         float level = 0.0f) {
+    return std::make_shared<const Engine::AudioClip>(
+        name, 1000, std::vector<float>(static_cast<std::size_t>(seconds * 1000.0f), level));
+}
 
 /// A silent backend that remembers what it was asked to do.
 class RecordingAudioBackend final : public Engine::IAudioBackend {

@@ -20,15 +20,11 @@ std::string_view ToString(MissionStatus status) {
     return "mission_unknown";
 }
 
-AnalyticsController::AnalyticsController(Engine::DI::Container& container) {
-    if (auto* found = container.TryResolve<IAnalyticsService>()) {
-        // The scope keeps the service alive longer than any of its controllers.
-        service = std::shared_ptr<IAnalyticsService>(found, [](IAnalyticsService*) {});
-    }
-}
+AnalyticsController::AnalyticsController(Engine::DI::Container& container)
+    : service(container.TryResolve<IAnalyticsService>()) {}
 
 AnalyticsController::AnalyticsController(std::shared_ptr<IAnalyticsService> reportsTo)
-    : service(std::move(reportsTo)) {}
+    : ownService(std::move(reportsTo)), service(ownService.get()) {}
 
 void AnalyticsController::LogLocationStarted(int locationId) {
     Report(MissionStatus::Started, LocationMissionType, locationId, 1, false);
@@ -67,7 +63,7 @@ MissionEvent AnalyticsController::MakeEvent(MissionStatus status, std::string_vi
 
 void AnalyticsController::Report(MissionStatus status, std::string_view type, int id, int attempt,
                                  bool isTutorial) {
-    if (service) {
+    if (service != nullptr) {
         service->Report(MakeEvent(status, type, id, attempt, isTutorial));
     }
 }

@@ -42,7 +42,8 @@ public:
 private:
     void Report(MissionStatus status, std::string_view type, int id, int attempt, bool isTutorial);
 
-    std::shared_ptr<IAnalyticsService> service;
+    std::shared_ptr<IAnalyticsService> ownService; ///< Empty when the scope owns the service.
+    IAnalyticsService* service = nullptr;
 };
 
 } // namespace Game::Services

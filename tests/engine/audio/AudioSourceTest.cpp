@@ -13,10 +13,7 @@ namespace {
 
 using namespace Engine;
 
-std::shared_ptr<AudioClip> Clip(const std::string& name, float seconds) {
-    return std::make_shared<AudioClip>(name, 1000,
-                                       std::vector<float>(static_cast<std::size_t>(seconds * 1000), 0.0f));
-}
+using AudioTests::TestClip;
 
 class AudioSourceTest : public ::testing::Test {
 protected:
@@ -37,7 +34,7 @@ protected:
 
 TEST_F(AudioSourceTest, PlaysForTheClipLengthOfUnscaledTime) {
     AudioSource& source = NewSource("a");
-    source.SetClip(Clip("hit", 0.25f));
+    source.SetClip(TestClip("hit", 0.25f));
     source.Play();
     Time::SetTimeScale(0.0f);
     EXPECT_TRUE(source.isPlaying());
@@ -51,7 +48,7 @@ TEST_F(AudioSourceTest, PlaysForTheClipLengthOfUnscaledTime) {
 
 TEST_F(AudioSourceTest, LoopingSourceWrapsAndStopsOnlyWhenAsked) {
     AudioSource& source = NewSource("music");
-    source.SetClip(Clip("theme", 0.25f));
+    source.SetClip(TestClip("theme", 0.25f));
     source.SetLoop(true);
     source.Play();
     runtime.StepFrames(3, 0.1f);
@@ -65,7 +62,7 @@ TEST_F(AudioSourceTest, DisablingOrDestroyingStops) {
     AudioSource& a = NewSource("a");
     AudioSource& b = NewSource("b");
     for (AudioSource* s : {&a, &b}) {
-        s->SetClip(Clip("long", 5.0f));
+        s->SetClip(TestClip("long", 5.0f));
         s->Play();
     }
     a.SetEnabled(false);
@@ -88,7 +85,7 @@ TEST_F(AudioSourceTest, BackendHearsSourceVolumeMuteAndGroupVolumes) {
     audio->AddMixer(mixer);
 
     AudioSource& source = NewSource("a");
-    source.SetClip(Clip("long", 5.0f));
+    source.SetClip(TestClip("long", 5.0f));
     source.SetOutputAudioMixerGroup(group);
     source.SetVolume(0.8f);
     source.Play();

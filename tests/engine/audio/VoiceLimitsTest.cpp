@@ -11,10 +11,7 @@ namespace {
 
 using namespace Engine;
 
-std::shared_ptr<const AudioClip> Clip(const std::string& name, float seconds) {
-    return std::make_shared<const AudioClip>(
-        name, 1000, std::vector<float>(static_cast<std::size_t>(seconds * 1000), 0.0f));
-}
+using AudioTests::TestClip;
 
 class VoiceLimitsTest : public ::testing::Test {
 protected:
@@ -31,7 +28,7 @@ protected:
 };
 
 TEST_F(VoiceLimitsTest, ACrowdStrikingInOneFrameIsHeardOnceButEveryVoiceKeepsItsClock) {
-    const auto blow = Clip("blow", 0.2f);
+    const auto blow = TestClip("blow", 0.2f);
     std::vector<int> voices;
     for (int i = 0; i < 5; ++i) {
         voices.push_back(audio->Play(blow, nullptr, 1.0f, false, false));
@@ -55,10 +52,10 @@ TEST_F(VoiceLimitsTest, ACrowdStrikingInOneFrameIsHeardOnceButEveryVoiceKeepsIts
 }
 
 TEST_F(VoiceLimitsTest, NoMoreThanTheTotalAreHeardAtOnce) {
-    audio->Play(Clip("a", 1.0f), nullptr, 1.0f, true, false);
-    audio->Play(Clip("b", 1.0f), nullptr, 1.0f, false, false);
-    audio->Play(Clip("c", 1.0f), nullptr, 1.0f, false, false);
-    const int fourth = audio->Play(Clip("d", 1.0f), nullptr, 1.0f, false, false);
+    audio->Play(TestClip("a", 1.0f), nullptr, 1.0f, true, false);
+    audio->Play(TestClip("b", 1.0f), nullptr, 1.0f, false, false);
+    audio->Play(TestClip("c", 1.0f), nullptr, 1.0f, false, false);
+    const int fourth = audio->Play(TestClip("d", 1.0f), nullptr, 1.0f, false, false);
     EXPECT_EQ(recorder->started, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_FALSE(audio->IsAudible(fourth));
     audio->SetVolume(fourth, 0.5f, false);
@@ -71,7 +68,7 @@ TEST(VoiceLimitsDefaultTest, WithoutLimitsEveryVoiceIsHeard) {
     auto backend = std::make_unique<AudioTests::RecordingAudioBackend>();
     AudioTests::RecordingAudioBackend& recorder = *backend;
     AudioSystem audio(std::move(backend));
-    const auto blow = Clip("blow", 0.2f);
+    const auto blow = TestClip("blow", 0.2f);
     for (int i = 0; i < 20; ++i) {
         audio.Play(blow, nullptr, 1.0f, false, false);
     }
