@@ -14,10 +14,29 @@ std::string_view Find(std::span<const NamedKey> keys, std::string_view name) {
 const std::vector<std::string_view>& All() {
     static const std::vector<std::string_view> keys = [] {
         std::vector<std::string_view> all{
-            LanguageName,      Level,           Health,         Armor,
-            AttackRate,        AbilityCooldown, Attack,         MenuLocation,
-            MenuPlayButton,    MenuFightTab,    MenuUpgrades,   TilesChooseTitle,
-            TilesChooseButton, LimitsMax,       LimitsMaxLevel,
+            LanguageName,
+            Level,
+            Health,
+            Armor,
+            AttackRate,
+            AbilityCooldown,
+            Attack,
+            MenuLocation,
+            MenuPlayButton,
+            MenuFightTab,
+            MenuUpgrades,
+            TilesChooseTitle,
+            TilesChooseButton,
+            LimitsMax,
+            LimitsMaxLevel,
+            // the settings window
+            SettingsTitle,
+            SettingsMusic,
+            SettingsSound,
+            SettingsLanguage,
+            SettingsVersion,
+            SettingsDiscord,
+            SettingsTelegram,
         };
         for (const NamedKey& entry : BuffNames) {
             all.push_back(entry.key);

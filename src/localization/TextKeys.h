@@ -72,6 +72,17 @@ inline constexpr std::string_view LimitsMax = "limits.max";
 /// The hint when the top level is reached.
 inline constexpr std::string_view LimitsMaxLevel = "limits.max_level";
 
+// ---- settings window -----------------------------------------------------------------------------------
+inline constexpr std::string_view SettingsTitle = "settings.title";
+inline constexpr std::string_view SettingsMusic = "settings.music";
+inline constexpr std::string_view SettingsSound = "settings.sound";
+inline constexpr std::string_view SettingsLanguage = "settings.language";
+/// The caption before the version and build number.
+inline constexpr std::string_view SettingsVersion = "settings.version";
+/// The community link buttons.
+inline constexpr std::string_view SettingsDiscord = "settings.discord";
+inline constexpr std::string_view SettingsTelegram = "settings.telegram";
+
 /// The key of `name` in `keys`; empty when it has none.
 std::string_view Find(std::span<const NamedKey> keys, std::string_view name);
 

@@ -33,7 +33,9 @@ class GameSession {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
-    explicit GameSession(std::uint64_t seed) {
+    /// `backend` hears what the game plays; the silent one when none is given.
+    explicit GameSession(std::uint64_t seed, std::unique_ptr<Engine::IAudioBackend> backend = nullptr)
+        : sound(backend ? std::move(backend) : std::make_unique<Engine::NullAudioBackend>()) {
         Engine::Application::ResetQuitRequest();
         Engine::Random::InitState(seed);
         runtime.sceneManager().OnSceneLoadedEvent.AddListener(
@@ -95,7 +97,7 @@ public:
     Engine::Runtime runtime;
     Engine::EventSystem input{runtime};
     Engine::UI::UISystem interfaceLayout{runtime, input};
-    Engine::AudioSystem sound{std::make_unique<Engine::NullAudioBackend>()};
+    Engine::AudioSystem sound;
     std::vector<std::string> loadedScenes;
     /// Called after every frame, for the test to watch the game.
     std::function<void()> afterFrame;

@@ -25,12 +25,25 @@ public:
     void Start(int voiceId, const std::shared_ptr<const Engine::AudioClip>& clip, bool,
                float volume) override {
         started.push_back(clip->name());
+        clipOf[voiceId] = clip->name();
         volumes[voiceId] = volume;
     }
     void Stop(int voiceId) override { stopped.push_back(voiceId); }
     void SetVolume(int voiceId, float volume) override { volumes[voiceId] = volume; }
 
+    /// The voice started last with the clip named `name`; 0 when none.
+    int LastVoiceOf(std::string_view name) const {
+        int last = 0;
+        for (const auto& [voice, clip] : clipOf) {
+            if (clip == name && voice > last) {
+                last = voice;
+            }
+        }
+        return last;
+    }
+
     std::vector<std::string> started;
+    std::map<int, std::string> clipOf; ///< The clip of every voice started.
     std::vector<int> stopped;
     std::map<int, float> volumes;
 };

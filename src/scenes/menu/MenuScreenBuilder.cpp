@@ -18,6 +18,7 @@
 #include "menu/MenuUpgradesView.h"
 #include "scenes/MenuScene.h"
 #include "scenes/menu/MenuTemplates.h"
+#include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/FlyerView.h"
 #include "ui/Widgets/UiCounter.h"
 #include "ui/Widgets/UiElements.h"
@@ -94,6 +95,7 @@ GameObject& BuildPlayButton(Engine::Transform& canvas, Menu::MenuUi& menu) {
     auto& button = object.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
     menu.playButton = button;
+    UI::ButtonSound::AddTo(object);
     GameObject& label = Elements::Rect("Label", object.transform(), Centre, Centre, {0, 0}, {600.0f, 200.0f});
     TranslatedLabel(label, Localization::TextKeys::MenuPlayButton, 96.0f);
     return object;
@@ -164,6 +166,7 @@ Menu::MenuTabButton& BuildTabButton(GameObject& bar, const std::string& name, fl
     Engine::UI::Image& background = Elements::SlicedImage(object, "ui/menu/tab", 30.0f, 0.3f, Pointer::Takes);
     auto& button = object.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&background);
+    UI::ButtonSound::AddTo(object);
     auto& tab = object.AddComponent<Menu::MenuTabButton>();
     tab.bg = background;
     tab.selectedSprite = "ui/menu/tab_selected";

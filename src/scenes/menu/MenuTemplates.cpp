@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "menu/MenuLevelView.h"
 #include "menu/MenuUpgradeView.h"
+#include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/UiElements.h"
 
 namespace Game::Scenes {
@@ -48,6 +49,7 @@ void BuildBuyPanel(Engine::GameObject& card, Game::Menu::MenuUpgradeView& view) 
     auto& button = buttonObject.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
     view.buyButton = button;
+    UI::ButtonSound::AddTo(buttonObject);
     Engine::GameObject& star =
         Elements::Rect("Star", buttonObject.transform(), {0.0f, 0.5f}, Centre, {62, 4}, {70, 70});
     Elements::Image(star, "star", Pointer::Passes);

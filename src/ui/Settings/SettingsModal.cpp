@@ -7,6 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "reactive/ReactivePlayerPrefBool.h"
 #include "services/audio/AudioController.h"
+#include "ui/Widgets/Switch.h"
 
 #include <fmt/format.h>
 #include <string_view>
@@ -62,8 +63,11 @@ void SettingsModal::OnDestroy() {
     }
 }
 
-Engine::ListenerToken SettingsModal::Bind(Engine::UI::Toggle& toggle, Switch& value) {
+Engine::ListenerToken SettingsModal::Bind(Engine::UI::Toggle& toggle, PlayerSwitch& value) {
     toggle.SetIsOnWithoutNotify(value.Get());
+    if (UI::Switch* look = toggle.GetComponent<UI::Switch>()) {
+        look->ShowInstant(value.Get()); // it showed the toggle's value from before
+    }
     return toggle.onValueChanged.AddListener([&value](const bool& isOn) { value.SetValue(isOn); });
 }
 

@@ -50,10 +50,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    using Switch = Reactive::ReactivePlayerPrefBool;
+    using PlayerSwitch = Reactive::ReactivePlayerPrefBool;
 
     /// Shows `value` on `toggle` and writes every change of the toggle back; the token removes that.
-    static Engine::ListenerToken Bind(Engine::UI::Toggle& toggle, Switch& value);
+    static Engine::ListenerToken Bind(Engine::UI::Toggle& toggle, PlayerSwitch& value);
     static void OpenLink(const std::string& url);
 
     Engine::Ref<Services::AudioController> audioController;

@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector2.h"
+#include "localization/Language.h"
 
 #include <string>
 
@@ -10,8 +11,8 @@ namespace Game::UI {
 class ModalsInfo;
 
 /// The settings window as a modal template ("SettingsModal"): a panel over a dimmed screen with the title,
-/// a close button, the music and sound switches, the version, and a button per community link that is set.
-/// A tap on the dimmed screen closes it too.
+/// a close button, the music and sound switches, the language buttons, the version, and a button per
+/// community link that is set. A tap on the dimmed screen closes it too.
 class SettingsModalTemplate {
 public:
     static constexpr const char* Name = "SettingsModal";
@@ -19,11 +20,15 @@ public:
     static constexpr const char* MusicToggleName = "MusicToggle";
     static constexpr const char* SoundToggleName = "SoundToggle";
     static constexpr const char* CloseButtonName = "CloseButton";
+    /// The object of the LanguageSwitch; its buttons are named by LanguageButtonName.
+    static constexpr const char* LanguageSwitchName = "LanguageSwitch";
+    /// "Language<name>": "LanguageEnglish", "LanguageRussian".
+    static std::string LanguageButtonName(Localization::Language language);
 
     struct Looks {
         std::string discordURL;  ///< No link button when empty.
         std::string telegramURL; ///< No link button when empty.
-        Engine::Vector2 panelSize{860.0f, 820.0f};
+        Engine::Vector2 panelSize{860.0f, 1110.0f};
         float titleFontSize = 80.0f;
         float rowFontSize = 60.0f;
         float versionFontSize = 40.0f;
@@ -31,6 +36,8 @@ public:
         Engine::Color rowText = Engine::Color::FromRgb(0xFFFFFF);
         Engine::Color versionText = Engine::Color::FromRgb(0xB8C0D0);
         Engine::Color linkButton = Engine::Color::FromRgb(0x5865F2);
+        Engine::Color languageOff = Engine::Color::FromRgb(0x4A5268);
+        Engine::Color languageOn = Engine::Color::FromRgb(0x3FBF4F);
     };
 
     /// Registers the template with the current runtime.
