@@ -144,6 +144,11 @@ protected:
 TEST_P(SettingsWindowTest, TheGearOpensTheWindowWhoseSwitchesActAtOnceAndAreKept) {
     AudioController& audio = Audio();
     ASSERT_TRUE(audio.IsMusicEnabled().Get());
+    ASSERT_NE(audio.CurrentMusic(), nullptr);
+    EXPECT_EQ(audio.CurrentMusic()->name(), std::string(GetParam()) == "Menu"
+                                                ? Game::Services::GameSounds::MenuMusic
+                                                : Game::Services::GameSounds::LocationMusic)
+        << "the scene's own music plays";
     Engine::GameObject* gear = Named(Game::Scenes::SettingsButtonName);
     ASSERT_NE(gear, nullptr) << "a gear button on the screen";
     Tap(*gear);
