@@ -3,8 +3,10 @@
 #include "app/LaunchOptions.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ContentPath.h"
+#include "engine/platform/PlatformLog.h"
 #include "scenes/SceneCatalog.h"
 #include "services/analytics/AnalyticsOutput.h"
+#include "testsuite/VantorixGameplayTestSuite.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr const char* ProgramName = "tilewarden";
+constexpr const char* LogFileName = "tilewarden.log";
 
 bool DisplayAvailable() {
     const char* x11 = std::getenv("DISPLAY");
@@ -42,11 +45,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The terminal shows what needs attention; the log file and the overlay's console keep everything.
+    Engine::PlatformLog::SetEchoLevel(options.verbose ? Engine::PlatformLog::EchoLevel::Everything
+                                                      : Engine::PlatformLog::EchoLevel::WarningsAndErrors);
     if (options.checkContent) {
         return Game::App::ContentCheck::RunAndPrint(Engine::ContentPath::Root(), std::cout);
     }
 
-    // A replay runs in a data folder of its own, which the game loop prepares from the recording.
+    // A replay runs in a data folder of its own, which the game loop prepares from the recording; it keeps
+    // no log file, so the logs of the player's own runs stay as they are.
     if (!options.replay) {
         if (options.dataDir) {
             Engine::Application::SetDataPathOverride(*options.dataDir);
@@ -55,6 +62,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", ProgramName, error->c_str());
             return 1;
         }
+        if (const auto error = Engine::PlatformLog::OpenFile(Engine::Application::DataPath() / LogFileName)) {
+            std::fprintf(stderr, "%s: %s; the run goes on without it\n", ProgramName, error->c_str());
+        }
+    }
+    if (options.dev) {
+        Game::TestSuite::VantorixGameplayTestSuite::SetOpensOnInput(true);
     }
     Engine::Application::SetHeadless(options.headless);
     Game::Services::AnalyticsOutput::SetEnabled(options.analytics);
@@ -67,5 +80,9 @@ int main(int argc, char** argv) {
     }
 
     Game::App::GameLoop loop;
-    return loop.Run(options, {&Game::Scenes::RegisterAllScenes, Game::Scenes::FirstSceneName()});
+    const std::string firstScene =
+        options.balancer ? Game::Scenes::BalancerSceneName() : Game::Scenes::FirstSceneName();
+    const int exitCode = loop.Run(options, {&Game::Scenes::RegisterAllScenes, firstScene});
+    Engine::PlatformLog::CloseFile();
+    return exitCode;
 }

@@ -1,9 +1,10 @@
 #include "app/CheatsController.h"
 
-#include "app/ICheatsConsole.h"
+#include "app/MainController.h"
 #include "economy/EconomySlot.h"
 #include "engine/di/Container.h"
 #include "persistence/Storage.h"
+#include "testsuite/ICheatsConsole.h"
 
 #include <fmt/format.h>
 #include <initializer_list>
@@ -21,12 +22,14 @@ struct ResourceButtons {
 } // namespace
 
 CheatsController::CheatsController(Engine::DI::Container& container)
-    : cheats(ICheatsConsole::Instance()), storage(&container.Resolve<Persistence::Storage>()) {}
+    : cheats(TestSuite::ICheatsConsole::Instance()), storage(&container.Resolve<Persistence::Storage>()),
+      mainController(container.TryResolve<MainController>()) {}
 
 void CheatsController::Start() {
     if (cheats == nullptr) {
         return;
     }
+    started = true;
     cheats->ClearTabButtonsInfo();
     cheats->SetSortingOrder(ConsoleSortingOrder);
 
@@ -43,6 +46,18 @@ void CheatsController::Start() {
     for (const char* id : {"coin", "wood", "potion", "book", "gem"}) {
         AddResetButton(id);
     }
+    AddLocationButtons();
+    cheats->UpdateButtons();
+}
+
+void CheatsController::Dispose() {
+    // The buttons call into this scope: they go with it.
+    if (cheats == nullptr || !started || TestSuite::ICheatsConsole::Registered() != cheats) {
+        return;
+    }
+    started = false;
+    cheats->ClearTabButtonsInfo();
+    cheats->UpdateButtons();
 }
 
 void CheatsController::AddResourceButton(const std::string& id, int amount) {
@@ -57,6 +72,28 @@ void CheatsController::AddResetButton(const std::string& id) {
     cheats->AddButton(ResourcesTab, "Reset " + id, [storage = storage, id] {
         if (auto* economySlot = storage->Get<Economy::EconomySlot>()) {
             economySlot->SetResource(id, 0);
+        }
+    });
+}
+
+void CheatsController::AddLocationButtons() {
+    if (!mainController) {
+        return;
+    }
+    const Engine::Ref<MainController> location = mainController;
+    cheats->AddButton(LocationsTab, NextLocationButton, [location] {
+        if (MainController* live = location.Get()) {
+            live->LoadNextLocationCheat();
+        }
+    });
+    cheats->AddButton(LocationsTab, PreviousLocationButton, [location] {
+        if (MainController* live = location.Get()) {
+            live->LoadPrevLocationCheat();
+        }
+    });
+    cheats->AddButton(LocationsTab, MenuButton, [location] {
+        if (MainController* live = location.Get()) {
+            live->LoadMenu();
         }
     });
 }

@@ -5,8 +5,11 @@
 #include "app/ReplayLaunch.h"
 #include "app/ReplayPlayback.h"
 #include "app/RunRecording.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformLog.h"
@@ -25,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 
 namespace Game::App {
@@ -136,6 +140,29 @@ std::unique_ptr<PlayerBot> StartBot(Engine::Runtime& runtime, const LaunchOption
     }
     return std::make_unique<PlayerBot>(runtime, std::move(bot));
 }
+
+/// Tells when a picture asked for without a frame count may be taken: once the first scene that draws (one
+/// with a camera) has been shown for a moment, so that its views have started and laid themselves out.
+class FirstDrawnScene {
+public:
+    explicit FirstDrawnScene(const Engine::SceneManager& scenes) : scenes(scenes) {}
+
+    /// Call after every frame; true once the picture can be taken.
+    bool Settled() {
+        const std::string& name = scenes.activeScene().name();
+        if (name != sceneName || Engine::Camera::main() == nullptr) {
+            sceneName = name;
+            framesShown = 0;
+            return false;
+        }
+        return ++framesShown >= GameLoop::ScreenshotSettleFrames;
+    }
+
+private:
+    const Engine::SceneManager& scenes;
+    std::string sceneName;
+    int framesShown = 0;
+};
 
 /// Ends the run once the bot is done (exit code 0) or has stalled (exit code 1 or 3, with the reason;
 /// the run's replay is written beside the log).
@@ -263,8 +290,12 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
         sceneManager.LoadScene(scenes.firstScene);
         const std::unique_ptr<PlayerBot> bot = StartBot(runtime, options, *devices);
 
-        // A picture is of the last frame run; without a frame count, of the first. -1: no limit.
-        const std::int64_t frameLimit = options.frames.value_or(options.screenshot ? 1 : -1);
+        // A picture is of the last frame run; without a frame count, of the first scene once it has drawn
+        // (a bot run's picture is of its end). -1: no limit.
+        const bool waitForFirstScene = options.screenshot && !options.frames && !options.autoplay;
+        const std::int64_t frameLimit =
+            options.frames.value_or(waitForFirstScene ? MaxScreenshotWaitFrames : -1);
+        FirstDrawnScene firstScene(sceneManager);
         FrameClock clock;
         std::int64_t frame = 0;
         while (!Engine::Application::IsQuitRequested()) {
@@ -297,6 +328,10 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
             ++frame;
             if (BotFinished(bot.get(), recording.get(), runtime)) {
                 endReason = "the player bot finished";
+                break;
+            }
+            if (waitForFirstScene && firstScene.Settled()) {
+                endReason = "the first scene was drawn";
                 break;
             }
         }

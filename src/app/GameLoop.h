@@ -2,6 +2,7 @@
 
 #include "app/LaunchOptions.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,11 @@ public:
     static constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
     /// Exit code of an autoplay run stuck with a tile that fits nowhere on the board.
     static constexpr int AutoplayDeadEndExitCode = 3;
+    /// A picture asked for without a frame count is taken once the first scene with a camera has been shown
+    /// for this many frames (its views start and lay out, the opening delays pass), or after the longest
+    /// wait.
+    static constexpr int ScreenshotSettleFrames = 30;
+    static constexpr std::int64_t MaxScreenshotWaitFrames = 600;
 
     int Run(const LaunchOptions& options, const GameScenes& scenes);
 };

@@ -47,6 +47,12 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (name == "--check-content" && noValue()) {
             options.checkContent = true;
+        } else if (name == "--dev" && noValue()) {
+            options.dev = true;
+        } else if (name == "--balancer" && noValue()) {
+            options.balancer = true;
+        } else if (name == "--verbose" && noValue()) {
+            options.verbose = true;
         } else if (name == "--frames") {
             const auto value = takeValue();
             if (!value) {
@@ -157,12 +163,14 @@ std::string LaunchOptionsHelp(const std::string& programName) {
     return fmt::format(R"(Usage: {0} [OPTION]...
 Tilewarden: a merge board with automatic battles.
 
-  --headless        run without a window and without sound
+  --headless        run without a window and without sound, until --frames N
+                    are run or the game is interrupted (Ctrl+C)
   --frames N        run N frames, then quit (exit code 0)
   --seed N          seed the random generator, so that a run can be repeated
   --data-dir DIR    keep saves and settings in DIR instead of the data folder
   --screenshot FILE draw the last frame offscreen (no display needed) and
-                    write it to FILE as PNG; without --frames, after 1 frame
+                    write it to FILE as PNG; without --frames, once the first
+                    scene has been drawn
   --language en|ru  show the game in English or Russian for this run (the
                     language chosen in the settings stays as it is)
   --check-content   check every shipped content file, print each problem with
@@ -171,11 +179,12 @@ Tilewarden: a merge board with automatic battles.
                     line per wave; exit 0 once the locations are played, 1
                     when the game stops making progress (3 when the tile to
                     place fits nowhere)
-  --locations N     with --autoplay: the number of locations to play (default 1)
+  --locations N     with --autoplay: the number of location runs to play to
+                    their end, won or lost (default 1)
   --autoplay-shots DIR
                     with --autoplay: write a picture (drawn offscreen) of the
-                    first battle, tile choice, end popup, menu and upgrades
-                    track into DIR
+                    first battle, tile choice, end popup, menu, upgrades
+                    track and tutorial steps into DIR
   --record FILE     write a replay of this run into FILE as it goes
   --replay FILE     replay FILE (in the window, or with --headless) from the
                     saves it recorded, in a temporary data folder; say whether
@@ -186,12 +195,19 @@ Tilewarden: a merge board with automatic battles.
   --analytics on|off
                     write mission events to analytics.jsonl in the data
                     folder (on, the default) or nowhere (off)
+  --dev             testers' tools: Space opens the debug overlay (cheats, log
+                    console, frame counter)
+  --balancer        start with the balance and save snapshot screen
+  --verbose         show every log line in the terminal, not only warnings
+                    and errors (the log file in the data folder keeps all)
   -h, --help        show this help and quit
       --version     show the version and quit
 
 The data folder is $TILEWARDEN_DATA_DIR, else $XDG_DATA_HOME/tilewarden,
-else ~/.local/share/tilewarden. A run that stops making progress (--autoplay)
-or fails leaves its replay there as replay-<time>.twr.
+else ~/.local/share/tilewarden. Each run logs to tilewarden.log there (the
+previous runs' logs are kept as tilewarden.log.1 to .3). A run that stops
+making progress (--autoplay) or fails leaves its replay there as
+replay-<time>.twr.
 )",
                        programName);
 }

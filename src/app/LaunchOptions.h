@@ -30,6 +30,12 @@ struct LaunchOptions {
     bool force = false;                ///< With --replay: replay a file of another version or other content.
     bool noUpgrades = false;           ///< With --autoplay: the bot buys no global upgrades in the menu.
     bool analytics = true; ///< Mission events go to analytics.jsonl in the data folder; off writes nothing.
+    /// The testers' tools: Space (or a shake) opens the debug overlay.
+    bool dev = false;
+    /// Start with the balance and snapshot screen.
+    bool balancer = false;
+    /// The terminal shows every log line, not only warnings and errors.
+    bool verbose = false;
 };
 
 /// The result of parsing: either options or a message for the user (exit code 2).

@@ -13,6 +13,7 @@
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 #include "services/analytics/ILocationAnalytics.h"
+#include "tutorial/TutorialController.h"
 
 namespace Game::App {
 
@@ -54,6 +55,9 @@ void MainController::Awake() {
     // The game was closed during a wave: the board is rebuilt from the save and the wave can start again.
     if (progressSlot->LocationState->Value() == LocationState::BattleInProgress) {
         progressSlot->LocationState->SetValue(LocationState::WaitingBattle);
+    }
+    if (Tutorial::TutorialController* tutorial = tutorialController.Get()) {
+        tutorial->Init();
     }
     ListenToLocationEnd();
 }

@@ -2,6 +2,7 @@
 
 #include "app/LocationEndEvents.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 #include <string_view>
 
@@ -21,6 +22,10 @@ namespace Game::Services {
 class ILocationAnalytics;
 }
 
+namespace Game::Tutorial {
+class TutorialController;
+}
+
 namespace Game::App {
 
 /// The location loop of the location scene: when the location is done it moves the progress record to the
@@ -35,6 +40,9 @@ class MainController : public Engine::Component {
 public:
     static constexpr std::string_view MenuScene = "Menu";
     static constexpr std::string_view SceneLoaderScene = "SceneLoader";
+
+    /// The tutorial of the scene, started when the location starts; may be empty.
+    Engine::Ref<Tutorial::TutorialController> tutorialController;
 
     void Inject(Engine::DI::Container& container) override;
 

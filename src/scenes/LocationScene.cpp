@@ -28,6 +28,8 @@
 #include "scenes/tiles/CellsTileBuilder.h"
 #include "services/audio/GameSounds.h"
 #include "services/audio/SceneMusic.h"
+#include "scenes/tutorial/TutorialBuilder.h"
+#include "tutorial/TutorialController.h"
 #include "ui/Modals/ModalsInfo.h"
 
 #include <string>
@@ -70,7 +72,7 @@ void LocationScene::Build(Engine::Scene& scene) {
     Engine::UI::Canvas& canvas = Engine::UI::Canvas::Create(std::string(CanvasName));
     canvas.referenceResolution = {1080.0f, 1920.0f};
     canvas.matchWidthOrHeight = 1.0f;
-    BuildBattleScreen(canvas);
+    const BattleScreenViews battle = BuildBattleScreen(canvas);
     BuildRerollShopButton(canvas.transform());
     const ArmyScreenViews army = BuildArmyScreen(canvas);
     const ResourcesDisplayViews resources = BuildResourcesDisplay(canvas);
@@ -86,8 +88,11 @@ void LocationScene::Build(Engine::Scene& scene) {
     context.enemyPositionContainer = arena.enemyPositionContainer;
     context.flyingResourcesController = resources.flyingResources;
     context.mergeSound = Services::GameSounds::Get(Services::GameSounds::Merge);
-    context.mergeGridViewController = &BuildMergeBoard(scene);
-    context.mainController = &scene.CreateGameObject("MainController").AddComponent<App::MainController>();
+    const MergeBoardObjects board = BuildMergeBoardArea(scene);
+    context.mergeGridViewController = board.board;
+    auto& mainController = scene.CreateGameObject("MainController").AddComponent<App::MainController>();
+    mainController.tutorialController = BuildTutorial(canvas, battle, army, board.drag);
+    context.mainController = &mainController;
     context.areas = {
         &RegisterBattleScreenServices,
         &RegisterUnlockCellsController,

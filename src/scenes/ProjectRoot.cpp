@@ -19,6 +19,7 @@
 #include "services/analytics/AnalyticsOutput.h"
 #include "services/audio/AudioTemplates.h"
 #include "services/audio/GameSounds.h"
+#include "testsuite/GameplayTestSuiteBuilder.h"
 #include "ui/Modals/ModalsInfo.h"
 #include "ui/Settings/SettingsModal.h"
 #include "ui/Settings/SettingsModalTemplate.h"
@@ -69,6 +70,7 @@ App::ProjectRootScopeContext& ProjectRoot::Create(std::vector<InfoReference> inf
     Engine::Resources::Register(UI::SettingsModal::BuildNumberResource,
                                 std::make_shared<const std::string>(TW_BUILD_NUMBER));
 #endif
+    TestSuite::GameplayTestSuiteBuilder::EnsureBuilt();
     Engine::GameObject& object = Engine::GameObject::Create(App::ProjectRootScopeContext::ObjectName);
     object.DontDestroyOnLoad();
     auto& context = object.AddComponent<App::ProjectRootScopeContext>();
@@ -83,6 +85,8 @@ void ProjectRoot::EnsureBuilt() {
     if (Engine::DI::RootScope::Find(Engine::Runtime::Require()) != nullptr) {
         return;
     }
+    // The testers' console captures from the start: also what loading the shipped content reports.
+    TestSuite::GameplayTestSuiteBuilder::EnsureBuilt();
     Create(ShippedInfos());
 }
 

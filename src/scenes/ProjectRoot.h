@@ -19,8 +19,9 @@ public:
     static std::vector<App::InfoReference> ShippedInfos();
 
     /// A new object that survives scene loads, carrying a root context with `infos`, the audio controller
-    /// (with the shipped sounds) and the analytics of this process, and its built scope. The scope ends
-    /// when the object is destroyed, at the latest with the runtime.
+    /// (with the shipped sounds) and the analytics of this process, and its built scope; the testers'
+    /// overlay too, unless it exists. The scope ends when the object is destroyed, at the latest with the
+    /// runtime.
     static App::ProjectRootScopeContext& Create(std::vector<App::InfoReference> infos);
 
     /// Creates the root with the shipped assets unless the current runtime has a run-wide scope already.

@@ -1,7 +1,6 @@
 #include "app/CheatsController.h"
 
 #include "TempDataFolder.h"
-#include "app/ICheatsConsole.h"
 #include "economy/EconomySlot.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ContainerBuilder.h"
@@ -9,6 +8,7 @@
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
 #include "support/LogCapture.h"
+#include "testsuite/ICheatsConsole.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -19,8 +19,8 @@
 namespace {
 
 using Game::App::CheatsController;
-using Game::App::ICheatsConsole;
 using Game::Economy::EconomySlot;
+using Game::TestSuite::ICheatsConsole;
 
 /// Keeps the buttons it is given, by title, and registers itself as the console while it lives.
 class FakeConsole final : public ICheatsConsole {
@@ -41,11 +41,13 @@ public:
         callbacks[buttonName] = std::move(buttonCallback);
     }
     void SetSortingOrder(int order) override { sortingOrder = order; }
+    void UpdateButtons() override { shown = titles; }
 
     void Press(const std::string& title) { callbacks.at(title)(); }
 
     std::vector<std::string> titles;
     std::map<std::string, ButtonCallback> callbacks;
+    std::vector<std::string> shown; ///< the titles at the last UpdateButtons
     int clears = 0;
     int sortingOrder = 0;
 };
@@ -95,7 +97,18 @@ TEST_F(CheatsControllerTest, FillsTheResourcesTabInOrderAboveEveryScreen) {
     };
     EXPECT_EQ(console.clears, 1);
     EXPECT_EQ(console.titles, expected);
+    EXPECT_EQ(console.shown, expected) << "the console shows the buttons at once";
     EXPECT_EQ(console.sortingOrder, CheatsController::ConsoleSortingOrder);
+}
+
+TEST_F(CheatsControllerTest, ItsButtonsLeaveTheConsoleWhenItsScopeEnds) {
+    FakeConsole console;
+    StartController();
+    ASSERT_FALSE(console.shown.empty());
+
+    scope->Dispose();
+    EXPECT_TRUE(console.titles.empty());
+    EXPECT_TRUE(console.shown.empty()) << "no button may call into the scope that ended";
 }
 
 TEST_F(CheatsControllerTest, ButtonsAddAndClearResources) {

@@ -29,6 +29,9 @@ TEST(LaunchOptions, NoArgumentsMeansAWindowWithoutLimits) {
     EXPECT_FALSE(result.options->seed);
     EXPECT_FALSE(result.options->checkContent);
     EXPECT_TRUE(result.options->analytics);
+    EXPECT_FALSE(result.options->dev);
+    EXPECT_FALSE(result.options->balancer);
+    EXPECT_FALSE(result.options->verbose);
     EXPECT_TRUE(ParseLaunchOptions({"--check-content"}).options->checkContent);
 }
 
@@ -44,6 +47,15 @@ TEST(LaunchOptions, AnalyticsIsSwitchedOnOrOffByName) {
     EXPECT_FALSE(ParseLaunchOptions({"--analytics", "off"}).options->analytics);
     EXPECT_FALSE(ParseLaunchOptions({"--analytics=off"}).options->analytics);
     EXPECT_TRUE(ParseLaunchOptions({"--analytics", "on"}).options->analytics);
+}
+
+TEST(LaunchOptions, ReadsTheTestersSwitches) {
+    const auto result = ParseLaunchOptions({"--dev", "--balancer", "--verbose"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_TRUE(result.options->dev);
+    EXPECT_TRUE(result.options->balancer);
+    EXPECT_TRUE(result.options->verbose);
+    EXPECT_EQ(ParseLaunchOptions({"--dev=1"}).error, "unrecognized option '--dev=1'");
 }
 
 TEST(LaunchOptions, ReadsTheReplayOptions) {

@@ -3,6 +3,7 @@
 #include "balance/RemoteDataRunner.h"
 #include "balance/SimpleTSVRemoteData.h"
 #include "engine/core/Runtime.h"
+#include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 
 #include <chrono>
@@ -59,10 +60,23 @@ public:
     using RemoteData::RemoteData;
 };
 
-/// A real HTTP server on 127.0.0.1 with an ephemeral port, for the length of one test.
+/// The test routes on a real local server (127.0.0.1, an ephemeral port), for the length of one test; the
+/// slow route answers once the test is over.
 class LocalServer {
 public:
-    LocalServer() {
+    LocalServer() : http([this](httplib::Server& server) { AddRoutes(server); }) {}
+    ~LocalServer() {
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+    }
+
+    std::string Url(const std::string& path) const { return http.Url(path); }
+
+private:
+    void AddRoutes(httplib::Server& server) {
         server.Get("/tsv", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("Name\tValue\r\nalpha\t1,5\nbeta\t\"a\tb\"\n",
                             "text/tab-separated-values; charset=utf-8");
@@ -82,38 +96,12 @@ public:
             released.wait(lock, [this] { return release; });
             res.set_content("late", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        if (port <= 0) {
-            throw std::runtime_error("cannot bind a local test port");
-        }
-        thread = std::thread([this] { server.listen_after_bind(); });
-        // stop() before the loop runs would be lost and leave the thread in accept() for good.
-        while (!server.is_running()) {
-            std::this_thread::yield();
-        }
     }
 
-    ~LocalServer() {
-        {
-            std::lock_guard lock(mutex);
-            release = true;
-        }
-        released.notify_all();
-        server.stop();
-        thread.join();
-    }
-
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-
-private:
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
     std::mutex mutex;
     std::condition_variable released;
     bool release = false;
+    TestSupport::LocalHttpServer http; ///< last: it stops (after the release above) before the rest goes
 };
 
 /// Steps the shared runner frame by frame until it has nothing left (bounded by wall time).

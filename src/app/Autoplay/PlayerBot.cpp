@@ -1,6 +1,7 @@
 #include "app/Autoplay/PlayerBot.h"
 
 #include "app/Autoplay/BoardMoves.h"
+#include "app/Autoplay/TutorialGuide.h"
 #include "app/ScopeContext/LocationScopeContext.h"
 #include "battle/BattleEntity.h"
 #include "battle/BattleEntityController.h"
@@ -382,9 +383,27 @@ bool PlayerBot::PlayLocation(const std::string& screen) {
     }
     switch (progress->LocationState->Value()) {
     case LocationState::WaitingBattle:
-        return ProduceUnit(screen) || MergeUnits(screen) || StartWave(screen);
+        return FollowTutorial(screen) || ProduceUnit(screen) || MergeUnits(screen) || StartWave(screen);
     case LocationState::WaitingChoosingCells:
         return PlaceTile(screen);
+    default:
+        return false;
+    }
+}
+
+bool PlayerBot::FollowTutorial(const std::string& screen) {
+    const auto* storage = FindStorage(runtime);
+    const auto* wallet = storage == nullptr ? nullptr : storage->Get<Economy::EconomySlot>();
+    const TutorialGuide guide = TutorialGuide::Read(runtime.sceneManager(), wallet);
+    if (!guide.moment.empty() && options.moment && momentsTaken.insert(guide.moment).second) {
+        options.moment(guide.moment);
+    }
+    switch (guide.ask) {
+    case TutorialGuide::Ask::Tap:
+        return TryTap("tutorial " + guide.moment, screen, guide.button);
+    case TutorialGuide::Ask::Merge:
+        // Two units to merge: an equal pair is merged, else one more unit is made.
+        return MergeUnits(screen) || ProduceUnit(screen);
     default:
         return false;
     }

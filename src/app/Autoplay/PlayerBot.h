@@ -36,17 +36,19 @@ struct PlayerBotOptions {
     bool buyUpgrades = true;     ///< Buys every affordable global upgrade in the menu before playing on.
     double stallSeconds = 180.0; ///< Game time without any change after which the run has stalled.
     std::function<void(const std::string&)> print; ///< One line per fought wave.
-    /// Called at the moments worth a picture: "battle", "tile-choice", "end-popup", "menu", "upgrades".
+    /// Called at the moments worth a picture: "battle", "tile-choice", "end-popup", "menu", "upgrades", and the
+    /// tutorial's "tutorial-spawn", "tutorial-merge", "tutorial-upgrade" and "tutorial-limits".
     std::function<void(const std::string&)> moment;
 };
 
 /// A player made of code: it looks at the screen (buttons, cards, the board's cells and units through the
 /// camera) and plays only through pointer presses, drags and releases fed to the input entry the window
-/// uses. While the location waits for a battle it produces units on the spawn panel, merges equal units
-/// by dragging one onto the other, drags units from the shop onto free cells and presses start; during a
-/// battle it waits; at the tile choice it taps a card and drags the tile onto locked cells next to open ones;
-/// it taps the end popup's button; in the menu it buys the global upgrades the stars pay for, cheapest
-/// first (on the upgrades tab), then goes back to the fight tab and taps play.
+/// uses. While the location waits for a battle it first does what a tutorial pointer or bubble asks (taps
+/// the control under the pointer, merges, raises a unit limit), then produces units on the spawn panel,
+/// merges equal units by dragging one onto the other, drags units from the shop onto free cells and presses
+/// start; during a battle it waits; at the tile choice it taps a card and drags the tile onto locked cells
+/// next to open ones; it taps the end popup's button; in the menu it buys the global upgrades the stars pay
+/// for, cheapest first (on the upgrades tab), then goes back to the fight tab and taps play.
 ///
 /// It acts only once the screen has been still for a moment (no glide, no count running), then waits for
 /// the answer; a move that changed nothing is not tried again on the same screen. The run is done once
@@ -97,6 +99,8 @@ private:
     bool TapCard(const std::string& screen);
     /// The tile a card draws, read back from its drawn cells.
     static std::optional<Balance::TileShape> CardTile(const Location::Tiles::CellsTileCard& card);
+    /// Does what a tutorial pointer or bubble asks, through the pointer like a new player.
+    bool FollowTutorial(const std::string& screen);
     bool TapEndPopup(const std::string& screen);
     bool ProduceUnit(const std::string& screen);
     bool MergeUnits(const std::string& screen);

@@ -1,8 +1,12 @@
 #include "engine/platform/PlatformLog.h"
 
+#include "engine/platform/LogFile.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <execinfo.h>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +23,8 @@ struct LogState {
     std::vector<ListenerSlot> listeners;
     int nextToken = 1;
     bool echo = true;
+    PlatformLog::EchoLevel echoLevel = PlatformLog::EchoLevel::Everything;
+    std::unique_ptr<LogFile> file;
     int depth = 0; ///< Guards against a listener that logs in turn.
 };
 
@@ -40,6 +46,29 @@ private:
     int& depth_;
 };
 
+/// One frame as people read it: "Game::Merge::X::Y(int) +0x1c (tilewarden)" from the
+/// "path/tilewarden(_ZN...+0x1c) [0x...]" that the C library gives; frames without a name stay as they are.
+std::string ReadableFrame(const char* symbol) {
+    const std::string frame(symbol);
+    const auto open = frame.find('(');
+    const auto plus = frame.find('+', open);
+    const auto close = frame.find(')', open);
+    if (open == std::string::npos || plus == std::string::npos || close == std::string::npos ||
+        plus <= open + 1 || close < plus) {
+        return frame;
+    }
+    const std::string mangled = frame.substr(open + 1, plus - open - 1);
+    int status = -1;
+    char* demangled = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+    const std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
+    std::free(demangled);
+    std::string binary = frame.substr(0, open);
+    if (const auto slash = binary.rfind('/'); slash != std::string::npos) {
+        binary = binary.substr(slash + 1);
+    }
+    return name + " " + frame.substr(plus, close - plus) + " (" + binary + ")";
+}
+
 [[gnu::noinline]] std::string CaptureStack() {
     constexpr int kMaxFrames = 32;
     constexpr int kSkipped = 2; // this function and PlatformLog::Write
@@ -51,11 +80,15 @@ private:
     }
     std::string text;
     for (int i = kSkipped; i < count; ++i) {
-        text += symbols[i];
+        text += ReadableFrame(symbols[i]);
         text += '\n';
     }
     std::free(symbols);
     return text;
+}
+
+bool IsEchoed(const LogState& state, LogType type) {
+    return state.echo && (state.echoLevel == PlatformLog::EchoLevel::Everything || type != LogType::Log);
 }
 
 void EchoToStandardError(const LogEntry& entry) {
@@ -91,8 +124,11 @@ void PlatformLog::Write(LogType type, std::string_view tag, std::string_view mes
     try {
         const std::lock_guard lock(state.mutex);
         LogEntry entry{type, std::string(tag), std::string(message), CaptureStack(), context};
-        if (state.echo) {
+        if (IsEchoed(state, type)) {
             EchoToStandardError(entry);
+        }
+        if (state.file) {
+            state.file->Write(entry);
         }
         if (state.depth > 0) {
             return; // a listener logged: echo only, so that no listener recurses
@@ -143,6 +179,36 @@ bool PlatformLog::Echo() {
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
     return state.echo;
+}
+
+void PlatformLog::SetEchoLevel(EchoLevel level) {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.echoLevel = level;
+}
+
+PlatformLog::EchoLevel PlatformLog::echoLevel() {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    return state.echoLevel;
+}
+
+std::optional<std::string> PlatformLog::OpenFile(const std::filesystem::path& path) {
+    std::string error;
+    std::unique_ptr<LogFile> file = LogFile::Open(path, error);
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.file = std::move(file);
+    if (!state.file) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+void PlatformLog::CloseFile() {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.file.reset();
 }
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,13 +24,16 @@ struct LogEntry {
     const Object* context = nullptr; ///< Valid only while listeners run: scene objects die at frame ends.
 };
 
-/// The process-wide platform log. Every entry is echoed to standard error (unless muted) and handed to
+/// The process-wide platform log. Every entry is echoed to standard error (unless muted, and only from
+/// warnings up unless the echo shows everything), written to the log file when one is open, and handed to
 /// every listener in the order they were added. Writing never throws. Entries written by a listener while
-/// it runs are echoed but not delivered again, so no listener recurses. Writes from several threads are
-/// delivered one at a time; listeners run on the writing thread.
+/// it runs are echoed and written to the file but not delivered again, so no listener recurses. Writes
+/// from several threads are delivered one at a time; listeners run on the writing thread.
 class PlatformLog {
 public:
     using Listener = std::function<void(const LogEntry&)>;
+    /// What the standard error echo shows: every entry, or warnings, errors, asserts and exceptions.
+    enum class EchoLevel { Everything, WarningsAndErrors };
 
     static void Write(LogType type, std::string_view tag, std::string_view message,
                       const Object* context = nullptr);
@@ -52,6 +57,15 @@ public:
     /// Standard error echo; tests mute it while they capture entries.
     static void SetEcho(bool enabled);
     static bool Echo();
+    /// Everything by default; the game's executable shows warnings and errors unless asked for more.
+    static void SetEchoLevel(EchoLevel level);
+    static EchoLevel echoLevel();
+
+    /// Keeps every entry from now on in `path` as well (see LogFile), replacing a file already open.
+    /// Returns the reason when the file cannot be written; the log goes on without a file then.
+    static std::optional<std::string> OpenFile(const std::filesystem::path& path);
+    /// Closes the log file; nothing when none is open.
+    static void CloseFile();
 };
 
 } // namespace Engine

@@ -304,7 +304,10 @@ BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Location::Limits::War
     marker.SetActive(false);
     button.upgradeMarker = &marker;
 
-    GameObject& pointer = Elements::Rect("UpgradeTooltip", root.transform(), Centre, {0.5f, -0.5f},
+    // The panel puts the pointer at the zero point of its parent: the button's centre, not its corner.
+    GameObject& anchor =
+        Elements::Rect("UpgradeTooltipAnchor", root.transform(), Centre, Centre, {0.0f, 0.0f}, {0.0f, 0.0f});
+    GameObject& pointer = Elements::Rect("UpgradeTooltip", anchor.transform(), Centre, {0.5f, -0.5f},
                                          {0.0f, 0.0f}, {120.0f, 120.0f});
     Elements::Image(pointer, Art("pointer_hand"), Pointer::Passes);
     spawnPanel.upgradeTooltip = &pointer.transform();

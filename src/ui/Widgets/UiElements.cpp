@@ -1,6 +1,8 @@
 #include "ui/Widgets/UiElements.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -76,6 +78,26 @@ Engine::UI::Text& UiElements::Label(Engine::GameObject& object, const std::strin
     label.alignment = alignment;
     label.wrapping = wrap == Wrap::Words;
     return label;
+}
+
+Engine::UI::Button& UiElements::TextButton(Engine::GameObject& object, const std::string& text,
+                                           float fontSize, Engine::Color color, float inset) {
+    Engine::UI::Image& image = Image(object, "", Pointer::Takes, color);
+    auto& button = object.AddComponent<Engine::UI::Button>();
+    button.SetTargetGraphic(&image);
+    Engine::GameObject& label = Stretched("Label", object.transform(), inset);
+    Label(label, text, fontSize, Wrap::Words);
+    return button;
+}
+
+Engine::UI::Text* UiElements::TextButtonLabel(Engine::GameObject& object) {
+    for (std::size_t i = 0; i < object.transform().childCount(); ++i) {
+        Engine::GameObject& child = object.transform().GetChild(i)->gameObject();
+        if (child.name() == "Label") {
+            return child.GetComponent<Engine::UI::Text>();
+        }
+    }
+    return nullptr;
 }
 
 } // namespace Game::UI

@@ -11,6 +11,7 @@ class GameObject;
 class Transform;
 } // namespace Engine
 namespace Engine::UI {
+class Button;
 class Image;
 class RectTransform;
 class Text;
@@ -52,6 +53,12 @@ public:
                                    Wrap wrap, Engine::Color color = Engine::Color::White(),
                                    Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter);
     static Engine::UI::RectTransform& RectOf(Engine::GameObject& object);
+    /// A plain button on `object`: a rectangle of `color` that takes the pointer, tinted by the button's
+    /// states, with a word-wrapped label `inset` units inside it (the child "Label").
+    static Engine::UI::Button& TextButton(Engine::GameObject& object, const std::string& text, float fontSize,
+                                          Engine::Color color, float inset = 8.0f);
+    /// The label TextButton made.
+    static Engine::UI::Text* TextButtonLabel(Engine::GameObject& object);
 };
 
 } // namespace Game::UI

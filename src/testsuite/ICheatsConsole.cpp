@@ -1,8 +1,8 @@
-#include "app/ICheatsConsole.h"
+#include "testsuite/ICheatsConsole.h"
 
 #include "engine/platform/PlatformLog.h"
 
-namespace Game::App {
+namespace Game::TestSuite {
 
 namespace {
 
@@ -20,8 +20,18 @@ ICheatsConsole* ICheatsConsole::Instance() {
     return RegisteredConsole();
 }
 
+ICheatsConsole* ICheatsConsole::Registered() {
+    return RegisteredConsole();
+}
+
 void ICheatsConsole::SetInstance(ICheatsConsole* console) {
     RegisteredConsole() = console;
 }
 
-} // namespace Game::App
+void ICheatsConsole::ClearInstance(const ICheatsConsole* console) {
+    if (RegisteredConsole() == console) {
+        RegisteredConsole() = nullptr;
+    }
+}
+
+} // namespace Game::TestSuite

@@ -1,0 +1,107 @@
+#include "scenes/tutorial/TutorialBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "location/battlescreen/StartBattleButton.h"
+#include "location/limits/WarriorsLimitsPopup.h"
+#include "location/spawn/SpawnUnitsPanel.h"
+#include "merge/drag/MergeDragViewController.h"
+#include "scenes/battlescreen/BattleScreenBuilder.h"
+#include "scenes/spawn/ArmyScreenBuilder.h"
+#include "tutorial/MergeScenario.h"
+#include "tutorial/SpawnScenario.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialTexts.h"
+#include "tutorial/UpgradeLimitScenario.h"
+#include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/TooltipView.h"
+#include "ui/Widgets/UiElements.h"
+
+namespace Game::Scenes {
+namespace {
+
+using Elements = UI::UiElements;
+using Pointer = Elements::Pointer;
+using Wrap = Elements::Wrap;
+using Engine::GameObject;
+using Engine::Vector2;
+
+constexpr Vector2 Centre{0.5f, 0.5f};
+constexpr Vector2 Bottom{0.5f, 0.0f};
+const Engine::Color HintColor{1.0f, 0.92f, 0.55f, 1.0f};
+const Engine::Color Shade{0.0f, 0.0f, 0.0f, 0.55f};
+
+/// A caption on a dark plate, a child of a pointer: it shows and hides with it. `pivot` of the plate sits
+/// at `position` from the pointer's centre.
+void Caption(Engine::Transform& pointer, const char* text, Vector2 pivot, Vector2 position, Vector2 size,
+             float fontSize) {
+    GameObject& plate = Elements::Rect("Caption", pointer, Centre, pivot, position, size);
+    Elements::Image(plate, "", Pointer::Passes, Shade);
+    GameObject& label = Elements::Stretched("Label", plate.transform(), 6.0f);
+    Elements::Label(label, text, fontSize, Wrap::Words, HintColor);
+}
+
+/// The bubble that asks for a merge, over the top of the board; its first child bobs while it is shown.
+UI::TooltipView& BuildMergeBubble(Engine::Transform& canvas) {
+    GameObject& root =
+        Elements::Rect("MergeTutorialTooltip", canvas, {0.5f, 0.805f}, Centre, {0, 0}, {760, 150});
+    auto& tooltip = root.AddComponent<UI::TooltipView>();
+    GameObject& bubble = Elements::Stretched("Bubble", root.transform());
+    Elements::Image(bubble, "ui/spawn/tooltip", Pointer::Passes);
+    GameObject& text = Elements::Stretched("Text", bubble.transform(), 22.0f);
+    tooltip.label = &Elements::Label(text, Tutorial::TutorialTexts::MergeHint, 40.0f, Wrap::Words,
+                                     Engine::Color::Black());
+    root.SetActive(false);
+    return tooltip;
+}
+
+template <class Scenario>
+Scenario& AddScenario(GameObject& root, const char* name, int id, const BattleScreenViews& battle,
+                      const ArmyScreenViews& army) {
+    auto& scenario = GameObject::Create(name, &root.transform()).AddComponent<Scenario>();
+    scenario.id = id;
+    if (battle.startBattleButton != nullptr) {
+        scenario.battleButton = battle.startBattleButton->startBattleButton;
+    }
+    scenario.spawnUnitsPanel = army.spawnUnitsPanel;
+    return scenario;
+}
+
+} // namespace
+
+Tutorial::TutorialController& BuildTutorial(Engine::UI::Canvas& canvas, const BattleScreenViews& battle,
+                                            const ArmyScreenViews& army,
+                                            Merge::MergeDragViewController* drag) {
+    if (Location::Spawn::SpawnUnitsPanel* panel = army.spawnUnitsPanel) {
+        if (Engine::Transform* pointer = panel->spawnTooltip.Get()) {
+            // Two lines above the hand, clear of the start button and the party caption.
+            Caption(*pointer, Tutorial::TutorialTexts::SpawnHint, Bottom, {0, 232}, {250, 96}, 32.0f);
+        }
+        if (Engine::Transform* pointer = panel->upgradeTooltip.Get()) {
+            // Right of the pointer, between the shop row and the start button.
+            Caption(*pointer, Tutorial::TutorialTexts::UpgradeHint, {0.0f, 0.5f}, {70, -35}, {440, 60},
+                    40.0f);
+        }
+    }
+    UI::TooltipView& bubble = BuildMergeBubble(canvas.transform());
+
+    GameObject& root = GameObject::Create("Tutorial");
+    auto& controller = root.AddComponent<Tutorial::TutorialController>();
+    controller.mergeDragViewController = drag;
+
+    auto& spawn = AddScenario<Tutorial::SpawnScenario>(root, "SpawnScenario", 0, battle, army);
+    auto& merge = AddScenario<Tutorial::MergeScenario>(root, "MergeScenario", 1, battle, army);
+    merge.warriorsLimitsPopup = army.warriorsLimitsPopup;
+    merge.tooltipView = bubble;
+    merge.mergeDragViewController = drag;
+    auto& upgrade =
+        AddScenario<Tutorial::UpgradeLimitScenario>(root, "UpgradeLimitScenario", 2, battle, army);
+    upgrade.popup = army.warriorsLimitsPopup;
+
+    controller.scenarios = {spawn, merge, upgrade};
+    return controller;
+}
+
+} // namespace Game::Scenes
