@@ -10,10 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/Widgets/UiElements.h"
 
 namespace Game::Balancer {
@@ -39,11 +37,7 @@ const Color RestoreColor{0.75f, 0.45f, 0.15f, 1.0f};
 
 void RegisterSnapshotTemplate() {
     Engine::Templates::Register(BalancerScreenBuilder::SnapshotTemplate, [](GameObject& root) {
-        auto& rect = root.AddComponent<Engine::UI::RectTransform>();
-        rect.SetSizeDelta({940.0f, 100.0f});
-        auto& layout = root.AddComponent<Engine::UI::LayoutElement>();
-        layout.preferredWidth = 940.0f;
-        layout.preferredHeight = 100.0f;
+        Elements::LayoutItem(root, {940.0f, 100.0f});
         auto& entry = root.AddComponent<BalancerSnapshot>();
         entry.bg = &Elements::Image(root, "", Pointer::Takes, entry.normal);
         entry.button = &root.AddComponent<Engine::UI::Button>();
@@ -117,10 +111,7 @@ Balancer& BalancerScreenBuilder::Build(Engine::UI::Canvas& canvas) {
 
     GameObject& list =
         Elements::Rect("Snapshots", root.transform(), Top, Top, {0.0f, -520.0f}, {940.0f, 700.0f});
-    auto& column = list.AddComponent<Engine::UI::VerticalLayoutGroup>();
-    column.spacing = 14.0f;
-    column.childForceExpandWidth = false;
-    column.childForceExpandHeight = false;
+    Elements::Line(list, true, 14.0f);
     balancer.snapshotsParent = &list.transform();
 
     GameObject& logs = Elements::Rect("Logs", root.transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f},

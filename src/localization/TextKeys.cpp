@@ -37,6 +37,10 @@ const std::vector<std::string_view>& All() {
             SettingsVersion,
             SettingsDiscord,
             SettingsTelegram,
+            // the tutorial
+            TutorialSpawnHint,
+            TutorialMergeHint,
+            TutorialUpgradeHint,
         };
         for (const NamedKey& entry : BuffNames) {
             all.push_back(entry.key);

@@ -83,6 +83,14 @@ inline constexpr std::string_view SettingsVersion = "settings.version";
 inline constexpr std::string_view SettingsDiscord = "settings.discord";
 inline constexpr std::string_view SettingsTelegram = "settings.telegram";
 
+// ---- tutorial -------------------------------------------------------------------------------------------
+/// Next to the pointer over the spawn button.
+inline constexpr std::string_view TutorialSpawnHint = "tutorial.spawn_hint";
+/// The bubble over the board while two units wait to be merged.
+inline constexpr std::string_view TutorialMergeHint = "tutorial.merge_hint";
+/// Next to the pointer over the unit limits button.
+inline constexpr std::string_view TutorialUpgradeHint = "tutorial.upgrade_hint";
+
 /// The key of `name` in `keys`; empty when it has none.
 std::string_view Find(std::span<const NamedKey> keys, std::string_view name);
 

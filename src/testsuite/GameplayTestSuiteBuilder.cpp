@@ -6,12 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "testsuite/GameplayTestSuiteButton.h"
 #include "testsuite/GameplayTestSuiteButtonsContainer.h"
 #include "testsuite/GameplayTestSuiteCheatButtonPanel.h"
@@ -57,11 +54,7 @@ Engine::UI::Button& HeaderButton(Engine::Transform& parent, const std::string& n
 
 void RegisterTemplates() {
     Engine::Templates::Register(GameplayTestSuiteBuilder::TabButtonTemplate, [](GameObject& root) {
-        auto& rect = root.AddComponent<Engine::UI::RectTransform>();
-        rect.SetSizeDelta({240.0f, 84.0f});
-        auto& layout = root.AddComponent<Engine::UI::LayoutElement>();
-        layout.preferredWidth = 240.0f;
-        layout.preferredHeight = 84.0f;
+        Elements::LayoutItem(root, {240.0f, 84.0f});
         auto& image = Elements::Image(root, "", Pointer::Takes, TabColor);
         auto& button = root.AddComponent<Engine::UI::Button>();
         button.SetTargetGraphic(&image);
@@ -88,11 +81,7 @@ void RegisterTemplates() {
         container.spacing = {20.0f, 20.0f};
     });
     Engine::Templates::Register(GameplayTestSuiteBuilder::LogItemTemplate, [](GameObject& root) {
-        auto& rect = root.AddComponent<Engine::UI::RectTransform>();
-        rect.SetSizeDelta({920.0f, 58.0f});
-        auto& layout = root.AddComponent<Engine::UI::LayoutElement>();
-        layout.preferredWidth = 920.0f;
-        layout.preferredHeight = 58.0f;
+        Elements::LayoutItem(root, {920.0f, 58.0f});
         Elements::Image(root, "", Pointer::Takes, LineColor);
         auto& view = root.AddComponent<GameplayTestSuiteLogItemView>();
         view.button = &root.AddComponent<Engine::UI::Button>();
@@ -115,10 +104,7 @@ GameplayTestSuiteCheatButtonPanel& BuildCheatWindow(Engine::Transform& window) {
 
     GameObject& tabs =
         Elements::Rect("TabButtons", root.transform(), TopLeft, TopLeft, {30.0f, 0.0f}, {940.0f, 84.0f});
-    auto& row = tabs.AddComponent<Engine::UI::HorizontalLayoutGroup>();
-    row.spacing = 16.0f;
-    row.childForceExpandWidth = false;
-    row.childForceExpandHeight = false;
+    Elements::Line(tabs, false, 16.0f);
     panel.tabButtonsParent = &tabs.transform();
 
     GameObject& pages = Elements::Stretched("Pages", root.transform());
@@ -166,10 +152,7 @@ GameplayTestSuiteConsolePanel& BuildConsoleWindow(Engine::Transform& window) {
 
     GameObject& lines =
         Elements::Rect("Lines", root.transform(), TopLeft, TopLeft, {30.0f, 0.0f}, {940.0f, 1420.0f});
-    auto& column = lines.AddComponent<Engine::UI::VerticalLayoutGroup>();
-    column.spacing = 16.0f;
-    column.childForceExpandWidth = false;
-    column.childForceExpandHeight = false;
+    Elements::Line(lines, true, 16.0f);
     panel.itemsManager.logItemPrefab = GameplayTestSuiteBuilder::LogItemTemplate;
     panel.itemsManager.parent = &lines.transform();
 

@@ -36,8 +36,8 @@ struct PlayerBotOptions {
     bool buyUpgrades = true;     ///< Buys every affordable global upgrade in the menu before playing on.
     double stallSeconds = 180.0; ///< Game time without any change after which the run has stalled.
     std::function<void(const std::string&)> print; ///< One line per fought wave.
-    /// Called at the moments worth a picture: "battle", "tile-choice", "end-popup", "menu", "upgrades", and the
-    /// tutorial's "tutorial-spawn", "tutorial-merge", "tutorial-upgrade" and "tutorial-limits".
+    /// Called at the moments worth a picture: "battle", "tile-choice", "end-popup", "menu", "upgrades", and
+    /// the tutorial's "tutorial-spawn", "tutorial-merge", "tutorial-upgrade" and "tutorial-limits".
     std::function<void(const std::string&)> moment;
 };
 

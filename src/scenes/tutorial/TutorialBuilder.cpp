@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "localization/LocalizeText.h"
+#include "localization/TextKeys.h"
 #include "location/battlescreen/StartBattleButton.h"
 #include "location/limits/WarriorsLimitsPopup.h"
 #include "location/spawn/SpawnUnitsPanel.h"
@@ -13,11 +15,13 @@
 #include "tutorial/MergeScenario.h"
 #include "tutorial/SpawnScenario.h"
 #include "tutorial/TutorialController.h"
-#include "tutorial/TutorialTexts.h"
 #include "tutorial/UpgradeLimitScenario.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/TooltipView.h"
 #include "ui/Widgets/UiElements.h"
+
+#include <string>
+#include <string_view>
 
 namespace Game::Scenes {
 namespace {
@@ -33,14 +37,22 @@ constexpr Vector2 Bottom{0.5f, 0.0f};
 const Engine::Color HintColor{1.0f, 0.92f, 0.55f, 1.0f};
 const Engine::Color Shade{0.0f, 0.0f, 0.0f, 0.55f};
 
+/// A label that shows the text of `key` in the player's language.
+Engine::UI::Text& TranslatedLabel(GameObject& object, std::string_view key, float fontSize,
+                                  Engine::Color color) {
+    Engine::UI::Text& label = Elements::Label(object, "", fontSize, Wrap::Words, color);
+    object.AddComponent<Localization::LocalizeText>().Id = std::string(key);
+    return label;
+}
+
 /// A caption on a dark plate, a child of a pointer: it shows and hides with it. `pivot` of the plate sits
 /// at `position` from the pointer's centre.
-void Caption(Engine::Transform& pointer, const char* text, Vector2 pivot, Vector2 position, Vector2 size,
+void Caption(Engine::Transform& pointer, std::string_view key, Vector2 pivot, Vector2 position, Vector2 size,
              float fontSize) {
     GameObject& plate = Elements::Rect("Caption", pointer, Centre, pivot, position, size);
     Elements::Image(plate, "", Pointer::Passes, Shade);
     GameObject& label = Elements::Stretched("Label", plate.transform(), 6.0f);
-    Elements::Label(label, text, fontSize, Wrap::Words, HintColor);
+    TranslatedLabel(label, key, fontSize, HintColor);
 }
 
 /// The bubble that asks for a merge, over the top of the board; its first child bobs while it is shown.
@@ -51,8 +63,8 @@ UI::TooltipView& BuildMergeBubble(Engine::Transform& canvas) {
     GameObject& bubble = Elements::Stretched("Bubble", root.transform());
     Elements::Image(bubble, "ui/spawn/tooltip", Pointer::Passes);
     GameObject& text = Elements::Stretched("Text", bubble.transform(), 22.0f);
-    tooltip.label = &Elements::Label(text, Tutorial::TutorialTexts::MergeHint, 40.0f, Wrap::Words,
-                                     Engine::Color::Black());
+    tooltip.label =
+        &TranslatedLabel(text, Localization::TextKeys::TutorialMergeHint, 40.0f, Engine::Color::Black());
     root.SetActive(false);
     return tooltip;
 }
@@ -77,11 +89,11 @@ Tutorial::TutorialController& BuildTutorial(Engine::UI::Canvas& canvas, const Ba
     if (Location::Spawn::SpawnUnitsPanel* panel = army.spawnUnitsPanel) {
         if (Engine::Transform* pointer = panel->spawnTooltip.Get()) {
             // Two lines above the hand, clear of the start button and the party caption.
-            Caption(*pointer, Tutorial::TutorialTexts::SpawnHint, Bottom, {0, 232}, {250, 96}, 32.0f);
+            Caption(*pointer, Localization::TextKeys::TutorialSpawnHint, Bottom, {0, 232}, {250, 96}, 32.0f);
         }
         if (Engine::Transform* pointer = panel->upgradeTooltip.Get()) {
             // Right of the pointer, between the shop row and the start button.
-            Caption(*pointer, Tutorial::TutorialTexts::UpgradeHint, {0.0f, 0.5f}, {70, -35}, {440, 60},
+            Caption(*pointer, Localization::TextKeys::TutorialUpgradeHint, {0.0f, 0.5f}, {70, -35}, {440, 60},
                     40.0f);
         }
     }

@@ -3,14 +3,38 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Game::UI {
 
 Engine::UI::RectTransform& UiElements::RectOf(Engine::GameObject& object) {
     return *object.GetComponent<Engine::UI::RectTransform>();
+}
+
+Engine::UI::RectTransform& UiElements::LayoutItem(Engine::GameObject& object, Engine::Vector2 size) {
+    auto& rect = object.AddComponent<Engine::UI::RectTransform>();
+    rect.SetSizeDelta(size);
+    auto& layout = object.AddComponent<Engine::UI::LayoutElement>();
+    layout.preferredWidth = size.x;
+    layout.preferredHeight = size.y;
+    return rect;
+}
+
+Engine::UI::HorizontalOrVerticalLayoutGroup& UiElements::Line(Engine::GameObject& object, bool vertical,
+                                                              float spacing) {
+    Engine::UI::HorizontalOrVerticalLayoutGroup& line =
+        vertical ? static_cast<Engine::UI::HorizontalOrVerticalLayoutGroup&>(
+                       object.AddComponent<Engine::UI::VerticalLayoutGroup>())
+                 : object.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    line.spacing = spacing;
+    line.childForceExpandWidth = false;
+    line.childForceExpandHeight = false;
+    return line;
 }
 
 Engine::GameObject& UiElements::Rect(const std::string& name, Engine::Transform& parent,

@@ -12,6 +12,7 @@ class Transform;
 } // namespace Engine
 namespace Engine::UI {
 class Button;
+class HorizontalOrVerticalLayoutGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -53,6 +54,12 @@ public:
                                    Wrap wrap, Engine::Color color = Engine::Color::White(),
                                    Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter);
     static Engine::UI::RectTransform& RectOf(Engine::GameObject& object);
+    /// Gives `object` (a template's root) a rectangle of `size` that a layout group keeps at that size.
+    static Engine::UI::RectTransform& LayoutItem(Engine::GameObject& object, Engine::Vector2 size);
+    /// A column (`vertical`) or row on `object` that places its children `spacing` units apart at their own
+    /// sizes.
+    static Engine::UI::HorizontalOrVerticalLayoutGroup& Line(Engine::GameObject& object, bool vertical,
+                                                             float spacing);
     /// A plain button on `object`: a rectangle of `color` that takes the pointer, tinted by the button's
     /// states, with a word-wrapped label `inset` units inside it (the child "Label").
     static Engine::UI::Button& TextButton(Engine::GameObject& object, const std::string& text, float fontSize,
