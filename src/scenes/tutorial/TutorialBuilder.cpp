@@ -55,10 +55,11 @@ void Caption(Engine::Transform& pointer, std::string_view key, Vector2 pivot, Ve
     TranslatedLabel(label, key, fontSize, HintColor);
 }
 
-/// The bubble that asks for a merge, over the top of the board; its first child bobs while it is shown.
+/// The bubble that asks for a merge, between the power label and the board, right of the coin counter; its
+/// first child bobs while it is shown.
 UI::TooltipView& BuildMergeBubble(Engine::Transform& canvas) {
     GameObject& root =
-        Elements::Rect("MergeTutorialTooltip", canvas, {0.5f, 0.805f}, Centre, {0, 0}, {760, 150});
+        Elements::Rect("MergeTutorialTooltip", canvas, {0.5f, 0.796f}, Centre, {150, 0}, {720, 150});
     auto& tooltip = root.AddComponent<UI::TooltipView>();
     GameObject& bubble = Elements::Stretched("Bubble", root.transform());
     Elements::Image(bubble, "ui/spawn/tooltip", Pointer::Passes);
@@ -88,13 +89,15 @@ Tutorial::TutorialController& BuildTutorial(Engine::UI::Canvas& canvas, const Ba
                                             Merge::MergeDragViewController* drag) {
     if (Location::Spawn::SpawnUnitsPanel* panel = army.spawnUnitsPanel) {
         if (Engine::Transform* pointer = panel->spawnTooltip.Get()) {
-            // Two lines above the hand, clear of the start button and the party caption.
-            Caption(*pointer, Localization::TextKeys::TutorialSpawnHint, Bottom, {0, 232}, {250, 96}, 32.0f);
+            // Above the hand, between the start button and the spawn buttons, left of the party caption.
+            Caption(*pointer, Localization::TextKeys::TutorialSpawnHint, Bottom, {-10, 208}, {340, 96},
+                    32.0f);
         }
         if (Engine::Transform* pointer = panel->upgradeTooltip.Get()) {
-            // Right of the pointer, between the shop row and the start button.
-            Caption(*pointer, Localization::TextKeys::TutorialUpgradeHint, {0.0f, 0.5f}, {70, -35}, {440, 60},
-                    40.0f);
+            // Right of the pointer, between the shop row and the start button, above the button's badge; wide
+            // enough for the Russian text on one line.
+            Caption(*pointer, Localization::TextKeys::TutorialUpgradeHint, {0.0f, 0.5f}, {70, -25}, {560, 60},
+                    36.0f);
         }
     }
     UI::TooltipView& bubble = BuildMergeBubble(canvas.transform());
