@@ -5,8 +5,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "location/battlescreen/StartBattleButton.h"
 #include "location/limits/WarriorsLimitUpgradeButton.h"
+#include "location/resources/ResourcesInfoPanel.h"
 #include "location/spawn/SpawnUnitButton.h"
 #include "location/spawn/SpawnUnitsPanel.h"
 #include "merge/MergeGridViewController.h"
@@ -191,6 +195,65 @@ TEST(TutorialTest, ANewPlayerIsLedThroughTheThreeLessonsOnceAndNeverAgain) {
     again.RunUntil([] { return false; }, 3.0);
     EXPECT_FALSE(lessonShown);
     EXPECT_EQ(FightPressable(again), UnitsOnBoard(again) > 0);
+}
+
+/// The caption label under a tutorial pointer (shown or not).
+const Engine::UI::Text* CaptionOf(const Engine::Transform* pointer) {
+    return pointer == nullptr ? nullptr
+                              : pointer->gameObject().GetComponentInChildren<Engine::UI::Text>(true);
+}
+
+TEST(TutorialTest, TheHintsSpeakThePlayersLanguageAndFitTheirPlates) {
+    using Game::Localization::Language;
+    using Game::Localization::Localizator;
+    namespace Keys = Game::Localization::TextKeys;
+    StartupTests::TempDataFolder data;
+    TestSupport::LogCapture log;
+    GameSession game(1);
+    ASSERT_TRUE(game.RunUntil([&] { return game.InLocation(); }, 5.0));
+    const auto panels = game.Visible<Game::Location::Spawn::SpawnUnitsPanel>();
+    const auto lessons = game.Visible<Game::Tutorial::MergeScenario>();
+    ASSERT_FALSE(panels.empty());
+    ASSERT_FALSE(lessons.empty());
+    ASSERT_TRUE(lessons.front()->tooltipView);
+    const struct {
+        const Engine::UI::Text* label;
+        std::string_view key;
+    } hints[] = {
+        {CaptionOf(panels.front()->spawnTooltip.Get()), Keys::TutorialSpawnHint},
+        {CaptionOf(panels.front()->upgradeTooltip.Get()), Keys::TutorialUpgradeHint},
+        {lessons.front()->tooltipView->label.Get(), Keys::TutorialMergeHint},
+    };
+    // Shown as the lessons show them (a hidden label has not been filled yet).
+    panels.front()->spawnTooltip->gameObject().SetActive(true);
+    panels.front()->upgradeTooltip->gameObject().SetActive(true);
+    lessons.front()->tooltipView->gameObject().SetActive(true);
+    for (const Language language : Localizator::Languages()) {
+        SCOPED_TRACE(Game::Localization::LanguageName(language));
+        Localizator::SetRunLanguage(language);
+        game.RunUntil([] { return false; }, 0.05);
+        for (const auto& hint : hints) {
+            ASSERT_NE(hint.label, nullptr) << hint.key;
+            EXPECT_EQ(hint.label->text, Localizator::Get(hint.key));
+            EXPECT_NE(hint.label->text, hint.key) << "the tables have a text for it";
+            const Engine::Rect plate = hint.label->rectTransform()->rect();
+            EXPECT_LE(hint.label->preferredHeight(), plate.height + 0.5f) << hint.label->text;
+        }
+    }
+    Localizator::SetRunLanguage(Language::English);
+
+    // The merge bubble leaves the coin counter readable.
+    const auto counters = game.Visible<Game::Location::Resources::ResourcesInfoPanel>();
+    ASSERT_FALSE(counters.empty());
+    const auto* counter = counters.front()->gameObject().GetComponent<Engine::UI::RectTransform>();
+    const auto* bubble = lessons.front()->tooltipView->gameObject().GetComponent<Engine::UI::RectTransform>();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(bubble, nullptr);
+    const Engine::Rect a = counter->ScreenRect();
+    const Engine::Rect b = bubble->ScreenRect();
+    EXPECT_TRUE(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin())
+        << "counter " << a.xMin() << "," << a.yMin() << " to " << a.xMax() << "," << a.yMax() << "; bubble "
+        << b.xMin() << "," << b.yMin() << " to " << b.xMax() << "," << b.yMax();
 }
 
 } // namespace
