@@ -47,6 +47,7 @@ void TutorialController::TryStartScenario(int id) {
     }
     if (lastId < id) {
         slot->CompleteTutorial();
+        Log::Trace(LogTag::Common, this, "TutorialController: the tutorial is completed");
         return;
     }
     const auto found = std::find_if(scenarios.begin(), scenarios.end(),
@@ -66,12 +67,14 @@ void TutorialController::TryStartScenario(int id) {
 
 void TutorialController::OnStartedHandler(const int& id) {
     scenarioId = id;
+    Log::Trace(LogTag::Common, this, fmt::format("TutorialController: scenario {0} started", id));
     OnTutorialStartedEvent.Invoke(id);
 }
 
 void TutorialController::OnFinishedHandler(const int& id) {
     scenarioId = -1;
     slot->IncTutorialStep();
+    Log::Trace(LogTag::Common, this, fmt::format("TutorialController: scenario {0} finished", id));
     OnTutorialFinishedEvent.Invoke(id);
     TryStartScenario(id + 1);
 }
