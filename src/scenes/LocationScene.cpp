@@ -26,9 +26,9 @@
 #include "scenes/resources/ResourcesDisplayBuilder.h"
 #include "scenes/spawn/ArmyScreenBuilder.h"
 #include "scenes/tiles/CellsTileBuilder.h"
+#include "scenes/tutorial/TutorialBuilder.h"
 #include "services/audio/GameSounds.h"
 #include "services/audio/SceneMusic.h"
-#include "scenes/tutorial/TutorialBuilder.h"
 #include "tutorial/TutorialController.h"
 #include "ui/Modals/ModalsInfo.h"
 
