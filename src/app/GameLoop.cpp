@@ -256,8 +256,12 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
         Localization::Localizator::SetRunLanguage(*options.language);
     }
     std::string deviceError;
-    const auto devices =
-        EngineDevices::Open(runtime, DeviceOptions(options), deviceError, ReplayDevices(replay.get()));
+    DeviceSetup setup = ReplayDevices(replay.get());
+    if (options.windowSize) {
+        setup.width = options.windowSize->width;
+        setup.height = options.windowSize->height;
+    }
+    const auto devices = EngineDevices::Open(runtime, DeviceOptions(options), deviceError, setup);
     if (!devices) {
         std::fprintf(stderr, "tilewarden: %s\nRun 'tilewarden --headless' to play without a window.\n",
                      deviceError.c_str());

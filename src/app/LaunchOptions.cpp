@@ -6,6 +6,9 @@
 namespace Game::App {
 namespace {
 
+/// The longest side of a window or picture --window-size accepts.
+constexpr int MaxWindowSide = 8192;
+
 template <class Int>
 std::optional<Int> ParseInteger(const std::string& text) {
     Int value{};
@@ -115,6 +118,21 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, fmt::format("invalid language '{0}' (en or ru)", *value)};
             }
             options.language = language;
+        } else if (name == "--window-size") {
+            const auto value = takeValue();
+            if (!value) {
+                return {std::nullopt, "option '--window-size' requires a size (WIDTHxHEIGHT)"};
+            }
+            const std::size_t cross = value->find('x');
+            const int width = ParseInteger<int>(value->substr(0, cross)).value_or(0);
+            const int height =
+                cross == std::string::npos ? 0 : ParseInteger<int>(value->substr(cross + 1)).value_or(0);
+            if (width < 1 || height < 1 || width > MaxWindowSide || height > MaxWindowSide) {
+                return {std::nullopt,
+                        fmt::format("invalid window size '{0}' (WIDTHxHEIGHT, 1 to {1} pixels each)", *value,
+                                    MaxWindowSide)};
+            }
+            options.windowSize = LaunchOptions::WindowSize{width, height};
         } else if (name == "--record" || name == "--replay") {
             const auto value = takeValue();
             if (!value || value->empty()) {
@@ -153,6 +171,10 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
     } else if (options.force) {
         return {std::nullopt, "option '--force' needs '--replay'"};
     }
+    if (options.replay && options.windowSize) {
+        return {std::nullopt, "option '--window-size' cannot be combined with '--replay' (a replay opens at "
+                              "the recorded size)"};
+    }
     if (options.noUpgrades && !options.autoplay) {
         return {std::nullopt, "option '--no-upgrades' needs '--autoplay'"};
     }
@@ -173,6 +195,8 @@ Tilewarden: a merge board with automatic battles.
                     scene has been drawn
   --language en|ru  show the game in English or Russian for this run (the
                     language chosen in the settings stays as it is)
+  --window-size WxH open the window (or draw the pictures) W by H pixels
+                    instead of 540x960, e.g. 1080x1920
   --check-content   check every shipped content file, print each problem with
                     its file, row and column; exit 0 only when there is none
   --autoplay        let the player bot play through the pointer, printing one

@@ -23,6 +23,12 @@ struct LaunchOptions {
     std::optional<int> locations;          ///< With --autoplay: quit once this many locations are played.
     /// With --autoplay: also write a picture (offscreen) at each of the bot's moments, into this folder.
     std::optional<std::string> autoplayShots;
+    /// The size of the window or the picture, in pixels; the default size when not given.
+    struct WindowSize {
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<WindowSize> windowSize;
     /// The language of this run; the player's stored choice is left as it is.
     std::optional<Localization::Language> language;
     std::optional<std::string> record; ///< Write the run's replay into this file as it goes.

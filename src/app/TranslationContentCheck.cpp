@@ -14,6 +14,7 @@ using Localization::TranslationCheck;
 const std::vector<TranslationContentCheck::KeyColumn>& TranslationContentCheck::KeyColumns() {
     static const std::vector<KeyColumn> columns{
         {"BuffsInfo", "Desc"},
+        {"LocationsInfo", "name"},
     };
     return columns;
 }

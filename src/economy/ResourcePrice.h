@@ -4,10 +4,13 @@
 #include "economy/ResourcesController.h"
 #include "engine/core/text/NumberFormat.h"
 #include "engine/platform/PlatformLog.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 
 #include <fmt/format.h>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Game::Economy {
@@ -29,14 +32,20 @@ public:
         return text;
     }
 
-    /// "Produce more", a line with the picture and name of every resource of the price, "in camp".
+    /// "Not enough" and, below it, the picture and name of every resource of the price, in the player's
+    /// language. A resource without a name of its own in the tables shows its id.
     static std::string ShortageText(const Price& price) {
-        std::string text = "Produce more\n";
+        std::string names;
         for (const Balance::KeyValueItem& item : price) {
-            text += "<sprite name=" + item.Id + ">" + item.Id + ",";
+            if (!names.empty()) {
+                names += ", ";
+            }
+            const std::string_view key =
+                Localization::TextKeys::Find(Localization::TextKeys::ResourceShortageNames, item.Id);
+            names += "<sprite name=" + item.Id + ">" +
+                     (key.empty() ? item.Id : Localization::Localizator::Get(key));
         }
-        text.pop_back();
-        return text + "\nin camp";
+        return Localization::Localizator::Format(Localization::TextKeys::PriceShortage, {names});
     }
 
     /// Every resource held in full; an empty price is reported and never affordable. A resource named by

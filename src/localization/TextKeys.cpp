@@ -45,6 +45,31 @@ const std::vector<std::string_view>& All() {
         for (const NamedKey& entry : BuffNames) {
             all.push_back(entry.key);
         }
+        all.insert(all.end(), {BattleFight,
+                               BattleWaveCounter,
+                               BattleEnemiesCounter,
+                               BattleWaveCompleted,
+                               BattleLost,
+                               BattleDodge,
+                               EndWinHeader,
+                               EndDefeatHeader,
+                               EndWavesCompleted,
+                               EndNewBest,
+                               EndContinue,
+                               EndNewWarrior,
+                               SpawnPartyLimit,
+                               SpawnPartyFull,
+                               SpawnPartyLimitReached,
+                               SpawnUnitLimitReached,
+                               PriceShortage,
+                               RerollButton,
+                               LimitsTitle,
+                               LimitsButton,
+                               LimitsClosed,
+                               LimitsUnitLimit});
+        for (const NamedKey& entry : ResourceShortageNames) {
+            all.push_back(entry.key);
+        }
         return all;
     }();
     return keys;

@@ -91,6 +91,51 @@ inline constexpr std::string_view TutorialMergeHint = "tutorial.merge_hint";
 /// Next to the pointer over the unit limits button.
 inline constexpr std::string_view TutorialUpgradeHint = "tutorial.upgrade_hint";
 
+// ---- battle screen: the start button, the counters, the banners ------------------------------------------
+/// The start button and the banner at a battle's start.
+inline constexpr std::string_view BattleFight = "battle.fight";
+/// "Wave {0}/{1}": the wave fought and the waves of the location.
+inline constexpr std::string_view BattleWaveCounter = "battle.wave_counter";
+/// "Enemies {0}/{1}": the enemies alive and the enemies sent.
+inline constexpr std::string_view BattleEnemiesCounter = "battle.enemies_counter";
+/// "Wave {0} completed!" over the board after a won wave.
+inline constexpr std::string_view BattleWaveCompleted = "battle.wave_completed";
+/// The banner after a lost wave.
+inline constexpr std::string_view BattleLost = "battle.lost";
+/// The word that flies over a unit that dodged a blow.
+inline constexpr std::string_view BattleDodge = "battle.dodge";
+
+// ---- the popups at the end of a location --------------------------------------------------------------
+inline constexpr std::string_view EndWinHeader = "end.win_header";
+inline constexpr std::string_view EndDefeatHeader = "end.defeat_header";
+inline constexpr std::string_view EndWavesCompleted = "end.waves_completed";
+inline constexpr std::string_view EndNewBest = "end.new_best";
+inline constexpr std::string_view EndContinue = "end.continue";
+inline constexpr std::string_view EndNewWarrior = "end.new_warrior";
+
+// ---- the spawn panel and the prices --------------------------------------------------------------------
+inline constexpr std::string_view SpawnPartyLimit = "spawn.party_limit";
+inline constexpr std::string_view SpawnPartyFull = "spawn.party_full";
+/// Tooltips of a spawn button that cannot spawn.
+inline constexpr std::string_view SpawnPartyLimitReached = "spawn.party_limit_reached";
+inline constexpr std::string_view SpawnUnitLimitReached = "spawn.unit_limit_reached";
+/// "Not enough\n{0}": {0} lists the missing resources, each as its picture and its name below.
+inline constexpr std::string_view PriceShortage = "price.shortage";
+/// The name of a resource as "Not enough ..." needs it, by the resource's id.
+inline constexpr std::array<NamedKey, 2> ResourceShortageNames{{
+    {"coin", "resource.coin.shortage"},
+    {"star", "resource.star.shortage"},
+}};
+/// The paid reroll of the shop.
+inline constexpr std::string_view RerollButton = "reroll.button";
+
+// ---- the unit limits popup and its button --------------------------------------------------------------
+inline constexpr std::string_view LimitsTitle = "limits.title";
+inline constexpr std::string_view LimitsButton = "limits.button";
+/// A kind not opened yet, and the caption of an opened one.
+inline constexpr std::string_view LimitsClosed = "limits.closed";
+inline constexpr std::string_view LimitsUnitLimit = "limits.unit_limit";
+
 /// The key of `name` in `keys`; empty when it has none.
 std::string_view Find(std::span<const NamedKey> keys, std::string_view name);
 

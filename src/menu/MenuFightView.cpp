@@ -29,7 +29,7 @@ void MenuFightView::Init() {
         return; // the name and the picture stay as they were
     }
     if (auto* label = locationNameLabel.Get()) {
-        label->text = info.name;
+        label->text = Localization::Localizator::Get(info.name); // the table names the key
     }
     if (auto* image = locationImage.Get()) {
         image->sprite = info.icon;

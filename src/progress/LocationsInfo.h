@@ -11,7 +11,7 @@ namespace Game::Progress {
 struct LocationInfo {
     int id = 0;
     std::string icon; ///< name of the location's picture
-    std::string name;
+    std::string name; ///< the key of the location's name in the translation tables
 };
 
 /// The locations' names and pictures for the menu, in order. Read like the balance tables, from the

@@ -58,6 +58,16 @@ TEST(LaunchOptions, ReadsTheTestersSwitches) {
     EXPECT_EQ(ParseLaunchOptions({"--dev=1"}).error, "unrecognized option '--dev=1'");
 }
 
+TEST(LaunchOptions, WindowSizeAsWidthByHeight) {
+    const auto result = ParseLaunchOptions({"--window-size", "1080x1920", "--screenshot", "a.png"});
+    ASSERT_TRUE(result.options) << result.error;
+    ASSERT_TRUE(result.options->windowSize);
+    EXPECT_EQ(result.options->windowSize->width, 1080);
+    EXPECT_EQ(result.options->windowSize->height, 1920);
+    EXPECT_EQ(ParseLaunchOptions({"--window-size=540x960"}).options->windowSize->height, 960);
+    EXPECT_FALSE(ParseLaunchOptions({}).options->windowSize);
+}
+
 TEST(LaunchOptions, ReadsTheReplayOptions) {
     const auto recording = ParseLaunchOptions({"--autoplay", "--headless", "--record", "run.twr"});
     ASSERT_TRUE(recording.options) << recording.error;
@@ -103,6 +113,13 @@ TEST(LaunchOptions, RefusesBadInputWithAMessage) {
         {{"--replay", "a.twr", "--seed", "3"}, ReplayConflict},
         {{"--replay", "a.twr", "--record", "b.twr"}, ReplayConflict},
         {{"--replay", "a.twr", "--language", "ru"}, ReplayConflict},
+        {{"--window-size"}, "option '--window-size' requires a size (WIDTHxHEIGHT)"},
+        {{"--window-size", "1080"}, "invalid window size '1080' (WIDTHxHEIGHT, 1 to 8192 pixels each)"},
+        {{"--window-size", "0x960"}, "invalid window size '0x960' (WIDTHxHEIGHT, 1 to 8192 pixels each)"},
+        {{"--window-size", "540x-9"}, "invalid window size '540x-9' (WIDTHxHEIGHT, 1 to 8192 pixels each)"},
+        {{"--window-size", "99999x2"}, "invalid window size '99999x2' (WIDTHxHEIGHT, 1 to 8192 pixels each)"},
+        {{"--replay", "a.twr", "--window-size", "540x960"},
+         "option '--window-size' cannot be combined with '--replay' (a replay opens at the recorded size)"},
     };
     for (const auto& c : cases) {
         const auto result = ParseLaunchOptions(c.args);

@@ -3,7 +3,9 @@
 #include "balance/BalanceContainer.h"
 #include "economy/EconomySlot.h"
 #include "economy/ResourcesController.h"
+#include "localization/Localizator.h"
 #include "support/LogCapture.h"
+#include "support/ScopedLocalization.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@ protected:
     ~ResourcePriceTest() override { resources.Dispose(); }
 
     TestSupport::LogCapture log;
+    TestSupport::ScopedLocalization localization;
     Game::Balance::BalanceContainer balance;
     Game::Economy::EconomySlot economy;
     Game::Economy::ResourcesController resources;
@@ -30,16 +33,23 @@ TEST_F(ResourcePriceTest, TextsNameEveryItem) {
         const char* shortage;
     };
     const Case cases[] = {
-        {{{"coin", 50}}, " <sprite name=coin> 50", "Produce more\n<sprite name=coin>coin\nin camp"},
+        {{{"coin", 50}}, " <sprite name=coin> 50", "Not enough\n<sprite name=coin>coins"},
+        // A resource the tables give no name shows its id.
         {{{"coin", 12.5f}, {"wood", 3}},
          " <sprite name=coin> 12.5 <sprite name=wood> 3",
-         "Produce more\n<sprite name=coin>coin,<sprite name=wood>wood\nin camp"},
-        {{}, "", "Produce more\nin camp"},
+         "Not enough\n<sprite name=coin>coins, <sprite name=wood>wood"},
+        {{}, "", "Not enough\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ResourcePrice::Label(c.price), c.label);
         EXPECT_EQ(ResourcePrice::ShortageText(c.price), c.shortage);
     }
+}
+
+TEST_F(ResourcePriceTest, ShortageSpeaksThePlayersLanguage) {
+    Game::Localization::Localizator::SetLanguage(Game::Localization::Language::Russian);
+    EXPECT_EQ(ResourcePrice::ShortageText({{"coin", 50}, {"star", 2}}),
+              "Не хватает\n<sprite name=coin>монет, <sprite name=star>звёзд");
 }
 
 TEST_F(ResourcePriceTest, AffordableWhenEveryResourceCoversItsItems) {

@@ -60,8 +60,10 @@ TEST(ShippedTexts, CyrillicTextsAreReadFromTheShippedSheet) {
 
 /// Every key written in TextKeys.h is listed by All(), and All() lists each once.
 TEST(ShippedTexts, TextKeysListsEveryKeyOfItsHeaderOnce) {
-    const std::string header = Read(SourceRoot() / "src/localization/TextKeys.h");
-    ASSERT_FALSE(header.empty());
+    const std::string source = Read(SourceRoot() / "src/localization/TextKeys.h");
+    ASSERT_FALSE(source.empty());
+    // The names of a NamedKey array ({"coin", "resource.coin.shortage"}) are ids, not keys.
+    const std::string header = std::regex_replace(source, std::regex(R"re(\{"[^"]*",)re"), "{");
     const std::regex literal(R"re("([a-z][a-z0-9_.]*)")re");
     std::set<std::string> written;
     for (std::sregex_iterator it(header.begin(), header.end(), literal), end; it != end; ++it) {
@@ -90,6 +92,47 @@ TEST(ShippedTexts, NoLookupInTheSourcesTakesALiteralKey) {
                 << entry.path().string() << ":" << number << ": use a TextKeys constant: " << line;
         }
     }
+}
+
+/// The screens write what the player reads through the tables: no label is built with, and no view writes,
+/// a literal text with words in it (sprite tags, numbers and signs may stay literal).
+TEST(ShippedTexts, NoScreenWritesALiteralText) {
+    const std::regex literalText(
+        R"re(((Label|ShowTooltip|ShowBattleLabel|ShowIndicator|Show)\(([^,()"]+,\s*)?|(->|\.)text\s*\+?=\s*))re"
+        R"re((fmt::format\(|std::string\()?"[^"]*[A-Za-z]{2,})re");
+    const std::regex stripSprites(R"re(<sprite[^>]*>)re");
+    for (const char* folder : {"src/scenes", "src/location", "src/menu", "src/merge", "src/economy"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceRoot() / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
+                continue;
+            }
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                if (line.find("//") != std::string::npos && line.find("//") < line.find('"')) {
+                    continue; // a comment that quotes a text
+                }
+                const std::string code = std::regex_replace(line, stripSprites, "");
+                EXPECT_FALSE(std::regex_search(code, literalText))
+                    << entry.path().string() << ":" << number << ": put the text in a table: " << line;
+            }
+        }
+    }
+}
+
+/// The texts the English table once had wrong stay mended.
+TEST(ShippedTexts, TheEnglishTextsAreProofRead) {
+    TestSupport::ScopedLocalization shipped;
+    Localizator::SetLanguage(Language::English);
+    std::vector<std::string> keys(TextKeys::All().begin(), TextKeys::All().end());
+    for (const std::string& key : keys) {
+        const std::string text = Localizator::Get(key);
+        for (const char* wrong : {"Challange", "camp", "AttackSpeed", "CastSpeed", "HitPoints"}) {
+            EXPECT_EQ(text.find(wrong), std::string::npos) << key << ": " << text;
+        }
+    }
+    EXPECT_EQ(Localizator::Get(TextKeys::EndDefeatHeader), "The challenge is over");
 }
 
 } // namespace

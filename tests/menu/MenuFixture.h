@@ -96,7 +96,8 @@ protected:
         // The texts the tests expect are the English ones, whatever the machine's language.
         Game::Localization::Localizator::SetRunLanguage(Engine::SystemLanguage::English);
         upgrades->LoadStoredRows(TestUpgrades, "global_upgrades.tsv", nullptr);
-        locations->LoadStoredRows("id\tname\ticon\n2\tGloomwood\tlocation_2\n", "locations.tsv", nullptr);
+        locations->LoadStoredRows("id\tname\ticon\n2\tlocation.gloomwood\tlocation_2\n", "locations.tsv",
+                                  nullptr);
         balance->tables = {upgrades, locations};
         OpenStorage();
     }

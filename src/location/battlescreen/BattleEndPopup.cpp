@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "location/battlescreen/IBattleScreenController.h"
 #include "location/waves/IFlyingResources.h"
 #include "logging/Log.h"
@@ -71,7 +73,8 @@ void BattleEndPopup::Show(bool battleWin) {
     SetActive(winMarker, isBattleWin);
     SetSprite(topPanelImage, isBattleWin ? winTopSprite : defeatTopSprite);
     SetSprite(centerPanelImage, isBattleWin ? winCenterSprite : defeatCenterSprite);
-    SetText(header, isBattleWin ? WinHeader : DefeatHeader);
+    SetText(header, Localization::Localizator::Get(isBattleWin ? Localization::TextKeys::EndWinHeader
+                                                               : Localization::TextKeys::EndDefeatHeader));
     SetText(wavesCount, fmt::format("{0}", GetWavesCount()));
 
     isNewRecord = IsNewRecord();

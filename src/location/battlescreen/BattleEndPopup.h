@@ -32,8 +32,6 @@ class IBattleScreenController;
 /// location flow and stores a new best; its button leaves the location.
 class BattleEndPopup : public Engine::Component {
 public:
-    static constexpr const char* WinHeader = "Level complete";
-    static constexpr const char* DefeatHeader = "Challange has ended";
     static constexpr const char* StarResource = "star";
     static constexpr float CenterPanelDrop = 250.0f;
     static constexpr float CenterPanelRestHeight = 24.0f;

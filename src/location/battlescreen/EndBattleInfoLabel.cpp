@@ -4,9 +4,9 @@
 #include "engine/core/Scheduler.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "location/battlescreen/IBattleScreenController.h"
-
-#include <fmt/format.h>
 
 namespace Game::Location::BattleScreen {
 
@@ -51,7 +51,9 @@ void EndBattleInfoLabel::OnDestroy() {
 }
 
 void EndBattleInfoLabel::OnWaveBattleEnd(const bool& isBattleWin, const int& wave) {
-    ShowBattleLabel(isBattleWin ? fmt::format("Wave {0} completed!", wave) : std::string("Battle defeated!"));
+    ShowBattleLabel(
+        isBattleWin ? Localization::Localizator::Format(Localization::TextKeys::BattleWaveCompleted, {wave})
+                    : Localization::Localizator::Get(Localization::TextKeys::BattleLost));
 }
 
 void EndBattleInfoLabel::OnShowBattleResult(const bool& /*isBattleWin*/) {

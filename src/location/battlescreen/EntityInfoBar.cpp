@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "location/battlescreen/HitPointsChangeIndicator.h"
 #include "location/battlescreen/SpriteNaturalSize.h"
 #include "merge/MergeEntityShapeInfo.h"
@@ -182,7 +184,8 @@ void EntityInfoBar::ShowDodge(float duration) {
         return;
     }
     if (HitPointsChangeIndicator* indicator = dodgeIndicator.Get()) {
-        indicator->ShowIndicator(DodgeText, duration);
+        indicator->ShowIndicator(Localization::Localizator::Get(Localization::TextKeys::BattleDodge),
+                                 duration);
     }
 }
 

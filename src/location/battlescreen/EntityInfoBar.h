@@ -46,8 +46,6 @@ class HitPointsChangeIndicator;
 /// sight.
 class EntityInfoBar : public Engine::Component {
 public:
-    static constexpr const char* DodgeText = "dodge";
-
     Engine::Ref<Engine::Transform> headPanel;
     float headClearance = 0.15f; ///< World units between the top of the picture and the health bar.
     struct Padding {

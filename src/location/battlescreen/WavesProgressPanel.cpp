@@ -5,10 +5,10 @@
 #include "engine/di/Container.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "location/battlescreen/IBattleScreenController.h"
 #include "location/waves/IWaveController.h"
-
-#include <fmt/format.h>
 
 namespace Game::Location::BattleScreen {
 
@@ -51,13 +51,15 @@ void WavesProgressPanel::OnLocationStateChanged(const Progress::LocationState& /
 
 void WavesProgressPanel::OnWaveChanged(const int& wave) {
     if (Engine::UI::Text* label = wavesLabel.Get()) {
-        label->text = fmt::format("wave {0}/{1}", wave + 1, Engine::Text::FormatFloat(wavesCount));
+        label->text = Localization::Localizator::Format(Localization::TextKeys::BattleWaveCounter,
+                                                        {wave + 1, Engine::Text::FormatFloat(wavesCount)});
     }
 }
 
 void WavesProgressPanel::OnEnemiesChanged(const int& alive, const int& spawned) {
     if (Engine::UI::Text* label = enemiesLabel.Get()) {
-        label->text = fmt::format("enemies {0}/{1}", alive, spawned);
+        label->text =
+            Localization::Localizator::Format(Localization::TextKeys::BattleEnemiesCounter, {alive, spawned});
     }
     if (Engine::UI::Image* bar = waveProgress.Get()) {
         bar->fillAmount = EnemiesProgress(alive, spawned);

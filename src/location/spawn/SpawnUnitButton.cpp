@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "location/spawn/SpawnUnitsPanel.h"
 #include "merge/MergeGridUnitsController.h"
 #include "persistence/Storage.h"
@@ -144,13 +146,13 @@ void SpawnUnitButton::OnSpawnButtonClick() {
     }
     if (currentCount >= currentMaxCount) {
         PlayClip(buttonClickClip);
-        ShowTooltip(UnitLimitText);
+        ShowTooltip(Localization::Localizator::Get(Localization::TextKeys::SpawnUnitLimitReached));
         return;
     }
     const SpawnUnitsPanel* owner = panel.Get();
     if (owner == nullptr || !owner->IsSpawnAvailable()) {
         PlayClip(buttonClickClip);
-        ShowTooltip(PartyLimitText);
+        ShowTooltip(Localization::Localizator::Get(Localization::TextKeys::SpawnPartyLimitReached));
         return;
     }
     PlayClip(spawnClip);

@@ -47,9 +47,6 @@ class SpawnUnitButton : public Engine::Component {
 public:
     using Price = std::vector<Balance::KeyValueItem>;
 
-    static constexpr const char* PartyLimitText = "Party limit reached";
-    static constexpr const char* UnitLimitText = "Unit limit reached";
-
     // Designer values.
     Engine::Ref<Engine::UI::Image> icon;
     Engine::Ref<Engine::UI::Image> iconBack;

@@ -10,12 +10,12 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "location/spawn/SpawnUnitButton.h"
 #include "location/waves/BattleController.h"
 #include "logging/Log.h"
@@ -23,6 +23,7 @@
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 #include "reactive/ReactiveExtensions.h"
+#include "ui/Widgets/TooltipView.h"
 
 #include <algorithm>
 
@@ -34,20 +35,9 @@ using Reactive::ReactiveExtensions;
 
 namespace {
 
-constexpr float SpawnPointerHeight = 70.0f;
-constexpr float UpgradePointerHeight = 20.0f;
-constexpr float PointerBobDuration = 0.5f;
-
 /// The counters are read-only for views, but listening changes the event's listener list.
 Reactive::IReadOnlyReactive<int>& Listenable(const Merge::IMergeUnitsController::Counter& counter) {
     return const_cast<Merge::IMergeUnitsController::Counter&>(counter);
-}
-
-void StartBobbing(Engine::Transform& target, float height) {
-    Engine::DOKill(target);
-    Engine::DOLocalMoveY(target, height, PointerBobDuration)
-        .SetEase(Engine::Ease::OutCubic)
-        .SetLoops(-1, Engine::LoopType::Yoyo);
 }
 
 } // namespace
@@ -78,10 +68,10 @@ void SpawnUnitsPanel::Inject(Engine::DI::Container& scope) {
 }
 
 void SpawnUnitsPanel::Awake() {
-    if (Engine::Transform* pointer = spawnTooltip.Get()) {
+    if (UI::TooltipView* pointer = spawnTooltip.Get()) {
         pointer->gameObject().SetActive(false);
     }
-    if (Engine::Transform* pointer = upgradeTooltip.Get()) {
+    if (UI::TooltipView* pointer = upgradeTooltip.Get()) {
         pointer->gameObject().SetActive(false);
     }
 }
@@ -193,7 +183,9 @@ void SpawnUnitsPanel::UpdatePartyBar(int spawned, int maxCount) {
                          : 1.0f;
     }
     if (Engine::UI::Text* label = partyLabel.Get()) {
-        label->text = isSpawnAvailable ? PartyLimitCaption : PartyFullCaption;
+        label->text =
+            Localization::Localizator::Get(isSpawnAvailable ? Localization::TextKeys::SpawnPartyLimit
+                                                            : Localization::TextKeys::SpawnPartyFull);
         label->color = isSpawnAvailable ? defaultPartyColor : maxPartyColor;
     }
 }
@@ -228,7 +220,7 @@ void SpawnUnitsPanel::OnBattleEndHandler(const bool& /*isBattleWin*/) {
 }
 
 void SpawnUnitsPanel::ShowSpawnTooltip(const std::string& collection) {
-    Engine::Transform* pointer = spawnTooltip.Get();
+    UI::TooltipView* pointer = spawnTooltip.Get();
     if (pointer == nullptr || pointer->gameObject().activeSelf()) {
         return;
     }
@@ -239,41 +231,26 @@ void SpawnUnitsPanel::ShowSpawnTooltip(const std::string& collection) {
     if (found == spawnUnitButtons.end()) {
         return;
     }
-    pointer->SetLocalPosition((*found)->transform().localPosition());
-    pointer->gameObject().SetActive(true);
-    if (Engine::Transform* child = pointer->GetChild(0)) {
-        StartBobbing(*child, SpawnPointerHeight);
-    }
+    pointer->transform().SetLocalPosition((*found)->transform().localPosition());
+    pointer->ShowAnimated();
 }
 
 void SpawnUnitsPanel::HideSpawnTooltip() {
-    Engine::Transform* pointer = spawnTooltip.Get();
-    if (pointer == nullptr || !pointer->gameObject().activeSelf()) {
-        return;
-    }
-    pointer->gameObject().SetActive(false);
-    if (Engine::Transform* child = pointer->GetChild(0)) {
-        Engine::DOKill(*child);
+    if (UI::TooltipView* pointer = spawnTooltip.Get()) {
+        pointer->HideAnimated();
     }
 }
 
 void SpawnUnitsPanel::ShowUpgradeTooltip() {
-    Engine::Transform* pointer = upgradeTooltip.Get();
-    if (pointer == nullptr || pointer->gameObject().activeSelf()) {
-        return;
+    if (UI::TooltipView* pointer = upgradeTooltip.Get()) {
+        pointer->ShowAnimated();
     }
-    pointer->gameObject().SetActive(true);
-    pointer->SetLocalPosition(Engine::Vector3::Zero());
-    StartBobbing(*pointer, UpgradePointerHeight);
 }
 
 void SpawnUnitsPanel::HideUpgradeTooltip() {
-    Engine::Transform* pointer = upgradeTooltip.Get();
-    if (pointer == nullptr || !pointer->gameObject().activeSelf()) {
-        return;
+    if (UI::TooltipView* pointer = upgradeTooltip.Get()) {
+        pointer->HideAnimated();
     }
-    pointer->gameObject().SetActive(false);
-    Engine::DOKill(*pointer);
 }
 
 void SpawnUnitsPanel::HideAllButtonsTooltips() {

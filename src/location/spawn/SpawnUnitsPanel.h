@@ -34,6 +34,9 @@ class IMergeUnitsController;
 namespace Game::Persistence {
 class Storage;
 }
+namespace Game::UI {
+class TooltipView;
+}
 
 namespace Game::Location::Spawn {
 
@@ -46,16 +49,15 @@ class SpawnUnitsPanel : public Engine::Component {
 public:
     static constexpr float InitDelay = 0.2f;
     static constexpr const char* FirstOpenedKind = "Spider";
-    static constexpr const char* PartyLimitCaption = "Party limit";
-    static constexpr const char* PartyFullCaption = "Party is full!";
 
     // Designer values.
     Engine::Ref<Engine::UI::Image> partyLimitProgressBar;
     Engine::Ref<Engine::UI::Text> partyLabel;
     Engine::Color defaultPartyColor = Engine::Color::White();
     Engine::Color maxPartyColor = Engine::Color::Red();
-    Engine::Ref<Engine::Transform> spawnTooltip;
-    Engine::Ref<Engine::Transform> upgradeTooltip;
+    /// The pointing hands (their first child bobs): over a spawn button, and over the limits button.
+    Engine::Ref<UI::TooltipView> spawnTooltip;
+    Engine::Ref<UI::TooltipView> upgradeTooltip;
     std::string spawnUnitButtonPrefab; ///< name of a template whose root has a SpawnUnitButton
     Engine::Ref<Engine::Transform> butttonsContainer;
 

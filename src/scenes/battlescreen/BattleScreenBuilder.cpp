@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/TextKeys.h"
 #include "location/battlescreen/BannerAnimation.h"
 #include "location/battlescreen/BattleEndPopup.h"
 #include "location/battlescreen/BattleUIFXController.h"
@@ -18,10 +19,13 @@
 #include "location/battlescreen/StartBattleButton.h"
 #include "location/battlescreen/WavePanel.h"
 #include "location/battlescreen/WavesProgressPanel.h"
+#include "scenes/TranslatedLabel.h"
 #include "services/audio/GameSounds.h"
 #include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/UiElements.h"
+
+#include <string_view>
 
 namespace Game::Scenes {
 
@@ -33,6 +37,7 @@ using Wrap = Elements::Wrap;
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
+namespace TextKeys = Localization::TextKeys;
 
 namespace {
 
@@ -91,10 +96,10 @@ WavesProgressPanel& BuildWaveCounter(Engine::Transform& canvas, const BattleScre
 
     GameObject& waves =
         Elements::Rect("WavesLabel", root.transform(), {0.0f, 1.0f}, Centre, {180, -42}, {320, 64});
-    panel.wavesLabel = Elements::Label(waves, "wave 1/1", 50, Wrap::None);
+    panel.wavesLabel = Elements::Label(waves, "", 50, Wrap::None);
     GameObject& enemies =
         Elements::Rect("EnemiesLabel", root.transform(), {1.0f, 1.0f}, Centre, {-190, -42}, {340, 64});
-    panel.enemiesLabel = Elements::Label(enemies, "enemies 0/0", 44, Wrap::None, Color::FromRgb(0xFFC9B8));
+    panel.enemiesLabel = Elements::Label(enemies, "", 44, Wrap::None, Color::FromRgb(0xFFC9B8));
 
     GameObject& bar = Elements::Rect("EnemiesBar", root.transform(), Bottom, Centre, {0, 42}, {640, 36});
     Elements::SlicedImage(bar, "ui/battle/bar_bg", 14, 0.4f, Pointer::Passes);
@@ -130,7 +135,7 @@ StartBattleButton& BuildStartButton(Engine::Transform& canvas, const BattleScree
     auto& button = buttonObject.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
     GameObject& labelObject = Elements::Stretched("HeaderLabel", buttonObject.transform());
-    Engine::UI::Text& header = Elements::Label(labelObject, "Fight!", 74, Wrap::None);
+    Engine::UI::Text& header = TranslatedLabel(labelObject, TextKeys::BattleFight, 74, Wrap::None);
 
     auto& view = root.AddComponent<UI::ButtonView>();
     view.button = button;
@@ -145,15 +150,15 @@ StartBattleButton& BuildStartButton(Engine::Transform& canvas, const BattleScree
 
 /// A banner in the middle of the screen that pops in when its effect plays.
 GameObject& BuildBanner(Engine::Transform& parent, const std::string& name, const std::string& sprite,
-                        const std::string& text, Color textColor, float y) {
+                        std::string_view textKey, Color textColor, float y) {
     GameObject& root = Elements::Rect(name, parent, Centre, Centre, {0, y}, {900, 230});
     root.AddComponent<Engine::UI::CanvasGroup>();
     root.AddComponent<BannerAnimation>();
     Elements::Image(root, sprite, Pointer::Passes);
-    if (!text.empty()) {
+    if (!textKey.empty()) {
         GameObject& label = Elements::Stretched("Label", root.transform());
         Elements::RectOf(label).SetOffsetMin({0, 20});
-        Elements::Label(label, text, 88, Wrap::None, textColor);
+        TranslatedLabel(label, textKey, 88, Wrap::None, textColor);
     }
     return root;
 }
@@ -169,8 +174,8 @@ BattleUIFXController& BuildEffects(Engine::Transform& canvas, const BattleScreen
         pair.Duration = duration;
     };
     place(effects.battleStartFX,
-          BuildBanner(root.transform(), "BattleStartFX", "ui/battle/banner_start", "Fight!", Color::White(),
-                      260),
+          BuildBanner(root.transform(), "BattleStartFX", "ui/battle/banner_start", TextKeys::BattleFight,
+                      Color::White(), 260),
           settings.startBannerDuration);
     place(effects.battleWinFX,
           BuildBanner(root.transform(), "BattleWinFX", "ui/battle/burst_win", "", Gold, 260),
@@ -190,7 +195,7 @@ EndBattleInfoLabel& BuildWaveBanner(Engine::Transform& canvas) {
     return banner;
 }
 
-Engine::UI::Button& PopupButton(GameObject& parent, const std::string& text, float y) {
+Engine::UI::Button& PopupButton(GameObject& parent, std::string_view textKey, float y) {
     GameObject& object = Elements::Rect("Button", parent.transform(), Bottom, Centre, {0, y}, {480, 160});
     Engine::UI::Image& image =
         Elements::SlicedImage(object, "ui/battle/popup_button", 40, 0.35f, Pointer::Takes);
@@ -198,7 +203,7 @@ Engine::UI::Button& PopupButton(GameObject& parent, const std::string& text, flo
     button.SetTargetGraphic(&image);
     UI::ButtonSound::AddTo(object);
     GameObject& label = Elements::Stretched("Label", object.transform());
-    Elements::Label(label, text, 64, Wrap::None);
+    TranslatedLabel(label, textKey, 64, Wrap::None);
     return button;
 }
 
@@ -232,7 +237,8 @@ BattleEndPopup& BuildEndPopup(Engine::Transform& popups) {
 
     GameObject& wavesTitle =
         Elements::Rect("WavesLabel", center.transform(), Top, Centre, {0, -250}, {700, 70});
-    popup.wavesLabel = Elements::Label(wavesTitle, "Waves completed", 54, Wrap::None, popup.noRecordColor);
+    popup.wavesLabel =
+        TranslatedLabel(wavesTitle, TextKeys::EndWavesCompleted, 54, Wrap::None, popup.noRecordColor);
     GameObject& wavesNumber =
         Elements::Rect("WavesCount", center.transform(), Top, Centre, {0, -350}, {400, 120});
     popup.wavesCount = Elements::Label(wavesNumber, "0", 110, Wrap::None, Ink);
@@ -241,7 +247,7 @@ BattleEndPopup& BuildEndPopup(Engine::Transform& popups) {
         Elements::Rect("BestRecordPanel", center.transform(), Top, Centre, {250, -330}, {220, 90});
     Elements::SlicedImage(record, "ui/battle/record_badge", 30, 0.4f, Pointer::Passes);
     GameObject& recordLabel = Elements::Stretched("Label", record.transform());
-    Elements::Label(recordLabel, "New best!", 38, Wrap::None, Ink);
+    TranslatedLabel(recordLabel, TextKeys::EndNewBest, 38, Wrap::None, Ink);
     popup.bestRecordPanel = record;
 
     GameObject& starsRow = Elements::Rect("Stars", center.transform(), Top, Centre, {0, -500}, {420, 120});
@@ -251,7 +257,7 @@ BattleEndPopup& BuildEndPopup(Engine::Transform& popups) {
         Elements::Rect("StarsAmount", starsRow.transform(), Centre, Centre, {60, 0}, {260, 110});
     popup.starsAmount = Elements::Label(starsLabel, "0", 90, Wrap::None, Ink);
 
-    popup.button = PopupButton(center, "Continue", 130);
+    popup.button = PopupButton(center, TextKeys::EndContinue, 130);
     return popup;
 }
 
@@ -262,10 +268,10 @@ LevelCompletePopup& BuildLevelCompletePopup(Engine::Transform& popups) {
     GameObject& center = Elements::Rect("CenterPanel", root.transform(), Centre, Centre, {0, 24}, {860, 760});
     Elements::SlicedImage(center, "ui/battle/popup_center_win", 60, 0.2f, Pointer::Passes);
     GameObject& title = Elements::Rect("Title", center.transform(), Top, Centre, {0, -90}, {760, 100});
-    Elements::Label(title, "Level complete", 72, Wrap::None, Ink);
+    TranslatedLabel(title, TextKeys::EndWinHeader, 72, Wrap::None, Ink);
     GameObject& label =
         Elements::Rect("NewWarriorLabel", center.transform(), Top, Centre, {0, -210}, {760, 80});
-    popup.newWarriorLabel = Elements::Label(label, "New warrior", 54, Wrap::None, Ink);
+    popup.newWarriorLabel = TranslatedLabel(label, TextKeys::EndNewWarrior, 54, Wrap::None, Ink);
     GameObject& panel =
         Elements::Rect("NewWarriorPanel", center.transform(), Centre, Centre, {0, 0}, {260, 260});
     Elements::SlicedImage(panel, "ui/battle/record_badge", 40, 0.4f, Pointer::Passes);
@@ -273,7 +279,7 @@ LevelCompletePopup& BuildLevelCompletePopup(Engine::Transform& popups) {
         Elements::Rect("NewWarriorIcon", panel.transform(), Centre, Centre, {0, 0}, {200, 200});
     popup.newWarriorIcon = Elements::Image(icon, "", Pointer::Passes);
     popup.newWarriorPanel = panel;
-    popup.button = PopupButton(center, "Continue", 130);
+    popup.button = PopupButton(center, TextKeys::EndContinue, 130);
     return popup;
 }
 

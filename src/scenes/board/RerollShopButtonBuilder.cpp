@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/TextKeys.h"
 #include "merge/shop/RerollMergeShopButton.h"
+#include "scenes/TranslatedLabel.h"
 #include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/ButtonView.h"
 #include "ui/Widgets/UiElements.h"
@@ -20,14 +22,14 @@ using Elements = UI::UiElements;
 using Pointer = Elements::Pointer;
 using Wrap = Elements::Wrap;
 
-/// A label covering the part of `parent` between `anchorMin` and `anchorMax`.
-Engine::UI::Text& AddLabel(Engine::GameObject& parent, const std::string& name, const std::string& text,
-                           float fontSize, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax) {
+/// The object of a label covering the part of `parent` between `anchorMin` and `anchorMax`.
+Engine::GameObject& LabelObject(Engine::GameObject& parent, const std::string& name,
+                                Engine::Vector2 anchorMin, Engine::Vector2 anchorMax) {
     Engine::GameObject& object = Elements::Stretched(name, parent.transform());
     Engine::UI::RectTransform& rect = Elements::RectOf(object);
     rect.SetAnchorMin(anchorMin);
     rect.SetAnchorMax(anchorMax);
-    return Elements::Label(object, text, fontSize, Wrap::None);
+    return object;
 }
 
 } // namespace
@@ -43,8 +45,10 @@ Merge::RerollMergeShopButton& BuildRerollShopButton(Engine::Transform& canvas,
     button.SetTargetGraphic(&image);
     UI::ButtonSound::AddTo(buttonObject);
     Engine::UI::Text& header =
-        AddLabel(buttonObject, "HeaderLabel", "Reroll", 40.0f, {0.0f, 0.5f}, {1.0f, 1.0f});
-    Engine::UI::Text& price = AddLabel(buttonObject, "PriceLabel", {}, 44.0f, {0.0f, 0.0f}, {1.0f, 0.5f});
+        TranslatedLabel(LabelObject(buttonObject, "HeaderLabel", {0.0f, 0.5f}, {1.0f, 1.0f}),
+                        Localization::TextKeys::RerollButton, 40.0f, Wrap::None);
+    Engine::UI::Text& price = Elements::Label(
+        LabelObject(buttonObject, "PriceLabel", {0.0f, 0.0f}, {1.0f, 0.5f}), "", 44.0f, Wrap::None);
 
     auto& view = root.AddComponent<UI::ButtonView>();
     view.button = button;

@@ -22,8 +22,8 @@ struct RerollShopButtonSettings {
 
 /// Builds the paid reroll of the shop, "RerollShopButton", under `canvas` (the location's screen canvas,
 /// or any object below it): the reroll component and its ButtonView on an object that always stays active,
-/// the button with its "Reroll" header and "<sprite name=coin>5" price on a child that the button hides
-/// outside the wait for the battle. It receives its collaborators (storage, resources, the units
+/// the button with its translated "Reroll" header and "<sprite name=coin>5" price on a child that the button
+/// hides outside the wait for the battle. It receives its collaborators (storage, resources, the units
 /// controller) when the location scope injects the scene.
 Merge::RerollMergeShopButton& BuildRerollShopButton(Engine::Transform& canvas,
                                                     const RerollShopButtonSettings& settings = {});

@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "localization/LocalizeText.h"
 #include "localization/TextKeys.h"
 #include "menu/MenuFightView.h"
 #include "menu/MenuTabButton.h"
@@ -17,6 +16,7 @@
 #include "menu/MenuUpgradeAnimation.h"
 #include "menu/MenuUpgradesView.h"
 #include "scenes/MenuScene.h"
+#include "scenes/TranslatedLabel.h"
 #include "scenes/menu/MenuTemplates.h"
 #include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/FlyerView.h"
@@ -41,13 +41,6 @@ constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr Vector2 TopLeft{0.0f, 1.0f};
 const Color Gold = Color::FromRgb(0xFFE08A);
 constexpr float TabBarHeight = 200.0f;
-
-/// A label that shows the text of `key` in the player's language.
-Engine::UI::Text& TranslatedLabel(GameObject& object, std::string_view key, float fontSize) {
-    Engine::UI::Text& label = Elements::Label(object, "", fontSize, Wrap::None);
-    object.AddComponent<Localization::LocalizeText>().Id = std::string(key);
-    return label;
-}
 
 /// The stars held, at the top left: a picture and a counter.
 GameObject& BuildStarsPanel(Engine::Transform& canvas, Menu::MenuUpgradesView& upgrades) {
@@ -97,7 +90,7 @@ GameObject& BuildPlayButton(Engine::Transform& canvas, Menu::MenuUi& menu) {
     menu.playButton = button;
     UI::ButtonSound::AddTo(object);
     GameObject& label = Elements::Rect("Label", object.transform(), Centre, Centre, {0, 0}, {600.0f, 200.0f});
-    TranslatedLabel(label, Localization::TextKeys::MenuPlayButton, 96.0f);
+    TranslatedLabel(label, Localization::TextKeys::MenuPlayButton, 96.0f, Wrap::None);
     return object;
 }
 
@@ -148,7 +141,7 @@ Menu::MenuUpgradesView& BuildUpgradesView(Engine::Transform& canvas) {
     GameObject& tab = Elements::Stretched(std::string(MenuScene::UpgradesViewName), canvas);
     auto& view = tab.AddComponent<Menu::MenuUpgradesView>();
     GameObject& title = Elements::Rect("Title", tab.transform(), {0.5f, 0.84f}, Centre, {0, 0}, {900, 140});
-    TranslatedLabel(title, Localization::TextKeys::MenuUpgrades, 96.0f);
+    TranslatedLabel(title, Localization::TextKeys::MenuUpgrades, 96.0f, Wrap::None);
     BuildLevelProgress(tab, view);
     BuildTrack(tab, view);
 
@@ -175,7 +168,7 @@ Menu::MenuTabButton& BuildTabButton(GameObject& bar, const std::string& name, fl
     GameObject& picture = Elements::Rect("Icon", object.transform(), Centre, Centre, {0, 24}, {100, 100});
     Elements::Image(picture, icon, Pointer::Passes);
     GameObject& label = Elements::Rect("Label", object.transform(), Centre, Centre, {0, -60}, {500, 60});
-    tab.label = TranslatedLabel(label, textKey, 44.0f);
+    tab.label = TranslatedLabel(label, textKey, 44.0f, Wrap::None);
     return tab;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "localization/TextKeys.h"
 #include "location/limits/WarriorLimitsPanel.h"
 #include "location/limits/WarriorsLimitUpgradeButton.h"
 #include "location/limits/WarriorsLimitsPopup.h"
@@ -18,6 +19,7 @@
 #include "location/spawn/SpawnUnitButton.h"
 #include "location/spawn/SpawnUnitsPanel.h"
 #include "progress/BattleHiddenPanel.h"
+#include "scenes/TranslatedLabel.h"
 #include "services/audio/GameSounds.h"
 #include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/ButtonView.h"
@@ -37,6 +39,7 @@ using Wrap = Elements::Wrap;
 using Engine::GameObject;
 using Engine::Vector2;
 using Engine::UI::TextAnchor;
+namespace TextKeys = Localization::TextKeys;
 
 constexpr const char* SpawnUnitButtonTemplate = "SpawnUnitButton";
 constexpr const char* WarriorLimitsPanelTemplate = "WarriorLimitsPanel";
@@ -155,14 +158,14 @@ void RegisterWarriorLimitsPanel() {
         Elements::Image(lock, Art("lock"), Pointer::Passes);
         GameObject& closed =
             Elements::Rect("Caption", locked.transform(), Left, Left, {200.0f, 52.0f}, {360.0f, 50.0f});
-        Elements::Label(closed, "Closed", 34.0f, Wrap::Words, {0.75f, 0.75f, 0.75f, 1.0f},
+        TranslatedLabel(closed, TextKeys::LimitsClosed, 34.0f, Wrap::Words, {0.75f, 0.75f, 0.75f, 1.0f},
                         TextAnchor::MiddleLeft);
         panel.lockedPanel = &locked;
 
         GameObject& opened = Elements::Stretched("OpenedPanel", root.transform());
         GameObject& caption =
             Elements::Rect("Caption", opened.transform(), Left, Left, {200.0f, 52.0f}, {360.0f, 50.0f});
-        Elements::Label(caption, "Unit limit", 34.0f, Wrap::Words, Gold, TextAnchor::MiddleLeft);
+        TranslatedLabel(caption, TextKeys::LimitsUnitLimit, 34.0f, Wrap::Words, Gold, TextAnchor::MiddleLeft);
         panel.openedPanel = &opened;
 
         GameObject& progressText =
@@ -212,8 +215,8 @@ Location::Spawn::SpawnUnitsPanel& BuildSpawnUnitsPanel(Engine::Transform& canvas
         Elements::Rect("PartyLabel", party.transform(), Bottom, Bottom,
                        {0.0f, settings.partyBarInset + settings.partyBarSize.y / 2.0f + 6.0f},
                        {settings.partyBarSize.x, 60.0f});
-    panel.partyLabel =
-        &Elements::Label(caption, Location::Spawn::SpawnUnitsPanel::PartyLimitCaption, 42.0f, Wrap::Words);
+    // The panel writes the caption as the party fills.
+    panel.partyLabel = &Elements::Label(caption, "", 42.0f, Wrap::Words);
 
     GameObject& buttons = Elements::Rect("Buttons", root.transform(), Bottom, Bottom,
                                          {0.0f, settings.spawnButtonsInset}, {1040.0f, rowHeight});
@@ -233,7 +236,10 @@ Location::Spawn::SpawnUnitsPanel& BuildSpawnUnitsPanel(Engine::Transform& canvas
     GameObject& hand =
         Elements::Rect("Hand", pointer.transform(), Centre, {0.5f, -0.6f}, {0.0f, 0.0f}, {120.0f, 120.0f});
     Elements::Image(hand, Art("pointer_hand"), Pointer::Passes);
-    panel.spawnTooltip = &pointer.transform();
+    auto& spawnPointer = pointer.AddComponent<UI::TooltipView>();
+    spawnPointer.bobHeight = 70.0f;
+    spawnPointer.bobInRealTime = false;
+    panel.spawnTooltip = spawnPointer;
     return panel;
 }
 
@@ -259,7 +265,7 @@ Location::Limits::WarriorsLimitsPopup& BuildWarriorsLimitsPopup(const ArmyScreen
     Elements::Image(window, Art("window"), Pointer::Takes);
     GameObject& title =
         Elements::Rect("Title", window.transform(), Top, Top, {0.0f, -40.0f}, {700.0f, 90.0f});
-    Elements::Label(title, "Unit limits", 62.0f, Wrap::Words, Gold);
+    TranslatedLabel(title, TextKeys::LimitsTitle, 62.0f, Wrap::Words, Gold);
     GameObject& panels =
         Elements::Rect("Panels", window.transform(), Top, Top, {0.0f, -170.0f}, {880.0f, 1060.0f});
     auto& column = panels.AddComponent<Engine::UI::VerticalLayoutGroup>();
@@ -297,7 +303,7 @@ BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Location::Limits::War
     auto& button = root.AddComponent<Location::Limits::WarriorsLimitUpgradeButton>();
     button.popup = popup;
     GameObject& caption = Elements::Stretched("Caption", root.transform(), 10.0f);
-    Elements::Label(caption, "Limits", 44.0f, Wrap::Words);
+    TranslatedLabel(caption, TextKeys::LimitsButton, 44.0f, Wrap::Words);
     GameObject& marker =
         Elements::Rect("UpgradeMarker", root.transform(), TopRight, TopRight, {14.0f, 14.0f}, {60.0f, 60.0f});
     Elements::Image(marker, Art("marker"), Pointer::Passes);
@@ -309,8 +315,11 @@ BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Location::Limits::War
         Elements::Rect("UpgradeTooltipAnchor", root.transform(), Centre, Centre, {0.0f, 0.0f}, {0.0f, 0.0f});
     GameObject& pointer = Elements::Rect("UpgradeTooltip", anchor.transform(), Centre, {0.5f, -0.5f},
                                          {0.0f, 0.0f}, {120.0f, 120.0f});
-    Elements::Image(pointer, Art("pointer_hand"), Pointer::Passes);
-    spawnPanel.upgradeTooltip = &pointer.transform();
+    GameObject& hand = Elements::Stretched("Hand", pointer.transform());
+    Elements::Image(hand, Art("pointer_hand"), Pointer::Passes);
+    auto& upgradePointer = pointer.AddComponent<UI::TooltipView>();
+    upgradePointer.bobInRealTime = false;
+    spawnPanel.upgradeTooltip = upgradePointer;
     return button;
 }
 

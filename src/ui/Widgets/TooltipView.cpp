@@ -66,8 +66,8 @@ void TooltipView::ShowAnimated() {
     Engine::Vector3 start = child->localPosition();
     start.y = 0.0f;
     child->SetLocalPosition(start);
-    bobTween = Engine::DOLocalMoveY(*child, BobHeight, BobDuration);
-    bobTween.SetEase(Engine::Ease::OutCubic).SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
+    bobTween = Engine::DOLocalMoveY(*child, bobHeight, BobDuration);
+    bobTween.SetEase(Engine::Ease::OutCubic).SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(bobInRealTime);
 }
 
 void TooltipView::HideAnimated() {

@@ -24,6 +24,10 @@ public:
     Engine::Ref<Engine::UI::Text> label;
     /// Seconds a shown message stays before it hides by itself.
     float time = 2.0f;
+    /// How high ShowAnimated bobs the first child, and whether the bob runs in real time (on through a
+    /// paused game) or in game time.
+    float bobHeight = BobHeight;
+    bool bobInRealTime = true;
 
     ~TooltipView() override;
 

@@ -18,6 +18,7 @@
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 #include "support/LogCapture.h"
+#include "support/ScopedLocalization.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -107,6 +108,8 @@ protected:
         return Rect(name, {300, 80}, parent).AddComponent<Engine::UI::Text>();
     }
 
+    /// The shipped texts, in English.
+    TestSupport::ScopedLocalization localization;
     Engine::Runtime runtime;
     TestSupport::LogCapture log;
     TestSupport::TempFolder folder;

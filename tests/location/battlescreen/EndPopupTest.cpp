@@ -61,9 +61,9 @@ TEST_F(EndPopupTest, ShowsTheWavesCompletedAndTheResult) {
         const char* reported;
     };
     const Case cases[] = {
-        {"lost the third wave", false, 2, "2", "Challange has ended", "top defeat", "Defeat"},
+        {"lost the third wave", false, 2, "2", "The challenge is over", "top defeat", "Defeat"},
         {"won the last of five waves", true, 4, "5", "Level complete", "top win", "Done"},
-        {"lost the first wave", false, 0, "0", "Challange has ended", "top defeat", "Defeat"},
+        {"lost the first wave", false, 0, "0", "The challenge is over", "top defeat", "Defeat"},
     };
     BattleEndPopup& popup = BuildPopup();
     Open();

@@ -105,7 +105,7 @@ TEST_F(HudTest, WaveBannerTellsTheResultAndHidesAfterThreeSecondsOfGameTime) {
 
     battle->waveBattleEnd.Invoke(false, 3);
     EXPECT_TRUE(label.activeSelf());
-    EXPECT_EQ(banner.infoLabel->text, "Battle defeated!");
+    EXPECT_EQ(banner.infoLabel->text, "Battle lost!");
     Seconds(3.01);
     EXPECT_FALSE(label.activeSelf());
 }

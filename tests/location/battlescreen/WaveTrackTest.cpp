@@ -107,7 +107,7 @@ TEST_F(WaveTrackTest, CounterShowsTheWaveAndTheEnemiesLeftDuringAWave) {
     WavesProgressPanel& panel = BuildCounter();
     Open();
     EXPECT_FALSE(panel.gameObject().activeSelf());
-    EXPECT_EQ(panel.wavesLabel->text, "wave 1/5");
+    EXPECT_EQ(panel.wavesLabel->text, "Wave 1/5");
 
     battle->wave.SetValue(2);
     battle->enemyCount = 8;
@@ -115,17 +115,17 @@ TEST_F(WaveTrackTest, CounterShowsTheWaveAndTheEnemiesLeftDuringAWave) {
     Progress().LocationState->SetValue(LocationState::BattleInProgress);
     battle->battleStart.Invoke();
     EXPECT_TRUE(panel.gameObject().activeSelf());
-    EXPECT_EQ(panel.wavesLabel->text, "wave 3/5");
-    EXPECT_EQ(panel.enemiesLabel->text, "enemies 8/8");
+    EXPECT_EQ(panel.wavesLabel->text, "Wave 3/5");
+    EXPECT_EQ(panel.enemiesLabel->text, "Enemies 8/8");
     EXPECT_FLOAT_EQ(panel.waveProgress->fillAmount, 0.0f);
 
     battle->enemiesChanged.Invoke(3, 8);
-    EXPECT_EQ(panel.enemiesLabel->text, "enemies 3/8");
+    EXPECT_EQ(panel.enemiesLabel->text, "Enemies 3/8");
     EXPECT_FLOAT_EQ(panel.waveProgress->fillAmount, 5.0f / 8.0f);
 
     // The wave's end removes the enemies: nothing spawned, an empty bar.
     battle->enemiesChanged.Invoke(0, 0);
-    EXPECT_EQ(panel.enemiesLabel->text, "enemies 0/0");
+    EXPECT_EQ(panel.enemiesLabel->text, "Enemies 0/0");
     EXPECT_FLOAT_EQ(panel.waveProgress->fillAmount, 0.0f);
 }
 

@@ -75,7 +75,7 @@ TEST_F(WarriorsLimitsPopupTest, AShortPurseShowsWhatToProduceAndPaysNothing) {
 
     Press(PanelOf("Spider"));
 
-    EXPECT_EQ(TooltipText(PanelOf("Spider")), "Produce more\n<sprite name=coin>coin\nin camp");
+    EXPECT_EQ(TooltipText(PanelOf("Spider")), "Not enough\n<sprite name=coin>coins");
     EXPECT_DOUBLE_EQ(economy.GetResource("coin"), 40.0);
     EXPECT_EQ(Battles().CollectionDataList[0]->Level, 2);
     EXPECT_EQ(levelUps, 0);

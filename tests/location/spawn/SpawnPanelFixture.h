@@ -18,6 +18,7 @@
 #include "location/spawn/SpawnUnitsPanel.h"
 #include "location/waves/BattleController.h"
 #include "merge/MergeBoardFixture.h"
+#include "support/ScopedLocalization.h"
 #include "ui/Widgets/TooltipView.h"
 
 #include <memory>
@@ -105,7 +106,9 @@ protected:
             Engine::GameObject& pointer =
                 Engine::UI::RectTransform::CreateObject("SpawnPointer", &object.transform());
             Engine::UI::RectTransform::CreateObject("Hand", &pointer.transform());
-            panel->spawnTooltip = &pointer.transform();
+            auto& view = pointer.AddComponent<Game::UI::TooltipView>();
+            view.bobHeight = 70.0f;
+            panel->spawnTooltip = view;
             scope->InjectGameObject(object);
         }
         runtime.Step(Frame);
@@ -134,6 +137,8 @@ protected:
 
     Game::Battle::BattleSlot& Battles() { return *storage.Get<Game::Battle::BattleSlot>(); }
 
+    /// The shipped texts, in English.
+    TestSupport::ScopedLocalization localization;
     Game::Economy::EconomySlot economy;
     Game::Economy::ResourcesController resources;
     Engine::Camera* camera = &Engine::GameObject::Create("Main Camera").AddComponent<Engine::Camera>();

@@ -107,7 +107,7 @@ TEST_F(SpawnUnitsPanelTest, AShortPurseShowsWhatToProduceAndPaysNothing) {
 
     EXPECT_DOUBLE_EQ(economy.GetResource("coin"), 40.0);
     EXPECT_EQ(Battles().CollectionDataList[1]->Level, 0);
-    EXPECT_EQ(TooltipText(*ButtonOf("Wizard")), "Produce more\n<sprite name=coin>coin\nin camp");
+    EXPECT_EQ(TooltipText(*ButtonOf("Wizard")), "Not enough\n<sprite name=coin>coins");
     EXPECT_TRUE(TooltipShown(*ButtonOf("Wizard")));
 }
 
@@ -122,7 +122,7 @@ TEST_F(SpawnUnitsPanelTest, ProducesUntilTheUnitLimitAndAgainAfterTheBattleStart
 
     Press("Spider");
     EXPECT_EQ(UnitsOfKind(EntityType::Spider), 2);
-    EXPECT_EQ(TooltipText(spider), SpawnUnitButton::UnitLimitText);
+    EXPECT_EQ(TooltipText(spider), "No more units of this kind");
     EXPECT_TRUE(TooltipShown(spider));
 
     units->ResetUnitsCount(); // what a battle start does
@@ -140,7 +140,7 @@ TEST_F(SpawnUnitsPanelTest, AFullPartyRefusesEveryOpenedKind) {
 
     for (const char* kind : {"Spider", "Wizard"}) {
         Press(kind);
-        EXPECT_EQ(TooltipText(*ButtonOf(kind)), SpawnUnitButton::PartyLimitText) << kind;
+        EXPECT_EQ(TooltipText(*ButtonOf(kind)), "The party is full") << kind;
     }
     EXPECT_EQ(UnitsOfKind(EntityType::Wizard), 0);
     EXPECT_EQ(ButtonOf("Wizard")->CurrentCount(), 0) << "a refused press is not counted";
@@ -207,7 +207,7 @@ TEST_F(SpawnUnitsPanelTest, IsInitedAfterTwoTenthsOfARealSecond) {
 
 TEST_F(SpawnUnitsPanelTest, SpawnPointerGoesToTheButtonOfTheKind) {
     OpenPanel();
-    Engine::Transform& pointer = *panel->spawnTooltip;
+    Engine::Transform& pointer = panel->spawnTooltip->transform();
     EXPECT_FALSE(pointer.gameObject().activeSelf());
 
     panel->ShowSpawnTooltip("Dragon");
