@@ -2,13 +2,19 @@
 #include "app/TempDataFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localization/Language.h"
 #include "localization/Localizator.h"
 #include "location/battlescreen/BattleEndPopup.h"
+#include "location/limits/WarriorLimitsPanel.h"
+#include "location/limits/WarriorsLimitsPopup.h"
 #include "location/spawn/SpawnUnitButton.h"
 #include "support/LogCapture.h"
+#include "support/OffscreenShot.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
@@ -55,12 +61,54 @@ void ExpectEveryLabelTranslated(GameSession& game, Language language, const std:
     EXPECT_GT(checked, 10) << where;
 }
 
+/// Below its full size: the transform or one of its parents is scaled down (popping in or out).
+bool Shrunk(const Engine::Transform& transform) {
+    for (const Engine::Transform* at = &transform;
+         at != nullptr && at->gameObject().GetComponent<Engine::UI::Canvas>() == nullptr; at = at->parent()) {
+        if (at->localScale().x < 0.99f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Every label on the screen holds its text: no wider than its rectangle (unless it wraps) and no taller.
+void ExpectEveryShownLabelFits(GameSession& game, const std::string& where) {
+    for (const Engine::UI::Text* label : game.runtime.sceneManager().FindObjectsOfType<Engine::UI::Text>()) {
+        if (Words(label->text).empty() || Shrunk(label->transform())) {
+            continue; // nothing to read, or a label on its way in or out
+        }
+        const Engine::Rect rect = label->rectTransform()->rect();
+        EXPECT_LE(label->preferredHeight(), rect.height + 0.5f)
+            << where << ": " << PathOf(label->gameObject()) << " '" << label->text << "' is too tall";
+        if (!label->wrapping) {
+            EXPECT_LE(label->preferredWidth(), rect.width + 0.5f)
+                << where << ": " << PathOf(label->gameObject()) << " '" << label->text << "' is too wide";
+        }
+    }
+}
+
 class TranslatedScreens : public ::testing::TestWithParam<Language> {
 protected:
     ~TranslatedScreens() override { Localizator::SetRunLanguage(Language::English); }
 
+    void SetUp() override { ASSERT_NE(shot.renderer, nullptr) << shot.error; }
+
+    /// Checks the screen and, with TW_KEEP_SCREENSHOTS set, keeps its picture beside the others.
+    void Check(GameSession& game, const std::string& where, const std::string& picture) {
+        ExpectEveryLabelTranslated(game, GetParam(), where);
+        ExpectEveryShownLabelFits(game, where);
+        if (std::getenv("TW_KEEP_SCREENSHOTS") != nullptr) {
+            shot.renderer->RenderFrame();
+            const std::string language = GetParam() == Language::Russian ? "ru" : "en";
+            shot.renderer->SaveScreenshot(shot.file.parent_path() /
+                                          ("tw_translated_" + language + "_" + picture + ".png"));
+        }
+    }
+
     StartupTests::TempDataFolder data;
     TestSupport::LogCapture log;
+    TestSupport::OffscreenShot shot{"TranslatedScreens"};
 };
 
 /// The board, the spawn panel with its tooltips, the battle screen with the end popup, and the menu.
@@ -69,7 +117,7 @@ TEST_P(TranslatedScreens, EveryLabelOfTheLocationAndTheMenuSpeaksTheLanguage) {
     GameSession game(1);
     ASSERT_TRUE(game.RunUntil([&] { return game.InLocation(); }, 5.0));
     game.RunUntil([] { return false; }, 1.0);
-    ExpectEveryLabelTranslated(game, GetParam(), "the board");
+    Check(game, "the board", "board");
 
     // Every spawn button pressed: the closed kinds tell what they lack, the open ones spawn.
     for (auto* button :
@@ -77,20 +125,36 @@ TEST_P(TranslatedScreens, EveryLabelOfTheLocationAndTheMenuSpeaksTheLanguage) {
         for (int press = 0; press < 12; ++press) {
             button->OnSpawnButtonClick();
         }
+        game.RunUntil([] { return false; }, 0.5);
+        ExpectEveryShownLabelFits(game, "the tooltip of a spawn button");
     }
-    game.RunUntil([] { return false; }, 0.1);
-    ExpectEveryLabelTranslated(game, GetParam(), "the spawn panel's tooltips");
+    Check(game, "the spawn panel's tooltips", "tooltips");
+
+    // The unit limits popup, with the tooltip of an upgrade the player cannot pay.
+    auto limits =
+        game.runtime.sceneManager().FindObjectsOfType<Game::Location::Limits::WarriorsLimitsPopup>(true);
+    ASSERT_EQ(limits.size(), 1u);
+    limits[0]->Show();
+    game.RunUntil([] { return false; }, 0.5);
+    for (auto* panel :
+         game.runtime.sceneManager().FindObjectsOfType<Game::Location::Limits::WarriorLimitsPanel>()) {
+        panel->OnUpgradeClick();
+    }
+    game.RunUntil([] { return false; }, 0.5);
+    Check(game, "the unit limits popup", "limits");
+    limits[0]->Hide();
 
     auto popups =
         game.runtime.sceneManager().FindObjectsOfType<Game::Location::BattleScreen::BattleEndPopup>(true);
     ASSERT_EQ(popups.size(), 1u);
     popups[0]->Show(false);
-    ExpectEveryLabelTranslated(game, GetParam(), "the end popup");
+    game.RunUntil([] { return false; }, 1.0);
+    Check(game, "the end popup", "defeat");
 
     game.runtime.sceneManager().LoadScene("Menu");
     ASSERT_TRUE(game.RunUntil([&] { return game.InMenu(); }, 2.0));
     game.RunUntil([] { return false; }, 0.5);
-    ExpectEveryLabelTranslated(game, GetParam(), "the menu");
+    Check(game, "the menu", "menu");
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
 }
 

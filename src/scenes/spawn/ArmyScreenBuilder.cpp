@@ -266,15 +266,7 @@ Location::Limits::WarriorsLimitsPopup& BuildWarriorsLimitsPopup(const ArmyScreen
     GameObject& title =
         Elements::Rect("Title", window.transform(), Top, Top, {0.0f, -40.0f}, {700.0f, 90.0f});
     TranslatedLabel(title, TextKeys::LimitsTitle, 62.0f, Wrap::Words, Gold);
-    GameObject& panels =
-        Elements::Rect("Panels", window.transform(), Top, Top, {0.0f, -170.0f}, {880.0f, 1060.0f});
-    auto& column = panels.AddComponent<Engine::UI::VerticalLayoutGroup>();
-    column.spacing = 24.0f;
-    column.childAlignment = TextAnchor::UpperCenter;
-    column.childForceExpandWidth = false;
-    column.childForceExpandHeight = false;
-    popup.panelsParent = &panels.transform();
-
+    // Built before the rows, so that a row's tooltip draws over it rather than under it.
     GameObject& close = Elements::Rect("CloseButton", window.transform(), TopRight, TopRight,
                                        {-24.0f, -24.0f}, {110.0f, 110.0f});
     Elements::Image(close, Art("button_close"), Pointer::Takes);
@@ -286,6 +278,15 @@ Location::Limits::WarriorsLimitsPopup& BuildWarriorsLimitsPopup(const ArmyScreen
             live->OnCloseClick();
         }
     });
+    GameObject& panels =
+        Elements::Rect("Panels", window.transform(), Top, Top, {0.0f, -170.0f}, {880.0f, 1060.0f});
+    auto& column = panels.AddComponent<Engine::UI::VerticalLayoutGroup>();
+    column.spacing = 24.0f;
+    column.childAlignment = TextAnchor::UpperCenter;
+    column.childForceExpandWidth = false;
+    column.childForceExpandHeight = false;
+    popup.panelsParent = &panels.transform();
+
     root.SetActive(false);
     return popup;
 }
