@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
@@ -76,11 +77,10 @@ TEST(ShippedTexts, TextKeysListsEveryKeyOfItsHeaderOnce) {
     }
 }
 
-/// Code names keys through TextKeys, so the content check knows them: no lookup takes a literal.
-TEST(ShippedTexts, NoLookupInTheSourcesTakesALiteralKey) {
-    const std::regex literalCall(
-        R"re((Localizator::(Get|Format|TryGet|IsLocalizable|ToLocalized|localized)|SetID)\(\s*")re");
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceRoot() / "src")) {
+/// Calls `check` with the path, number and text of every line of the C++ sources below `folder`.
+void ForEachSourceLine(const std::string& folder,
+                       const std::function<void(const std::string&, int, const std::string&)>& check) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceRoot() / folder)) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
             continue;
@@ -88,10 +88,19 @@ TEST(ShippedTexts, NoLookupInTheSourcesTakesALiteralKey) {
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            EXPECT_FALSE(std::regex_search(line, literalCall))
-                << entry.path().string() << ":" << number << ": use a TextKeys constant: " << line;
+            check(entry.path().string(), number, line);
         }
     }
+}
+
+/// Code names keys through TextKeys, so the content check knows them: no lookup takes a literal.
+TEST(ShippedTexts, NoLookupInTheSourcesTakesALiteralKey) {
+    const std::regex literalCall(
+        R"re((Localizator::(Get|Format|TryGet|IsLocalizable|ToLocalized|localized)|SetID)\(\s*")re");
+    ForEachSourceLine("src", [&](const std::string& file, int number, const std::string& line) {
+        EXPECT_FALSE(std::regex_search(line, literalCall))
+            << file << ":" << number << ": use a TextKeys constant: " << line;
+    });
 }
 
 /// The screens write what the player reads through the tables: no label is built with, and no view writes,
@@ -102,22 +111,13 @@ TEST(ShippedTexts, NoScreenWritesALiteralText) {
         R"re((fmt::format\(|std::string\()?"[^"]*[A-Za-z]{2,})re");
     const std::regex stripSprites(R"re(<sprite[^>]*>)re");
     for (const char* folder : {"src/scenes", "src/location", "src/menu", "src/merge", "src/economy"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceRoot() / folder)) {
-            const std::string extension = entry.path().extension().string();
-            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
-                continue;
+        ForEachSourceLine(folder, [&](const std::string& file, int number, const std::string& line) {
+            if (line.find("//") != std::string::npos && line.find("//") < line.find('"')) {
+                return; // a comment that quotes a text
             }
-            std::ifstream in(entry.path());
-            std::string line;
-            for (int number = 1; std::getline(in, line); ++number) {
-                if (line.find("//") != std::string::npos && line.find("//") < line.find('"')) {
-                    continue; // a comment that quotes a text
-                }
-                const std::string code = std::regex_replace(line, stripSprites, "");
-                EXPECT_FALSE(std::regex_search(code, literalText))
-                    << entry.path().string() << ":" << number << ": put the text in a table: " << line;
-            }
-        }
+            EXPECT_FALSE(std::regex_search(std::regex_replace(line, stripSprites, ""), literalText))
+                << file << ":" << number << ": put the text in a table: " << line;
+        });
     }
 }
 
