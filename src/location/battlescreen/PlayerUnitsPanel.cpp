@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/text/NumberFormat.h"
 #include "engine/di/Container.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "location/battlescreen/IBattleScreenController.h"
+#include "ui/Widgets/ScaleTween.h"
 
 namespace Game::Location::BattleScreen {
 
@@ -54,13 +54,11 @@ void PlayerUnitsPanel::Refresh() {
     if (Engine::UI::Image* bar = waveProgress.Get()) {
         bar->fillAmount = startHP > 0.0f ? total / startHP : 0.0f;
     }
-    if (label == nullptr) {
-        return;
+    if (label != nullptr) {
+        if (UI::ScaleTween* pop = hpAmountPop.Get()) {
+            pop->Play();
+        }
     }
-    Engine::Transform& labelTransform = label->transform();
-    Engine::DOKill(labelTransform);
-    labelTransform.SetLocalScale({PopScale, PopScale, 1.0f});
-    Engine::DOScale(labelTransform, Engine::Vector3{1.0f, 1.0f, 1.0f}, PopDuration);
 }
 
 } // namespace Game::Location::BattleScreen

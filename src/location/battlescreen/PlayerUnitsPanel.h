@@ -8,6 +8,9 @@ namespace Engine::UI {
 class Image;
 class Text;
 } // namespace Engine::UI
+namespace Game::UI {
+class ScaleTween;
+}
 
 namespace Game::Location::BattleScreen {
 
@@ -17,10 +20,12 @@ class IBattleScreenController;
 /// the sum at the wave's start. The number pops each time it changes.
 class PlayerUnitsPanel : public Progress::HideablePanel {
 public:
+    /// The pop of the number: from this scale back to 1 in this time (`hpAmountPop`'s values).
     static constexpr float PopScale = 1.5f;
     static constexpr float PopDuration = 0.5f;
 
     Engine::Ref<Engine::UI::Text> hpAmountLabel;
+    Engine::Ref<UI::ScaleTween> hpAmountPop;
     Engine::Ref<Engine::UI::Image> waveProgress;
     float startHP = 0.0f;
 

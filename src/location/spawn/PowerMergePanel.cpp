@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/text/NumberFormat.h"
 #include "engine/di/Container.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
@@ -16,6 +15,7 @@
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 #include "reactive/ReactiveExtensions.h"
+#include "ui/Widgets/ScaleTween.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -82,9 +82,9 @@ void PowerMergePanel::Recompute() {
         Engine::Tween::Kill(label);
         label->color = power > powerOld ? Engine::Color::Green() : Engine::Color::Red();
         Engine::UI::DOColor(*label, Engine::Color::White(), ColorDuration);
-        Engine::DOKill(label->transform());
-        label->transform().SetLocalScale(Engine::Vector3::One() * PopScale);
-        Engine::DOScale(label->transform(), 1.0f, PopDuration);
+        if (UI::ScaleTween* pop = powerPop.Get()) {
+            pop->Play();
+        }
     }
     powerOld = power;
 }

@@ -24,6 +24,10 @@ template <class T>
 class ReactiveValue;
 }
 
+namespace Game::UI {
+class ScaleTween;
+}
+
 namespace Game::Location::Spawn {
 
 /// The summed power of the units on the board, shown while the player prepares a wave. Each change
@@ -31,10 +35,12 @@ namespace Game::Location::Spawn {
 class PowerMergePanel : public Engine::Component {
 public:
     static constexpr float ColorDuration = 1.0f;
+    /// The pop of the label: from this scale back to 1 in this time (`powerPop`'s values).
     static constexpr float PopScale = 1.5f;
     static constexpr float PopDuration = 0.5f;
 
     Engine::Ref<Engine::UI::Text> powerLabel;
+    Engine::Ref<UI::ScaleTween> powerPop;
 
     ~PowerMergePanel() override;
 

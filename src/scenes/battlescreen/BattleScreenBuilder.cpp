@@ -23,6 +23,7 @@
 #include "services/audio/GameSounds.h"
 #include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/ScaleTween.h"
 #include "ui/Widgets/UiElements.h"
 
 #include <string_view>
@@ -123,6 +124,11 @@ PlayerUnitsPanel& BuildUnitsHealth(Engine::Transform& canvas, const BattleScreen
         Elements::Rect("HitPointsAmount", root.transform(), Centre, Centre, {30, 0}, {620, 56});
     Engine::UI::Text& label = Elements::Label(amount, "0", 46, Wrap::None);
     panel.hpAmountLabel = label;
+    auto& pop = amount.AddComponent<UI::ScaleTween>();
+    pop.startScale = PlayerUnitsPanel::PopScale;
+    pop.duration = PlayerUnitsPanel::PopDuration;
+    pop.ease = Engine::Ease::OutQuad;
+    panel.hpAmountPop = pop;
     return panel;
 }
 

@@ -23,6 +23,7 @@
 #include "services/audio/GameSounds.h"
 #include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/ScaleTween.h"
 #include "ui/Widgets/TooltipView.h"
 #include "ui/Widgets/UiElements.h"
 
@@ -250,6 +251,11 @@ Location::Spawn::PowerMergePanel& BuildPowerMergePanel(Engine::Transform& canvas
     auto& panel = root.AddComponent<Location::Spawn::PowerMergePanel>();
     GameObject& label = Elements::Stretched("PowerLabel", root.transform());
     panel.powerLabel = &Elements::Label(label, "", 64.0f, Wrap::Words);
+    auto& pop = label.AddComponent<UI::ScaleTween>();
+    pop.startScale = Location::Spawn::PowerMergePanel::PopScale;
+    pop.duration = Location::Spawn::PowerMergePanel::PopDuration;
+    pop.ease = Engine::Ease::OutQuad;
+    panel.powerPop = pop;
     return panel;
 }
 

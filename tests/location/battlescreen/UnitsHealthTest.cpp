@@ -2,6 +2,7 @@
 #include "battle/BattleEntity.h"
 #include "battle/EntityHitPoints.h"
 #include "location/battlescreen/PlayerUnitsPanel.h"
+#include "ui/Widgets/ScaleTween.h"
 
 namespace BattleScreenTest {
 namespace {
@@ -23,6 +24,10 @@ protected:
         Engine::GameObject& root = Rect("PlayerUnitsPanel");
         auto& panel = root.AddComponent<PlayerUnitsPanel>();
         panel.hpAmountLabel = Label("HitPointsAmount", &root.transform());
+        auto& pop = panel.hpAmountLabel->gameObject().AddComponent<Game::UI::ScaleTween>();
+        pop.startScale = PlayerUnitsPanel::PopScale;
+        pop.duration = PlayerUnitsPanel::PopDuration;
+        panel.hpAmountPop = pop;
         panel.waveProgress = Image("Bar", &root.transform());
         return panel;
     }

@@ -2,6 +2,7 @@
 
 #include "location/spawn/SpawnPanelFixture.h"
 #include "progress/ProgressSlot.h"
+#include "ui/Widgets/ScaleTween.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,10 @@ protected:
         Engine::GameObject& object = Engine::UI::RectTransform::CreateObject("PowerMergePanel");
         power = &object.AddComponent<PowerMergePanel>();
         power->powerLabel = &object.AddComponent<Engine::UI::Text>();
+        auto& pop = object.AddComponent<Game::UI::ScaleTween>();
+        pop.startScale = PowerMergePanel::PopScale;
+        pop.duration = PowerMergePanel::PopDuration;
+        power->powerPop = pop;
         scope->InjectGameObject(object);
     }
 
