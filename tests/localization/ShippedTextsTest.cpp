@@ -110,7 +110,8 @@ TEST(ShippedTexts, NoScreenWritesALiteralText) {
         R"re(((Label|ShowTooltip|ShowBattleLabel|ShowIndicator|Show)\(([^,()"]+,\s*)?|(->|\.)text\s*\+?=\s*))re"
         R"re((fmt::format\(|std::string\()?"[^"]*[A-Za-z]{2,})re");
     const std::regex stripSprites(R"re(<sprite[^>]*>)re");
-    for (const char* folder : {"src/scenes", "src/location", "src/menu", "src/merge", "src/economy"}) {
+    for (const char* folder :
+         {"src/scenes", "src/location", "src/menu", "src/merge", "src/economy", "src/ui"}) {
         ForEachSourceLine(folder, [&](const std::string& file, int number, const std::string& line) {
             if (line.find("//") != std::string::npos && line.find("//") < line.find('"')) {
                 return; // a comment that quotes a text
