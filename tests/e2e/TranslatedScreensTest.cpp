@@ -2,6 +2,7 @@
 #include "app/TempDataFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -11,8 +12,10 @@
 #include "location/limits/WarriorLimitsPanel.h"
 #include "location/limits/WarriorsLimitsPopup.h"
 #include "location/spawn/SpawnUnitButton.h"
+#include "scenes/SettingsButtonBuilder.h"
 #include "support/LogCapture.h"
 #include "support/OffscreenShot.h"
+#include "ui/Settings/SettingsModal.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -44,7 +47,8 @@ std::string Words(const std::string& text) {
 /// Every label of the scene, shown or not, speaks `language`: no English word in Russian, no key in
 /// either.
 void ExpectEveryLabelTranslated(GameSession& game, Language language, const std::string& where) {
-    static const std::regex latinWord(R"re([A-Za-z]{2,})re");
+    // Brand names stay as they are written in every language.
+    static const std::regex latinWord(R"re(\b(?!(Discord|Telegram)\b)[A-Za-z]{2,})re");
     static const std::regex key(R"re(^[a-z0-9_]+(\.[a-z0-9_]+)+$)re");
     int checked = 0;
     for (const Engine::UI::Text* label :
@@ -155,6 +159,19 @@ TEST_P(TranslatedScreens, EveryLabelOfTheLocationAndTheMenuSpeaksTheLanguage) {
     ASSERT_TRUE(game.RunUntil([&] { return game.InMenu(); }, 2.0));
     game.RunUntil([] { return false; }, 0.5);
     Check(game, "the menu", "menu");
+
+    // The settings window, opened with the gear.
+    Engine::UI::Button* gear = nullptr;
+    for (auto* button : game.runtime.sceneManager().FindObjectsOfType<Engine::UI::Button>()) {
+        if (button->gameObject().name() == Game::Scenes::SettingsButtonName) {
+            gear = button;
+        }
+    }
+    ASSERT_NE(gear, nullptr) << "a gear in the menu";
+    gear->onClick.Invoke();
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Visible<Game::UI::SettingsModal>().empty(); }, 1.0));
+    game.RunUntil([] { return false; }, 1.0);
+    Check(game, "the settings window", "settings");
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
 }
 

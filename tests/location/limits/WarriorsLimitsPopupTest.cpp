@@ -62,7 +62,7 @@ TEST_F(WarriorsLimitsPopupTest, AtTheMaximumAPressOnlyTellsSo) {
 
     Press(spider);
 
-    EXPECT_EQ(TooltipText(spider), "it is maximum level");
+    EXPECT_EQ(TooltipText(spider), "This is the top level");
     EXPECT_EQ(Battles().CollectionDataList[0]->Level, 4);
     EXPECT_DOUBLE_EQ(economy.GetResource("coin"), 1000.0);
 }
