@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "localization/Language.h"
 #include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "location/battlescreen/BattleEndPopup.h"
 #include "location/limits/WarriorLimitsPanel.h"
 #include "location/limits/WarriorsLimitsPopup.h"
@@ -27,6 +28,7 @@ namespace {
 
 using Game::Localization::Language;
 using Game::Localization::Localizator;
+namespace TextKeys = Game::Localization::TextKeys;
 
 /// Where a label sits: its object's path from the scene's root.
 std::string PathOf(const Engine::GameObject& object) {
@@ -44,6 +46,16 @@ std::string Words(const std::string& text) {
     return std::regex_replace(text, tags, "");
 }
 
+/// The language buttons name each language in its own words ("English" in a Russian window too).
+bool IsLanguageName(const std::string& words) {
+    for (const auto& [language, name] : Localizator::GetAllValuesForKey(TextKeys::LanguageName)) {
+        if (words == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Every label of the scene, shown or not, speaks `language`: no English word in Russian, no key in
 /// either.
 void ExpectEveryLabelTranslated(GameSession& game, Language language, const std::string& where) {
@@ -57,7 +69,7 @@ void ExpectEveryLabelTranslated(GameSession& game, Language language, const std:
         ++checked;
         EXPECT_FALSE(std::regex_match(words, key))
             << where << ": " << PathOf(label->gameObject()) << " shows the key '" << words << "'";
-        if (language == Language::Russian) {
+        if (language == Language::Russian && !IsLanguageName(words)) {
             EXPECT_FALSE(std::regex_search(words, latinWord))
                 << where << ": " << PathOf(label->gameObject()) << " shows '" << label->text << "'";
         }
