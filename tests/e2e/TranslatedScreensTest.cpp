@@ -16,6 +16,7 @@
 #include "scenes/SettingsButtonBuilder.h"
 #include "support/LogCapture.h"
 #include "support/OffscreenShot.h"
+#include "testsuite/GameplayTestSuiteBuilder.h"
 #include "ui/Settings/SettingsModal.h"
 
 #include <cstdlib>
@@ -65,6 +66,10 @@ void ExpectEveryLabelTranslated(GameSession& game, Language language, const std:
     int checked = 0;
     for (const Engine::UI::Text* label :
          game.runtime.sceneManager().FindObjectsOfType<Engine::UI::Text>(true)) {
+        if (PathOf(label->gameObject()).rfind(Game::TestSuite::GameplayTestSuiteBuilder::ObjectName, 0) ==
+            0) {
+            continue; // the testers' overlay stays in English
+        }
         const std::string words = Words(label->text);
         ++checked;
         EXPECT_FALSE(std::regex_match(words, key))

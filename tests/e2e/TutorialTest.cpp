@@ -79,8 +79,7 @@ Lesson Look(GameSession& game, const Engine::Component* target) {
     lesson.coins = game.Storage().Get<Game::Economy::EconomySlot>()->GetResource("coin");
     if (target != nullptr) {
         for (const auto* panel : game.Visible<Game::Location::Spawn::SpawnUnitsPanel>()) {
-            for (const Engine::Transform* pointer :
-                 {panel->spawnTooltip.Get(), panel->upgradeTooltip.Get()}) {
+            for (const Engine::Transform* pointer : {panel->SpawnPointer(), panel->UpgradePointer()}) {
                 lesson.pointsAtTarget |= pointer != nullptr && pointer->gameObject().activeInHierarchy() &&
                                          Over(*pointer, *target);
             }
@@ -115,7 +114,7 @@ TEST(TutorialTest, ANewPlayerIsLedThroughTheThreeLessonsOnceAndNeverAgain) {
                 return;
             }
             for (const auto* panel : game.Visible<Game::Location::Spawn::SpawnUnitsPanel>()) {
-                const Engine::Transform* pointer = panel->spawnTooltip.Get();
+                const Engine::Transform* pointer = panel->SpawnPointer();
                 if (!spawn.seen && pointer != nullptr && pointer->gameObject().activeInHierarchy()) {
                     const Engine::Component* spider = nullptr;
                     for (const auto& button : panel->SpawnUnitButtons()) {
@@ -125,7 +124,7 @@ TEST(TutorialTest, ANewPlayerIsLedThroughTheThreeLessonsOnceAndNeverAgain) {
                     }
                     spawn = Look(game, spider);
                 }
-                pointer = panel->upgradeTooltip.Get();
+                pointer = panel->UpgradePointer();
                 if (!upgrade.seen && pointer != nullptr && pointer->gameObject().activeInHierarchy()) {
                     const auto limits = game.Visible<Game::Location::Limits::WarriorsLimitUpgradeButton>();
                     upgrade = Look(game, limits.empty() ? nullptr : limits.front());
@@ -220,8 +219,8 @@ TEST(TutorialTest, TheHintsSpeakThePlayersLanguageAndFitTheirPlates) {
         const Engine::UI::Text* label;
         std::string_view key;
     } hints[] = {
-        {CaptionOf(panels.front()->spawnTooltip.Get()), Keys::TutorialSpawnHint},
-        {CaptionOf(panels.front()->upgradeTooltip.Get()), Keys::TutorialUpgradeHint},
+        {CaptionOf(panels.front()->SpawnPointer()), Keys::TutorialSpawnHint},
+        {CaptionOf(panels.front()->UpgradePointer()), Keys::TutorialUpgradeHint},
         {lessons.front()->tooltipView->label.Get(), Keys::TutorialMergeHint},
     };
     // Shown as the lessons show them (a hidden label has not been filled yet).

@@ -82,12 +82,12 @@ TutorialGuide TutorialGuide::Read(const Engine::SceneManager& scenes, const Econ
         }
     }
     for (const auto* panel : scenes.FindObjectsOfType<Location::Spawn::SpawnUnitsPanel>()) {
-        if (const Engine::Transform* pointer = panel->spawnTooltip.Get(); IsShown(pointer)) {
+        if (const Engine::Transform* pointer = panel->SpawnPointer(); IsShown(pointer)) {
             if (Engine::UI::Button* button = ButtonUnder(scenes, *pointer)) {
                 return {Ask::Tap, button, "tutorial-spawn"};
             }
         }
-        if (const Engine::Transform* pointer = panel->upgradeTooltip.Get(); IsShown(pointer)) {
+        if (const Engine::Transform* pointer = panel->UpgradePointer(); IsShown(pointer)) {
             if (Engine::UI::Button* button = ButtonUnder(scenes, *pointer)) {
                 return {Ask::Tap, button, "tutorial-upgrade"};
             }

@@ -219,6 +219,16 @@ void SpawnUnitsPanel::OnBattleEndHandler(const bool& /*isBattleWin*/) {
     }
 }
 
+Engine::Transform* SpawnUnitsPanel::SpawnPointer() const {
+    UI::TooltipView* pointer = spawnTooltip.Get();
+    return pointer == nullptr ? nullptr : &pointer->transform();
+}
+
+Engine::Transform* SpawnUnitsPanel::UpgradePointer() const {
+    UI::TooltipView* pointer = upgradeTooltip.Get();
+    return pointer == nullptr ? nullptr : &pointer->transform();
+}
+
 void SpawnUnitsPanel::ShowSpawnTooltip(const std::string& collection) {
     UI::TooltipView* pointer = spawnTooltip.Get();
     if (pointer == nullptr || pointer->gameObject().activeSelf()) {

@@ -58,6 +58,10 @@ public:
     /// The pointing hands (their first child bobs): over a spawn button, and over the limits button.
     Engine::Ref<UI::TooltipView> spawnTooltip;
     Engine::Ref<UI::TooltipView> upgradeTooltip;
+
+    /// The objects of the pointing hands; nullptr when not set.
+    Engine::Transform* SpawnPointer() const;
+    Engine::Transform* UpgradePointer() const;
     std::string spawnUnitButtonPrefab; ///< name of a template whose root has a SpawnUnitButton
     Engine::Ref<Engine::Transform> butttonsContainer;
 

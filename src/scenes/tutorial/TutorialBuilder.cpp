@@ -88,12 +88,12 @@ Tutorial::TutorialController& BuildTutorial(Engine::UI::Canvas& canvas, const Ba
                                             const ArmyScreenViews& army,
                                             Merge::MergeDragViewController* drag) {
     if (Location::Spawn::SpawnUnitsPanel* panel = army.spawnUnitsPanel) {
-        if (Engine::Transform* pointer = panel->spawnTooltip.Get()) {
+        if (Engine::Transform* pointer = panel->SpawnPointer()) {
             // Above the hand, between the start button and the spawn buttons, left of the party caption.
             Caption(*pointer, Localization::TextKeys::TutorialSpawnHint, Bottom, {-10, 208}, {340, 96},
                     32.0f);
         }
-        if (Engine::Transform* pointer = panel->upgradeTooltip.Get()) {
+        if (Engine::Transform* pointer = panel->UpgradePointer()) {
             // Right of the pointer, between the shop row and the start button, above the button's badge; wide
             // enough for the Russian text on one line.
             Caption(*pointer, Localization::TextKeys::TutorialUpgradeHint, {0.0f, 0.5f}, {70, -25}, {560, 60},
