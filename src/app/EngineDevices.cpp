@@ -42,7 +42,10 @@ std::unique_ptr<EngineDevices> EngineDevices::Open(Engine::Runtime& runtime, con
         }
         devices->renderer_ = std::move(sdl);
     }
-    devices->renderHook_ = std::make_unique<Engine::RenderHook>(runtime, *devices->renderer_);
+    // A fast headless run draws nothing, so its frames are not prepared for drawing either.
+    if (!(options.fast && options.headless && !options.screenshot)) {
+        devices->renderHook_ = std::make_unique<Engine::RenderHook>(runtime, *devices->renderer_);
+    }
     // Sound only with a window: headless and screenshot runs stay silent.
     devices->audio_ = std::make_unique<Engine::AudioSystem>(
         Engine::AudioBackendFactory::Create(options.headless || options.screenshot.has_value()));

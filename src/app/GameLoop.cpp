@@ -16,6 +16,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/IRenderer.h"
 #include "localization/Localizator.h"
+#include "location/battlescreen/BattleSpeed.h"
 #include "replay/Recording.h"
 
 #include <algorithm>
@@ -123,6 +124,10 @@ std::unique_ptr<PlayerBot> StartBot(Engine::Runtime& runtime, const LaunchOption
     PlayerBotOptions bot;
     bot.locations = options.locations.value_or(1);
     bot.buyUpgrades = !options.noUpgrades;
+    if (options.fast) {
+        bot.stillFrames = GameLoop::FastBotStillFrames;
+        bot.answerFrames = GameLoop::FastBotAnswerFrames;
+    }
     bot.print = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
@@ -249,6 +254,8 @@ int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
     // The seed actually used is recorded, so that a run without --seed replays too.
     const std::uint64_t seed = replay ? replay->recording().header.seed : options.seed.value_or(FreshSeed());
     Engine::Random::InitState(seed);
+    Location::BattleScreen::BattleSpeed::SetRunSpeed(
+        options.fast ? std::optional<int>(Engine::TimeState::MaxFrameSteps) : std::nullopt);
     if (replay && replay->recording().header.language >= 0) {
         Localization::Localizator::SetRunLanguage(
             static_cast<Localization::Language>(replay->recording().header.language));

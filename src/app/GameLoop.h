@@ -31,6 +31,10 @@ public:
     /// wait.
     static constexpr int ScreenshotSettleFrames = 30;
     static constexpr std::int64_t MaxScreenshotWaitFrames = 600;
+    /// The bot's waits under --fast: the frames the screen must stay unchanged before it acts and the
+    /// frames it gives a move to answer.
+    static constexpr int FastBotStillFrames = 4;
+    static constexpr int FastBotAnswerFrames = 20;
 
     int Run(const LaunchOptions& options, const GameScenes& scenes);
 };

@@ -153,6 +153,8 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
                         fmt::format("invalid value '{0}' for '--analytics' (on or off)", *value)};
             }
             options.analytics = *value == "on";
+        } else if (name == "--fast" && noValue()) {
+            options.fast = true;
         } else if (name.rfind("-", 0) == 0) {
             return {std::nullopt, fmt::format("unrecognized option '{0}'", args[i])};
         } else {
@@ -174,6 +176,13 @@ LaunchOptionsResult ParseLaunchOptions(const std::vector<std::string>& args) {
     if (options.replay && options.windowSize) {
         return {std::nullopt, "option '--window-size' cannot be combined with '--replay' (a replay opens at "
                               "the recorded size)"};
+    }
+    if (options.fast && !options.headless) {
+        return {std::nullopt, "option '--fast' needs '--headless'"};
+    }
+    if (options.fast && (options.record || options.replay)) {
+        // A replay repeats the frames of its run; a fast run's frames hold more game steps.
+        return {std::nullopt, "option '--fast' cannot be combined with '--record' or '--replay'"};
     }
     if (options.noUpgrades && !options.autoplay) {
         return {std::nullopt, "option '--no-upgrades' needs '--autoplay'"};
@@ -224,6 +233,10 @@ Tilewarden: a merge board with automatic battles.
   --balancer        start with the balance and save snapshot screen
   --verbose         show every log line in the terminal, not only warnings
                     and errors (the log file in the data folder keeps all)
+  --fast            with --headless: run as fast as the machine can, for
+                    simulations: frames are not prepared for drawing, battles
+                    run at the fastest speed and the bot waits no longer than
+                    the game needs; a seeded run ends as it would without
   -h, --help        show this help and quit
       --version     show the version and quit
 

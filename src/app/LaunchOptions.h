@@ -42,6 +42,9 @@ struct LaunchOptions {
     bool balancer = false;
     /// The terminal shows every log line, not only warnings and errors.
     bool verbose = false;
+    /// With --headless: frames are not prepared for drawing, battles run at the fastest speed, the bot
+    /// waits no longer than the game needs; the run ends as it would without.
+    bool fast = false;
 };
 
 /// The result of parsing: either options or a message for the user (exit code 2).

@@ -166,9 +166,11 @@ void DamageController::TryDealDoubleAttack(BattleEntity* attacker, BattleEntity*
     }
     const Engine::Ref<BattleEntity> attackerRef(attacker);
     const Engine::Ref<BattleEntity> targetRef(target);
-    Engine::Tween::DelayedCall(DoubleAttackDelay, [this, attackerRef, targetRef] {
-        DamageTarget(attackerRef.Get(), targetRef.Get());
-    }).SetTarget(this);
+    // On game time: the second hit keeps its place in the fight at every battle speed and waits in a pause.
+    Engine::Tween::DelayedCall(
+        DoubleAttackDelay,
+        [this, attackerRef, targetRef] { DamageTarget(attackerRef.Get(), targetRef.Get()); }, false)
+        .SetTarget(this);
 }
 
 void DamageController::DealAbilityDamage(BattleEntity* attacker, BattleEntity* target, float abilityRadius) {

@@ -152,7 +152,7 @@ void PlayerBot::OnFrame() {
         return;
     }
     if (pendingMove) {
-        if (++answerFrames < AnswerFrames) {
+        if (++answerFrames < options.answerFrames) {
             return;
         }
         if (screen == pendingMove->second) {
@@ -165,7 +165,7 @@ void PlayerBot::OnFrame() {
         stillFrames = 0;
         return;
     }
-    if (++stillFrames < StillFrames) {
+    if (++stillFrames < options.stillFrames) {
         return;
     }
     Decide(screen);

@@ -35,6 +35,9 @@ struct PlayerBotOptions {
     int locations = 1;           ///< Location runs to play to their end.
     bool buyUpgrades = true;     ///< Buys every affordable global upgrade in the menu before playing on.
     double stallSeconds = 180.0; ///< Game time without any change after which the run has stalled.
+    /// Frames the screen must stay unchanged before the bot acts, and frames it gives a move to answer.
+    int stillFrames = 12;
+    int answerFrames = 20;
     std::function<void(const std::string&)> print; ///< One line per fought wave.
     /// Called at the moments worth a picture: "battle", "tile-choice", "end-popup", "menu", "upgrades", and
     /// the tutorial's "tutorial-spawn", "tutorial-merge", "tutorial-upgrade" and "tutorial-limits".
@@ -60,9 +63,6 @@ public:
     /// get past.
     enum class Outcome { Playing, Done, Stalled, DeadEnd };
 
-    /// Frames the screen must stay unchanged before the bot acts, and frames it gives a move to answer.
-    static constexpr int StillFrames = 12;
-    static constexpr int AnswerFrames = 20;
     /// Game seconds into a battle at which its picture is taken.
     static constexpr double BattleMomentSeconds = 4.0;
 

@@ -101,13 +101,30 @@ void Runtime::Step(float frameSeconds) {
     }
     inFrame_ = true;
     const double unscaled = DecimalValue(frameSeconds);
+    const int steps = time_.timeScale > 0.0f ? std::clamp(time_.frameSteps, 1, TimeState::MaxFrameSteps) : 1;
+    time_.stepsInFrame = steps;
+    const double scaled = unscaled * static_cast<double>(time_.timeScale);
+    for (int step = 0; step < steps; ++step) {
+        time_.stepOfFrame = step;
+        RunGameStep(unscaled / steps, scaled, step == 0);
+    }
+    time_.stepOfFrame = 0;
+    time_.stepsInFrame = 1;
+    hooks_.Run(FramePhase::Render);
+    components_.Compact();
+    inFrame_ = false;
+}
+
+void Runtime::RunGameStep(double unscaled, double scaled, bool withInput) {
     ++time_.frameCount;
     time_.unscaledDeltaTime = unscaled;
-    time_.deltaTime = unscaled * static_cast<double>(time_.timeScale);
+    time_.deltaTime = scaled;
     time_.unscaledTime += unscaled;
-    time_.time += time_.deltaTime;
+    time_.time += scaled;
 
-    hooks_.Run(FramePhase::Input);
+    if (withInput) {
+        hooks_.Run(FramePhase::Input);
+    }
     RunStarts();
     RunFixedSteps();
     RunStarts();
@@ -119,9 +136,6 @@ void Runtime::Step(float frameSeconds) {
     hooks_.Run(FramePhase::LateTick);
     DestroyMarked();
     scenes_->ApplyPendingLoad();
-    hooks_.Run(FramePhase::Render);
-    components_.Compact();
-    inFrame_ = false;
 }
 
 void Runtime::StepFrames(int frames, float frameSeconds) {

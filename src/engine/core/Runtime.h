@@ -41,7 +41,9 @@ public:
     /// The current runtime; throws std::logic_error when there is none.
     static Runtime& Require();
 
-    /// Runs exactly one frame lasting `frameSeconds` of unscaled time.
+    /// Runs exactly one frame lasting `frameSeconds` of unscaled time: as many game steps as
+    /// Time::frameSteps() asks for (each all of the above but Input, which only the first has, and Render,
+    /// which follows the last), then Render.
     void Step(float frameSeconds);
     void StepFrames(int frames, float frameSeconds);
     /// Runs frames of `frameSeconds` until at least `seconds` have passed.
@@ -108,6 +110,8 @@ private:
     void DestroyComponent(Component& component);
 
     // Frame parts.
+    /// One game step: `unscaled` seconds of unscaled time, `scaled` of game time.
+    void RunGameStep(double unscaled, double scaled, bool withInput);
     void RunStarts();
     void RunFixedSteps();
     void ForEachUpdating(void (Component::*hook)());

@@ -75,6 +75,30 @@ void Time::SetTimeScale(float scale) {
     runtime->time().timeScale = scale;
 }
 
+int Time::frameSteps() {
+    const TimeState* s = State();
+    return s == nullptr ? 1 : s->frameSteps;
+}
+
+void Time::SetFrameSteps(int steps) {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) {
+        PlatformLog::Error("Time.SetFrameSteps: no engine runtime exists");
+        return;
+    }
+    if (steps < 1 || steps > TimeState::MaxFrameSteps) {
+        PlatformLog::Error(fmt::format("Time.SetFrameSteps: the steps per frame must be 1 to {0}, got {1}",
+                                       TimeState::MaxFrameSteps, steps));
+        return;
+    }
+    runtime->time().frameSteps = steps;
+}
+
+bool Time::isLastStepOfFrame() {
+    const TimeState* s = State();
+    return s == nullptr || s->stepOfFrame + 1 >= s->stepsInFrame;
+}
+
 std::uint64_t Time::frameCount() {
     const TimeState* s = State();
     return s == nullptr ? 0 : s->frameCount;
