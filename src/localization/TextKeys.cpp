@@ -42,6 +42,8 @@ const std::vector<std::string_view>& All() {
             TutorialMergeHint,
             TutorialUpgradeHint,
         };
+        // Battle speed and pause.
+        all.insert(all.end(), {BattleSpeed, PauseTitle, PauseResume, PauseSettings, PauseLeave});
         for (const NamedKey& entry : BuffNames) {
             all.push_back(entry.key);
         }

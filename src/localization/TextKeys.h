@@ -90,6 +90,13 @@ inline constexpr std::string_view TutorialSpawnHint = "tutorial.spawn_hint";
 inline constexpr std::string_view TutorialMergeHint = "tutorial.merge_hint";
 /// Next to the pointer over the unit limits button.
 inline constexpr std::string_view TutorialUpgradeHint = "tutorial.upgrade_hint";
+// ---- battle speed and pause --------------------------------------------------------------------------
+/// The speed button's label, "×{0}" with the speed.
+inline constexpr std::string_view BattleSpeed = "battle.speed";
+inline constexpr std::string_view PauseTitle = "pause.title";
+inline constexpr std::string_view PauseResume = "pause.resume";
+inline constexpr std::string_view PauseSettings = "pause.settings";
+inline constexpr std::string_view PauseLeave = "pause.leave";
 
 // ---- battle screen: the start button, the counters, the banners ------------------------------------------
 /// The start button and the banner at a battle's start.

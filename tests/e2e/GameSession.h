@@ -51,8 +51,8 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     /// The player bot from now on.
-    Game::App::PlayerBot& StartBot(int locations, bool buyUpgrades = true) {
-        Game::App::PlayerBotOptions options;
+    Game::App::PlayerBot& StartBot(int locations, bool buyUpgrades = true,
+                                   Game::App::PlayerBotOptions options = {}) {
         options.locations = locations;
         options.buyUpgrades = buyUpgrades;
         bot = std::make_unique<Game::App::PlayerBot>(runtime, std::move(options));

@@ -303,6 +303,7 @@ BattleScreenViews BuildBattleScreen(Engine::UI::Canvas& canvas, const BattleScre
     views.wavesProgressPanel = &BuildWaveCounter(parent, settings);
     views.playerUnitsPanel = &BuildUnitsHealth(parent, settings);
     views.startBattleButton = &BuildStartButton(parent, settings);
+    views.controls = BuildBattleControls(parent, settings.controls);
     // The banners draw over every window, so that no window that opens at a wave's end hides them.
     Engine::UI::Canvas& banners =
         Engine::UI::Canvas::Create("BattleBanners", settings.bannerSortingOrder, &parent);

@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Vector2.h"
 #include "progress/LocationState.h"
+#include "scenes/battlescreen/BattleControlsBuilder.h"
 #include "scenes/battlescreen/EntityInfoBarTemplate.h"
 
 namespace Engine::UI {
@@ -39,6 +40,7 @@ struct BattleScreenSettings {
     int popupSortingOrder = 100;
     int bannerSortingOrder = 2000;
     EntityInfoBarSettings infoBar;
+    BattleControlsSettings controls;
 };
 
 /// The views the builder made; all are components of objects under the canvas, injected by the scene's
@@ -53,6 +55,7 @@ struct BattleScreenViews {
     Location::BattleScreen::EndBattleInfoLabel* endBattleInfoLabel = nullptr;
     Location::BattleScreen::BattleEndPopup* battleEndPopup = nullptr;
     Location::BattleScreen::LevelCompletePopup* levelCompletePopup = nullptr;
+    BattleControlsViews controls;
 };
 
 /// Builds the battle screen under the location's screen canvas: the info bars over the entities
