@@ -214,5 +214,27 @@ TEST_F(BattleControlsTest, PauseStopsGameTimeButNotTheInterfaceAndLeavesToTheMen
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "the menu does not start frozen";
 }
 
+TEST_F(BattleControlsTest, AWaveLeftInTheMiddleIsFoughtAgainFromItsStart) {
+    game.StartBot(1);
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.Progress().LocationState->Value() == LocationState::BattleInProgress; }, 120.0));
+    game.StopBot();
+    game.RunUntil([] { return false; }, 1.0);
+    const int wave = game.Progress().CurrentWave->Value();
+    auto& pause = One<PausePanel>();
+    Click(pause.pauseButton.Get());
+    Click(pause.leaveButton.Get());
+    ASSERT_TRUE(game.RunUntil([&] { return game.InMenu(); }, 2.0));
+
+    PlayerBot& bot = game.StartBot(1);
+    ASSERT_TRUE(game.RunUntil([&] { return game.InLocation(); }, 60.0)) << "the menu's play goes back";
+    game.RunUntil([] { return false; }, 1.0);
+    EXPECT_EQ(game.Progress().LocationState->Value(), LocationState::WaitingBattle);
+    EXPECT_EQ(game.Progress().CurrentWave->Value(), wave);
+    ASSERT_TRUE(game.RunUntil([&] { return !bot.report().Lines().empty(); }, 300.0)) << bot.stallReason();
+    EXPECT_EQ(bot.report().Lines().front().rfind("location 1 wave 1/5: won", 0), 0u)
+        << bot.report().Lines().front();
+}
+
 } // namespace
 } // namespace EndToEnd
