@@ -74,6 +74,7 @@ TEST_F(FrameStepsTest, AFasterGameRunsTheSameStepsMorePerFrame) {
     EXPECT_EQ(Time::frameCount(), 22u);
     EXPECT_EQ(input, 7) << "input is read once per frame";
     EXPECT_EQ(render, 7) << "and a frame is drawn once";
+    Engine::DestroyImmediate(&probe.gameObject()); // its last hooks write to the journal, which goes first
 }
 
 TEST_F(FrameStepsTest, DelayedCallsKeepTheirClocks) {
