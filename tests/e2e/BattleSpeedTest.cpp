@@ -13,6 +13,8 @@
 #include "location/battlescreen/BattleSpeedButton.h"
 #include "location/battlescreen/PausePanel.h"
 #include "support/LogCapture.h"
+#include "ui/Modals/CanvasModal.h"
+#include "ui/Settings/SettingsModal.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -180,7 +182,7 @@ TEST_F(BattleControlsTest, PauseStopsGameTimeButNotTheInterfaceAndLeavesToTheMen
     auto& pause = One<PausePanel>();
     ASSERT_NE(pause.panel.Get(), nullptr);
     EXPECT_FALSE(pause.panel->activeSelf());
-    EXPECT_FALSE(pause.settingsButton->gameObject().activeSelf()) << "no settings window to open yet";
+    EXPECT_TRUE(pause.settingsButton->gameObject().activeSelf()) << "the game has a settings window";
 
     Click(pause.pauseButton.Get());
     game.Frame();
@@ -199,6 +201,17 @@ TEST_F(BattleControlsTest, PauseStopsGameTimeButNotTheInterfaceAndLeavesToTheMen
     EXPECT_FALSE(gameCall);
     EXPECT_TRUE(realCall);
     Shoot("pause-panel");
+    Click(pause.settingsButton.Get());
+    game.RunUntil([] { return false; }, 1.0);
+    EXPECT_EQ(game.runtime.sceneManager().FindObjectsOfType<Game::UI::SettingsModal>().size(), 1u)
+        << "the settings window opens over the panel, in the pause";
+    Shoot("pause-settings");
+    EXPECT_DOUBLE_EQ(Engine::Time::timeAsDouble(), gameTime);
+    for (Game::UI::IModal* modal : game.runtime.sceneManager().FindObjectsOfType<Game::UI::CanvasModal>()) {
+        modal->Hide();
+    }
+    game.RunUntil([] { return false; }, 1.0); // the window closes on real time
+    EXPECT_TRUE(game.runtime.sceneManager().FindObjectsOfType<Game::UI::SettingsModal>().empty());
 
     Click(pause.resumeButton.Get());
     game.Frame();

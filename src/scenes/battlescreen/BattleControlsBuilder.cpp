@@ -12,6 +12,7 @@
 #include "localization/TextKeys.h"
 #include "location/battlescreen/BattleSpeedButton.h"
 #include "location/battlescreen/PausePanel.h"
+#include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/UiElements.h"
 
 #include <string_view>
@@ -48,6 +49,7 @@ Engine::UI::Button& RoundButton(const std::string& name, Engine::Transform& canv
     Engine::UI::Image& image = Elements::Image(object, "ui/battle/round_button", Pointer::Takes);
     auto& button = object.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
+    UI::ButtonSound::AddTo(object);
     return button;
 }
 
@@ -68,6 +70,7 @@ Engine::UI::Button& PanelButton(GameObject& parent, std::string_view key) {
         Elements::SlicedImage(object, "ui/battle/popup_button", 40, 0.35f, Pointer::Takes);
     auto& button = object.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
+    UI::ButtonSound::AddTo(object);
     GameObject& label = Elements::Stretched("Label", object.transform());
     Elements::RectOf(label).SetOffsetMin({0, 12});
     Translated(label, key, 58, Color::White());

@@ -17,9 +17,9 @@ namespace Game::Scenes {
 
 /// The designer values of the battle's speed and pause controls (canvas units of the reference canvas).
 struct BattleControlsSettings {
-    /// Centres of the two round buttons, from the top right corner, and their size.
-    Engine::Vector2 pauseButtonPosition{-90.0f, -260.0f};
-    Engine::Vector2 speedButtonPosition{-90.0f, -410.0f};
+    /// Centres of the two round buttons, from the top right corner (below the settings gear), and their size.
+    Engine::Vector2 pauseButtonPosition{-100.0f, -395.0f};
+    Engine::Vector2 speedButtonPosition{-100.0f, -545.0f};
     float buttonSize = 130.0f;
     /// The pause panel draws above the end popups, below the windows it opens.
     int pausePanelSortingOrder = 500;

@@ -1,5 +1,7 @@
 #include "ui/Modals/CanvasModal.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/animation/Animation.h"
 #include "engine/core/animation/Animator.h"
@@ -109,8 +111,14 @@ void CanvasModal::Hide() {
 }
 
 void CanvasModal::HideInstant(float delay) {
-    const float frame = Engine::Time::deltaTime();
-    Engine::Destroy(Engine::Component::gameObject(), std::max(frame, delay - FrameLead * frame));
+    // On real time, as the hide animation: a window closed in a pause goes too.
+    const float frame = Engine::Time::unscaledDeltaTime();
+    Engine::DelayedCall(
+        std::max(frame, delay - FrameLead * frame),
+        [object = Engine::Ref<Engine::GameObject>(&Engine::Component::gameObject())] {
+            Engine::Destroy(object.Get());
+        },
+        Engine::TimeKind::Unscaled);
 }
 
 void CanvasModal::HideInstant() {
