@@ -42,6 +42,7 @@ const std::vector<std::string_view>& All() {
             TutorialMergeHint,
             TutorialUpgradeHint,
         };
+        all.push_back(SpawnPartyLimitUp);
         for (const NamedKey& entry : BuffNames) {
             all.push_back(entry.key);
         }

@@ -91,6 +91,10 @@ inline constexpr std::string_view TutorialMergeHint = "tutorial.merge_hint";
 /// Next to the pointer over the unit limits button.
 inline constexpr std::string_view TutorialUpgradeHint = "tutorial.upgrade_hint";
 
+// ---- party limit -------------------------------------------------------------------------------------
+/// The caption of the button that raises the party limit.
+inline constexpr std::string_view SpawnPartyLimitUp = "spawn.party_limit_up";
+
 /// The key of `name` in `keys`; empty when it has none.
 std::string_view Find(std::span<const NamedKey> keys, std::string_view name);
 
