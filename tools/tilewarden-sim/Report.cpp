@@ -21,9 +21,9 @@ std::string Duration(double seconds) {
 void LocationsTable(std::string& out, const RunInfo& info, const std::vector<SettingStats>& settings) {
     out += "## Locations\n\n";
     out += fmt::format("| location | setting | reached | won at the first try | won within {0} tries | "
-                       "runs to the first win |\n",
+                       "won at all, of all games | runs to the first win |\n",
                        info.tries);
-    out += "|---:|---|---:|---|---|---:|\n";
+    out += "|---:|---|---:|---|---|---|---:|\n";
     int last = 0;
     for (const SettingStats& setting : settings) {
         for (const LocationStats& location : setting.locations) {
@@ -36,9 +36,10 @@ void LocationsTable(std::string& out, const RunInfo& info, const std::vector<Set
                 if (location.location != number) {
                     continue;
                 }
-                out += fmt::format("| {0} | {1} | {2} | {3} | {4} | {5} |\n", number, setting.name,
+                out += fmt::format("| {0} | {1} | {2} | {3} | {4} | {5} | {6} |\n", number, setting.name,
                                    location.reached, PercentText(location.FirstTry(), location.reached),
                                    PercentText(location.WithinTries(), location.triedEnough),
+                                   PercentText(Wilson(location.wonEver, setting.games), setting.games),
                                    location.wonEver == 0 ? std::string("–")
                                                          : fmt::format("{0:.1f}", location.MeanRunsToWin()));
             }
@@ -136,8 +137,10 @@ std::string MarkdownReport(const RunInfo& info, const std::vector<SettingStats>&
         }
         out += "\n";
     }
-    out += "\nRates are shares of games (locations) or fights (waves) with the 95 % Wilson interval in "
-           "brackets.\n\n";
+    out +=
+        "\nRates are shares of games (locations) or fights (waves) with the 95 % Wilson interval in "
+        "brackets. \"Won at all\" counts the games that won the location in any of their runs out of every "
+        "game of the setting: a game that never reached the location counts as not won.\n\n";
     if (!info.plotFile.empty()) {
         out += fmt::format("![win rates, powers, coins and stars]({0})\n\n", info.plotFile);
     }

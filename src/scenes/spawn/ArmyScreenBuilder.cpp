@@ -328,14 +328,14 @@ Location::Spawn::PartyLimitUpgradeButton& BuildPartyLimitUpgradeButton(Engine::T
     view.image = &Elements::Image(root, Art("limits_button"), Pointer::Takes);
     view.disableColor = {0.5f, 0.5f, 0.52f, 1.0f};
     view.button = &root.AddComponent<Engine::UI::Button>();
-    GameObject& caption = Elements::Rect("Caption", root.transform(), Top, Top, {0.0f, -14.0f},
-                                         {settings.partyLimitButtonSize.x - 20.0f, 64.0f});
-    Elements::Label(caption, "", 40.0f, Wrap::Words);
+    GameObject& caption = Elements::Rect("Caption", root.transform(), Top, Top, {0.0f, -8.0f},
+                                         {settings.partyLimitButtonSize.x - 16.0f, 52.0f});
+    Elements::Label(caption, "", 34.0f, Wrap::Words);
     caption.AddComponent<Localization::LocalizeText>().Id =
         std::string(Localization::TextKeys::SpawnPartyLimitUp);
-    GameObject& price = Elements::Rect("Price", root.transform(), Bottom, Bottom, {0.0f, 14.0f},
-                                       {settings.partyLimitButtonSize.x - 20.0f, 60.0f});
-    view.priceLabel = &Elements::Label(price, "", 38.0f, Wrap::Words);
+    GameObject& price = Elements::Rect("Price", root.transform(), Bottom, Bottom, {0.0f, 8.0f},
+                                       {settings.partyLimitButtonSize.x - 16.0f, 50.0f});
+    view.priceLabel = &Elements::Label(price, "", 34.0f, Wrap::Words);
     auto& button = root.AddComponent<Location::Spawn::PartyLimitUpgradeButton>();
     button.buttonView = &view;
     return button;

@@ -38,9 +38,9 @@ struct ArmyScreenSettings {
     Engine::Vector2 limitsButtonPosition{40.0f, 560.0f};
     Engine::Vector2 limitsButtonSize{220.0f, 150.0f};
     /// Bottom-right corner of the button that raises the party limit (offset from the bottom-right corner of
-    /// the canvas), and its size.
-    Engine::Vector2 partyLimitButtonPosition{-40.0f, 560.0f};
-    Engine::Vector2 partyLimitButtonSize{220.0f, 150.0f};
+    /// the canvas: right of the party bar, below the shop's reroll), and its size.
+    Engine::Vector2 partyLimitButtonPosition{-14.0f, 292.0f};
+    Engine::Vector2 partyLimitButtonSize{196.0f, 116.0f};
     /// The unit limits popup draws on a canvas of its own above the location's screens.
     int popupSortingOrder = 60;
 };

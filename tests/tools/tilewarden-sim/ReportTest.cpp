@@ -130,7 +130,7 @@ TEST(ReportTest, TablesAndPlotOfATinyRun) {
     EXPECT_NE(report.find("1 stalled"), std::string::npos);
     EXPECT_NE(report.find("![win rates, powers, coins and stars](report.svg)"), std::string::npos);
     // Location 1: 2 of 3 at the first try, 3 of 3 within three tries; 1.3 runs to the first win.
-    EXPECT_NE(report.find("| 1 | with upgrades | 3 | 67 % (21–94) | 100 % (44–100) | 1.3 |"),
+    EXPECT_NE(report.find("| 1 | with upgrades | 3 | 67 % (21–94) | 100 % (44–100) | 100 % (44–100) | 1.3 |"),
               std::string::npos)
         << report;
     // Location 1 wave 1: 3 of 4 fights; army 100 against 80.
