@@ -2,6 +2,8 @@
 
 #include "WaveLine.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Sim {
@@ -33,5 +35,10 @@ struct GameRecord {
     /// The waves grouped into location runs; a run cut off by the end of the game is left out.
     std::vector<LocationRun> Runs() const;
 };
+
+/// The records as text, one "game SEED upgrades|none END EXIT" line per game followed by its wave lines, and
+/// back: the report of a run can be drawn again from the file (tilewarden-sim --from FILE).
+std::string RecordsText(const std::vector<GameRecord>& records);
+std::vector<GameRecord> ParseRecords(std::string_view text);
 
 } // namespace Sim

@@ -35,7 +35,9 @@ Plays seeded bot games of tilewarden in parallel processes and writes a balance 
   --timeout S        seconds of wall time after which a game is stopped (default 1800)
   --game FILE        the game's executable (default: tilewarden next to the simulator)
   --game-flag FLAG   pass FLAG to every game (repeatable), e.g. --game-flag --fast
-  --out DIR          folder of the report (default balance-report)
+  --out DIR          folder of the report (default balance-report); games.txt there
+                     keeps every game's wave lines
+  --from FILE        draw the report again from the games.txt of an earlier run
   -h, --help         show this text
 )";
 }
@@ -87,6 +89,8 @@ ParsedSimOptions ParseSimOptions(const std::vector<std::string>& arguments, cons
             options.runner.game = value;
         } else if (name == "--game-flag") {
             options.runner.gameFlags.push_back(value);
+        } else if (name == "--from") {
+            options.from = value;
         } else if (name == "--out") {
             options.out = value;
         } else {

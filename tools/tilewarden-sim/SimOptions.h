@@ -17,6 +17,7 @@ struct SimOptions {
     bool withUpgrades = true;           ///< play the setting in which the bot buys global upgrades
     bool withoutUpgrades = true;        ///< ... and the one in which it buys none
     std::string out = "balance-report"; ///< folder of report.md and report.svg
+    std::string from; ///< draw the report from the games of an earlier run instead of playing
     bool help = false;
 };
 

@@ -159,8 +159,31 @@ void Legend(Svg& svg, const std::vector<SettingStats>& settings, double x, doubl
     if (withEnemies) {
         svg.Line(at, y - 4.0, at + 22.0, y - 4.0,
                  fmt::format("stroke=\"{0}\" stroke-width=\"2\" stroke-dasharray=\"6,3\"", EnemyColour));
-        svg.Label(at + 28.0, y, "enemies of the wave", "font-size=\"13\" fill=\"#222\"");
+        svg.Label(at + 28.0, y, "enemies of the wave (power panel)", "font-size=\"13\" fill=\"#222\"");
     }
+}
+
+/// A round step (1, 2 or 5 times a power of ten) that cuts 0..high into four or five parts.
+double NiceStep(double high) {
+    const double raw = std::max(high, 1e-9) / 4.0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (raw <= factor * magnitude) {
+            return factor * magnitude;
+        }
+    }
+    return 10.0 * magnitude;
+}
+
+/// Ticks from 0 to the first step at or above `high`; `top` receives that step.
+std::vector<double> LinearTicks(double high, double& top) {
+    const double step = NiceStep(high);
+    top = std::ceil(high / step - 1e-9) * step;
+    std::vector<double> ticks;
+    for (double tick = 0.0; tick <= top + step / 2.0; tick += step) {
+        ticks.push_back(tick);
+    }
+    return ticks;
 }
 
 std::string PercentTick(double value) {
@@ -191,18 +214,22 @@ void WinRates(Svg& svg, const std::vector<SettingStats>& settings, const WaveAxi
         }
     }
     axis.Draw(svg, panel);
-    Legend(svg, settings, Left + 420.0, top - 10.0, false);
 }
 
 void Powers(Svg& svg, const std::vector<SettingStats>& settings, const WaveAxis& axis, double top) {
     double high = 1.0;
+    double low = 1e12;
     for (const SettingStats& setting : settings) {
         for (const WaveStats& wave : setting.waves) {
+            if (wave.powered == 0) {
+                continue;
+            }
             high = std::max({high, wave.MeanArmy(), wave.MeanEnemies()});
+            low = std::min({low, std::max(1.0, wave.MeanArmy()), std::max(1.0, wave.MeanEnemies())});
         }
     }
     const double yMax = std::pow(10.0, std::ceil(std::log10(high)));
-    const double yMin = std::max(1.0, yMax / 1e4);
+    const double yMin = std::min(yMax / 10.0, std::pow(10.0, std::floor(std::log10(std::min(low, high)))));
     Panel panel{Left, top, Width - Left - Right, 240.0, -0.7, axis.span - 0.3, yMin, yMax, true};
     std::vector<double> ticks;
     for (double tick = yMin; tick <= yMax * 1.001; tick *= 10.0) {
@@ -244,7 +271,6 @@ void Powers(Svg& svg, const std::vector<SettingStats>& settings, const WaveAxis&
         }
     }
     axis.Draw(svg, panel);
-    Legend(svg, settings, Left + 520.0, top - 10.0, true);
 }
 
 void Coins(Svg& svg, const std::vector<SettingStats>& settings, const WaveAxis& axis, const Panel& frame) {
@@ -254,15 +280,10 @@ void Coins(Svg& svg, const std::vector<SettingStats>& settings, const WaveAxis& 
             high = std::max(high, wave.MeanCoins());
         }
     }
-    const double step = std::pow(10.0, std::floor(std::log10(high)));
     Panel panel = frame;
     panel.xMin = -0.7;
     panel.xMax = axis.span - 0.3;
-    panel.yMax = std::ceil(high / step) * step;
-    std::vector<double> ticks;
-    for (double tick = 0.0; tick <= panel.yMax + 1e-9; tick += panel.yMax / 4.0) {
-        ticks.push_back(tick);
-    }
+    const std::vector<double> ticks = LinearTicks(high, panel.yMax);
     svg.Frame(panel, "Coins held after the wave (mean)", ticks, NumberTick);
     for (std::size_t s = 0; s < settings.size(); ++s) {
         for (int location = 1; location <= axis.keys.back().first; ++location) {
@@ -294,15 +315,10 @@ void Stars(Svg& svg, const std::vector<SettingStats>& settings, const Panel& fra
             high = std::max(high, run.Mean());
         }
     }
-    const double step = std::pow(10.0, std::floor(std::log10(high)));
     Panel panel = frame;
     panel.xMin = 0.5;
     panel.xMax = static_cast<double>(runs) + 0.5;
-    panel.yMax = std::ceil(high / step) * step;
-    std::vector<double> ticks;
-    for (double tick = 0.0; tick <= panel.yMax + 1e-9; tick += panel.yMax / 4.0) {
-        ticks.push_back(tick);
-    }
+    const std::vector<double> ticks = LinearTicks(high, panel.yMax);
     svg.Frame(panel, "Stars held after the n-th location run (mean)", ticks, NumberTick);
     for (std::size_t run = 1; run <= runs; run += runs > 12 ? 2 : 1) {
         svg.Label(panel.X(static_cast<double>(run)), panel.y + panel.height + 16.0, std::to_string(run),
@@ -323,7 +339,7 @@ void Stars(Svg& svg, const std::vector<SettingStats>& settings, const Panel& fra
 } // namespace
 
 std::string SvgPlot(const std::vector<SettingStats>& settings) {
-    constexpr double Height = 1010.0;
+    constexpr double Height = 1040.0;
     Svg svg;
     svg.text = fmt::format(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0:.0f}\" height=\"{1:.0f}\" "
@@ -333,11 +349,12 @@ std::string SvgPlot(const std::vector<SettingStats>& settings) {
     if (axis.keys.empty()) {
         svg.Label(Width / 2.0, Height / 2.0, "no wave was fought", "font-size=\"18\" text-anchor=\"middle\"");
     } else {
-        WinRates(svg, settings, axis, 40.0);
-        Powers(svg, settings, axis, 360.0);
+        Legend(svg, settings, Left, 24.0, true);
+        WinRates(svg, settings, axis, 72.0);
+        Powers(svg, settings, axis, 392.0);
         const double half = (Width - Left - Right - 80.0) / 2.0;
-        Coins(svg, settings, axis, Panel{Left, 680.0, half, 260.0});
-        Stars(svg, settings, Panel{Left + half + 80.0, 680.0, half, 260.0});
+        Coins(svg, settings, axis, Panel{Left, 712.0, half, 260.0});
+        Stars(svg, settings, Panel{Left + half + 80.0, 712.0, half, 260.0});
     }
     svg.text += "</svg>\n";
     return svg.text;

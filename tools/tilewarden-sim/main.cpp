@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +23,17 @@ std::string SelfDir(const char* argv0) {
 std::string Clock(double seconds) {
     const long total = static_cast<long>(seconds);
     return fmt::format("{0}:{1:02}", total / 60, total % 60);
+}
+
+/// The text after "# NAME " in a games file; empty when it has none.
+std::string Note(const std::string& text, const std::string& name) {
+    const std::string key = "# " + name + " ";
+    const auto at = text.find(key);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const auto end = text.find('\n', at);
+    return text.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
 }
 
 bool Write(const std::filesystem::path& file, const std::string& text) {
@@ -42,7 +56,7 @@ int main(int argc, char** argv) {
         std::fputs(Sim::SimUsage().c_str(), stdout);
         return 0;
     }
-    if (access(options.runner.game.c_str(), X_OK) != 0) {
+    if (options.from.empty() && access(options.runner.game.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "tilewarden-sim: cannot run the game '%s' (use --game FILE)\n",
                      options.runner.game.c_str());
         return 1;
@@ -78,11 +92,44 @@ int main(int argc, char** argv) {
             std::fputc('\n', stderr);
         }
     };
-    std::fprintf(stderr, "tilewarden-sim: %zu games, %d at a time\n", jobs.size(), options.runner.jobs);
-    const std::vector<Sim::GameRecord> records = Sim::RunGames(options.runner, jobs, progress);
-    std::error_code ignored;
-    std::filesystem::remove_all(options.runner.scratch, ignored);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::string command = "tilewarden-sim";
+    for (const std::string& argument : arguments) {
+        command += " " + argument;
+    }
+    std::vector<Sim::GameRecord> records;
+    double wall = 0.0;
+    if (!options.from.empty()) {
+        std::ifstream in(options.from, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) {
+            std::fprintf(stderr, "tilewarden-sim: cannot read '%s'\n", options.from.c_str());
+            return 1;
+        }
+        records = Sim::ParseRecords(text);
+        wall = std::atof(Note(text, "wall").c_str());
+        command = Note(text, "command");
+        options.runner.jobs = std::atoi(Note(text, "jobs").c_str());
+        int lowest = records.empty() ? options.firstSeed : records.front().seed;
+        std::set<int> seeds;
+        for (const Sim::GameRecord& record : records) {
+            seeds.insert(record.seed);
+            lowest = std::min(lowest, record.seed);
+        }
+        options.seeds = static_cast<int>(seeds.size());
+        options.firstSeed = lowest;
+    } else {
+        std::fprintf(stderr, "tilewarden-sim: %zu games, %d at a time\n", jobs.size(), options.runner.jobs);
+        records = Sim::RunGames(options.runner, jobs, progress);
+        std::error_code ignored;
+        std::filesystem::remove_all(options.runner.scratch, ignored);
+        wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const std::string notes =
+            fmt::format("# command {0}\n# jobs {1}\n# wall {2:.1f}\n", command, options.runner.jobs, wall);
+        if (!Write(out / "games.txt", Sim::RecordsText(records) + notes)) {
+            std::fprintf(stderr, "tilewarden-sim: cannot write into '%s'\n", out.string().c_str());
+            return 1;
+        }
+    }
 
     std::vector<Sim::SettingStats> settings;
     for (const bool upgrades : {true, false}) {
@@ -99,10 +146,7 @@ int main(int argc, char** argv) {
             Sim::Aggregate(upgrades ? "with upgrades" : "without upgrades", upgrades, games, options.tries));
     }
     Sim::RunInfo info;
-    info.command = "tilewarden-sim";
-    for (const std::string& argument : arguments) {
-        info.command += " " + argument;
-    }
+    info.command = command;
     info.seeds = options.seeds;
     info.firstSeed = options.firstSeed;
     info.jobs = options.runner.jobs;

@@ -116,6 +116,21 @@ TEST(StatsTest, CountsFirstTriesTriesAndFights) {
     EXPECT_DOUBLE_EQ(stats.stars[1].Mean(), (3.0 + 1.0 + 1.0) / 3.0);
 }
 
+TEST(StatsTest, TheGamesFileGivesBackTheSameRecords) {
+    const std::vector<Sim::GameRecord> records = TinyRun();
+    const std::vector<Sim::GameRecord> back = Sim::ParseRecords(Sim::RecordsText(records) + "# wall 12.5\n");
+    ASSERT_EQ(back.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(back[i].seed, records[i].seed);
+        EXPECT_EQ(back[i].end, records[i].end);
+        EXPECT_EQ(back[i].exitCode, records[i].exitCode);
+        ASSERT_EQ(back[i].waves.size(), records[i].waves.size());
+        for (std::size_t w = 0; w < records[i].waves.size(); ++w) {
+            EXPECT_EQ(Sim::FormatWaveLine(back[i].waves[w]), Sim::FormatWaveLine(records[i].waves[w]));
+        }
+    }
+}
+
 TEST(ReportTest, TablesAndPlotOfATinyRun) {
     const std::vector<Sim::SettingStats> settings{Sim::Aggregate("with upgrades", true, TinyRun(), 3),
                                                   Sim::Aggregate("without upgrades", false, {}, 3)};
