@@ -159,7 +159,7 @@ void Legend(Svg& svg, const std::vector<SettingStats>& settings, double x, doubl
     if (withEnemies) {
         svg.Line(at, y - 4.0, at + 22.0, y - 4.0,
                  fmt::format("stroke=\"{0}\" stroke-width=\"2\" stroke-dasharray=\"6,3\"", EnemyColour));
-        svg.Label(at + 28.0, y, "enemies of the wave (power panel)", "font-size=\"13\" fill=\"#222\"");
+        svg.Label(at + 28.0, y, "enemies of the wave (middle panel)", "font-size=\"13\" fill=\"#222\"");
     }
 }
 
