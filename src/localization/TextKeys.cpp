@@ -44,6 +44,7 @@ const std::vector<std::string_view>& All() {
         };
         // Battle speed and pause.
         all.insert(all.end(), {BattleSpeed, PauseTitle, PauseResume, PauseSettings, PauseLeave});
+        all.push_back(SpawnPartyLimitUp);
         for (const NamedKey& entry : BuffNames) {
             all.push_back(entry.key);
         }

@@ -143,6 +143,10 @@ inline constexpr std::string_view LimitsButton = "limits.button";
 inline constexpr std::string_view LimitsClosed = "limits.closed";
 inline constexpr std::string_view LimitsUnitLimit = "limits.unit_limit";
 
+// ---- party limit -------------------------------------------------------------------------------------
+/// The caption of the button that raises the party limit.
+inline constexpr std::string_view SpawnPartyLimitUp = "spawn.party_limit_up";
+
 /// The key of `name` in `keys`; empty when it has none.
 std::string_view Find(std::span<const NamedKey> keys, std::string_view name);
 

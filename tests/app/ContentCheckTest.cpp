@@ -113,9 +113,9 @@ TEST_P(ContentCheckBrokenTest, ReportsFileRowAndColumn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentCheckBrokenTest,
     ::testing::Values(
-        BrokenCase{"EnemyLevelWithoutRow", "balance/waves.tsv", "1\t1\tSkeleton\t1\t2",
-                   "1\t1\tSkeleton\t9\t2", 2, "Level"},
-        BrokenCase{"UnknownEnemyKind", "balance/waves.tsv", "1\t1\tSkeleton\t1\t2", "1\t1\tSkeletn\t1\t2", 2,
+        BrokenCase{"EnemyLevelWithoutRow", "balance/waves.tsv", "1\t1\tSkeleton\t1\t1",
+                   "1\t1\tSkeleton\t9\t1", 2, "Level"},
+        BrokenCase{"UnknownEnemyKind", "balance/waves.tsv", "1\t1\tSkeleton\t1\t1", "1\t1\tSkeletn\t1\t1", 2,
                    "Collection"},
         BrokenCase{"MissingSpecialReward", "balance/waves.tsv", "coin=20\tstar=1", "coin=20\t", 2,
                    "SpecialReward"},

@@ -93,6 +93,9 @@ TEST(WholeGameTest, TheBotPlaysTheFirstLocationToItsEndAndStartsTheNextFromTheMe
         ASSERT_EQ(lines.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             EXPECT_EQ(lines[i].rfind(expected[i], 0), 0u) << lines[i];
+            // The powers the bot saw when it pressed start: its army's label and the wave's enemies.
+            EXPECT_NE(lines[i].find(", army "), std::string::npos) << lines[i];
+            EXPECT_EQ(lines[i].find(", enemies 0"), std::string::npos) << lines[i];
         }
         // A tile was placed after every won wave but the last: each placement (CellsPlaced, passed within
         // the drop) takes the location from the tile choice back to the wait for a battle.

@@ -36,10 +36,15 @@ void AutoplayReport::Detach() {
 void AutoplayReport::OnWaveBattleEnd(const bool& isBattleWin, const int& wave) {
     Flush();
     const auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
-    pending = PendingWave{progress == nullptr ? 0 : progress->CurrentLocation, wave, isBattleWin};
+    pending = PendingWave{progress == nullptr ? 0 : progress->CurrentLocation, wave, isBattleWin, nextForces};
+    nextForces.reset();
     if (!isBattleWin || wave >= wavesCount) {
         ++locationsPlayed;
     }
+}
+
+void AutoplayReport::NoteForces(double army, double enemies) {
+    nextForces = std::pair{army, enemies};
 }
 
 void AutoplayReport::Flush() {
@@ -62,6 +67,10 @@ void AutoplayReport::Flush() {
     std::string line =
         fmt::format("location {0} wave {1}/{2}: {3}, coins {4}, stars {5}", wave.location, wave.wave,
                     wavesCount, wave.won ? "won" : "lost", std::llround(coins), std::llround(stars));
+    if (wave.forces) {
+        line += fmt::format(", army {0}, enemies {1}", std::llround(wave.forces->first),
+                            std::llround(wave.forces->second));
+    }
     if (print) {
         print(line);
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game::Persistence {
@@ -14,9 +15,9 @@ class Storage;
 namespace Game::App {
 
 /// The bot's account of the play: one line per fought wave ("location 1 wave 2/3: won, coins 40, stars
-/// 2") and the number of location runs played to their end (the last wave won, or a wave lost). It
-/// listens to the battle's wave-end event and reads the wallet and the progress record a frame later,
-/// once the wave's rewards are booked.
+/// 2", followed by ", army 120, enemies 90" when the powers of the wave were noted) and the number of
+/// location runs played to their end (the last wave won, or a wave lost). It listens to the battle's wave-end
+/// event and reads the wallet and the progress record a frame later, once the wave's rewards are booked.
 class AutoplayReport {
 public:
     explicit AutoplayReport(std::function<void(const std::string&)> print);
@@ -30,6 +31,8 @@ public:
     void Detach();
     /// Writes the line of a wave that ended in an earlier frame; call once per frame.
     void Flush();
+    /// The power of the army sent into the next battle and of the wave's enemies, for the wave's line.
+    void NoteForces(double army, double enemies);
 
     int LocationsPlayed() const { return locationsPlayed; }
     int WavesFought() const { return static_cast<int>(lines.size()); }
@@ -40,6 +43,7 @@ private:
         int location = 0;
         int wave = 0;
         bool won = false;
+        std::optional<std::pair<double, double>> forces; ///< army, enemies
     };
 
     void OnWaveBattleEnd(const bool& isBattleWin, const int& wave);
@@ -50,6 +54,7 @@ private:
     Persistence::Storage* storage = nullptr;
     int wavesCount = 0;
     std::optional<PendingWave> pending;
+    std::optional<std::pair<double, double>> nextForces;
     std::vector<std::string> lines;
     int locationsPlayed = 0;
 };

@@ -2,7 +2,9 @@
 
 #include "app/Autoplay/BoardMoves.h"
 #include "app/Autoplay/TutorialGuide.h"
+#include "app/Autoplay/WavePower.h"
 #include "app/ScopeContext/LocationScopeContext.h"
+#include "balance/BalanceContainer.h"
 #include "battle/BattleEntity.h"
 #include "battle/BattleEntityController.h"
 #include "battle/EntityBaseStateMachine.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "location/battlescreen/BattleEndPopup.h"
 #include "location/battlescreen/StartBattleButton.h"
+#include "location/spawn/PowerMergePanel.h"
 #include "location/spawn/SpawnUnitButton.h"
 #include "location/tiles/CellsTileCard.h"
 #include "location/tiles/CellsTileCell.h"
@@ -79,7 +82,7 @@ std::string CellName(const MergeCell& cell) {
 } // namespace
 
 PlayerBot::PlayerBot(Engine::Runtime& runtime, PlayerBotOptions botOptions)
-    : runtime(runtime), options(std::move(botOptions)), report_(options.print) {
+    : runtime(runtime), options(std::move(botOptions)), report_(options.print), spending(runtime) {
     frameHook = runtime.AddFrameHook(Engine::FramePhase::LateTick, [this] { OnFrame(); });
     sceneLoadedToken = runtime.sceneManager().OnSceneLoadedEvent.AddListener(
         [this](Engine::Scene& scene) { OnSceneLoaded(scene); });
@@ -373,7 +376,7 @@ bool PlayerBot::ShowTab(const std::string& tab, const std::string& screen) {
 }
 
 bool PlayerBot::PlayLocation(const std::string& screen) {
-    if (TapEndPopup(screen) || TapCard(screen)) {
+    if (TapEndPopup(screen) || TapCard(screen) || SpendOnArmy(screen, true)) {
         return true;
     }
     const auto* storage = FindStorage(runtime);
@@ -383,7 +386,8 @@ bool PlayerBot::PlayLocation(const std::string& screen) {
     }
     switch (progress->LocationState->Value()) {
     case LocationState::WaitingBattle:
-        return FollowTutorial(screen) || ProduceUnit(screen) || MergeUnits(screen) || StartWave(screen);
+        return FollowTutorial(screen) || ProduceUnit(screen) || MergeUnits(screen) || MergeFromShop(screen) ||
+               SpendOnArmy(screen, false) || StartWave(screen);
     case LocationState::WaitingChoosingCells:
         return PlaceTile(screen);
     default:
@@ -556,7 +560,63 @@ bool PlayerBot::StartWave(const std::string& screen) {
          runtime.sceneManager().FindObjectsOfType<Location::BattleScreen::StartBattleButton>()) {
         const auto* view = start->startBattleButton.Get();
         if (view != nullptr && TryTap("start", screen, view->Button())) {
+            // The powers as the player sees them at the tap: the army's label and the wave's enemies.
+            double army = 0.0;
+            for (const auto* power :
+                 runtime.sceneManager().FindObjectsOfType<Location::Spawn::PowerMergePanel>()) {
+                army = power->Power();
+            }
+            Engine::DI::Container* scope = LocationScope();
+            const auto* balance = scope == nullptr ? nullptr : scope->TryResolve<Balance::BalanceContainer>();
+            const auto* storage = FindStorage(runtime);
+            const auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
+            if (balance != nullptr && progress != nullptr) {
+                report_.NoteForces(
+                    army, EnemyPower(*balance, progress->CurrentLocation, progress->CurrentWave->Value()));
+            }
+            spending.OnWaveStarted();
             return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerBot::SpendOnArmy(const std::string& screen, bool popupOnly) {
+    Engine::DI::Container* scope = LocationScope();
+    if (scope == nullptr) {
+        return false;
+    }
+    const ArmySpending::Tap tap = [this, &screen](const std::string& move, Engine::UI::Button* button) {
+        return TryTap(move, screen, button);
+    };
+    return spending.UseLimitsPopup(tap, *scope) || (!popupOnly && spending.Spend(tap, *scope));
+}
+
+bool PlayerBot::MergeFromShop(const std::string& screen) {
+    Engine::DI::Container* scope = LocationScope();
+    const auto* cells = scope == nullptr ? nullptr : scope->TryResolve<Merge::IMergeCellsController>();
+    const auto* shop = scope == nullptr ? nullptr : scope->TryResolve<Merge::IMergeShopController>();
+    if (cells == nullptr || shop == nullptr) {
+        return false;
+    }
+    for (MergeCell* shopCell : shop->ShopCells()) {
+        const auto* unit = shopCell == nullptr ? nullptr : shopCell->CellObject();
+        if (unit == nullptr) {
+            continue;
+        }
+        for (MergeCell* target : cells->Cells()) {
+            const auto* other = target->CellObject();
+            if (target->IsShop() || !target->IsUnlocked() || other == nullptr ||
+                other->Type() != unit->Type() || other->Level() != unit->Level()) {
+                continue;
+            }
+            const auto from = BoardPoint(shopCell->CellWorldPosition());
+            const auto to = BoardPoint(target->CellWorldPosition());
+            if (from && to &&
+                TryDrag(fmt::format("shop merge {0}>{1}", CellName(*shopCell), CellName(*target)), screen,
+                        *from, *to)) {
+                return true;
+            }
         }
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Autoplay/ArmySpending.h"
 #include "app/Autoplay/AutoplayReport.h"
 #include "app/Autoplay/PointerGestures.h"
 #include "balance/TileShape.h"
@@ -48,10 +49,11 @@ struct PlayerBotOptions {
 /// camera) and plays only through pointer presses, drags and releases fed to the input entry the window
 /// uses. While the location waits for a battle it first does what a tutorial pointer or bubble asks (taps
 /// the control under the pointer, merges, raises a unit limit), then produces units on the spawn panel,
-/// merges equal units by dragging one onto the other, drags units from the shop onto free cells and presses
-/// start; during a battle it waits; at the tile choice it taps a card and drags the tile onto locked cells
-/// next to open ones; it taps the end popup's button; in the menu it buys the global upgrades the stars pay
-/// for, cheapest first (on the upgrades tab), then goes back to the fight tab and taps play.
+/// merges equal units by dragging one onto the other, drags units from the shop onto free cells (or onto an
+/// equal unit of a full board), spends its coins on the army (`ArmySpending`) and presses start; during a
+/// battle it waits; at the tile choice it taps a card and drags the tile onto locked cells next to open ones;
+/// it taps the end popup's button; in the menu it buys the global upgrades the stars pay for, cheapest first
+/// (on the upgrades tab), then goes back to the fight tab and taps play.
 ///
 /// It acts only once the screen has been still for a moment (no glide, no count running), then waits for
 /// the answer; a move that changed nothing is not tried again on the same screen. The run is done once
@@ -105,6 +107,10 @@ private:
     bool ProduceUnit(const std::string& screen);
     bool MergeUnits(const std::string& screen);
     bool StartWave(const std::string& screen);
+    /// The army's purchases (unit limits, party limit, reroll) through `spending`.
+    bool SpendOnArmy(const std::string& screen, bool popupOnly);
+    /// Drags a shop unit onto an equal unit of a full board.
+    bool MergeFromShop(const std::string& screen);
     bool PlaceTile(const std::string& screen);
 
     /// Starts a move unless it already failed on this screen.
@@ -122,6 +128,7 @@ private:
     PlayerBotOptions options;
     AutoplayReport report_;
     PointerGestures gestures;
+    ArmySpending spending;
     Engine::FrameHookToken frameHook;
     Engine::ListenerToken sceneLoadedToken;
     Engine::ListenerToken unloadingToken;

@@ -11,10 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "localization/LocalizeText.h"
 #include "localization/TextKeys.h"
 #include "location/limits/WarriorLimitsPanel.h"
 #include "location/limits/WarriorsLimitUpgradeButton.h"
 #include "location/limits/WarriorsLimitsPopup.h"
+#include "location/spawn/PartyLimitUpgradeButton.h"
 #include "location/spawn/PowerMergePanel.h"
 #include "location/spawn/SpawnUnitButton.h"
 #include "location/spawn/SpawnUnitsPanel.h"
@@ -52,6 +54,7 @@ constexpr Vector2 Left{0.0f, 0.5f};
 constexpr Vector2 Right{1.0f, 0.5f};
 constexpr Vector2 TopRight{1.0f, 1.0f};
 constexpr Vector2 BottomLeft{0.0f, 0.0f};
+constexpr Vector2 BottomRight{1.0f, 0.0f};
 
 const Engine::Color Gold{1.0f, 0.85f, 0.35f, 1.0f};
 const Engine::Color Dim{0.0f, 0.0f, 0.0f, 0.6f};
@@ -330,6 +333,29 @@ BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Location::Limits::War
     return button;
 }
 
+Location::Spawn::PartyLimitUpgradeButton& BuildPartyLimitUpgradeButton(Engine::Transform& canvas,
+                                                                       const ArmyScreenSettings& settings) {
+    GameObject& root = Elements::Rect("PartyLimitButton", canvas, BottomRight, BottomRight,
+                                      settings.partyLimitButtonPosition, settings.partyLimitButtonSize);
+    root.AddComponent<Progress::BattleHiddenPanel>();
+    auto& view = root.AddComponent<UI::ButtonView>();
+    // The same plate as the unit limits button; the view tints it grey while the wallet cannot pay.
+    view.image = &Elements::Image(root, Art("limits_button"), Pointer::Takes);
+    view.disableColor = {0.5f, 0.5f, 0.52f, 1.0f};
+    view.button = &root.AddComponent<Engine::UI::Button>();
+    GameObject& caption = Elements::Rect("Caption", root.transform(), Top, Top, {0.0f, -8.0f},
+                                         {settings.partyLimitButtonSize.x - 16.0f, 52.0f});
+    Elements::Label(caption, "", 34.0f, Wrap::Words);
+    caption.AddComponent<Localization::LocalizeText>().Id =
+        std::string(Localization::TextKeys::SpawnPartyLimitUp);
+    GameObject& price = Elements::Rect("Price", root.transform(), Bottom, Bottom, {0.0f, 8.0f},
+                                       {settings.partyLimitButtonSize.x - 16.0f, 50.0f});
+    view.priceLabel = &Elements::Label(price, "", 34.0f, Wrap::Words);
+    auto& button = root.AddComponent<Location::Spawn::PartyLimitUpgradeButton>();
+    button.buttonView = &view;
+    return button;
+}
+
 } // namespace
 
 ArmyScreenViews BuildArmyScreen(Engine::UI::Canvas& canvas, const ArmyScreenSettings& settings) {
@@ -341,6 +367,7 @@ ArmyScreenViews BuildArmyScreen(Engine::UI::Canvas& canvas, const ArmyScreenSett
     views.warriorsLimitsPopup = &BuildWarriorsLimitsPopup(settings);
     views.warriorsLimitUpgradeButton = &BuildWarriorsLimitUpgradeButton(
         canvas.transform(), *views.warriorsLimitsPopup, *views.spawnUnitsPanel, settings);
+    views.partyLimitUpgradeButton = &BuildPartyLimitUpgradeButton(canvas.transform(), settings);
     return views;
 }
 

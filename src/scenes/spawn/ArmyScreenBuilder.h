@@ -14,6 +14,7 @@ class WarriorsLimitsPopup;
 class WarriorsLimitUpgradeButton;
 } // namespace Game::Location::Limits
 namespace Game::Location::Spawn {
+class PartyLimitUpgradeButton;
 class PowerMergePanel;
 class SpawnUnitsPanel;
 } // namespace Game::Location::Spawn
@@ -36,6 +37,10 @@ struct ArmyScreenSettings {
     /// Bottom-left corner of the button that opens the unit limits, and its size.
     Engine::Vector2 limitsButtonPosition{40.0f, 560.0f};
     Engine::Vector2 limitsButtonSize{220.0f, 150.0f};
+    /// Bottom-right corner of the button that raises the party limit (offset from the bottom-right corner of
+    /// the canvas: right of the party bar, below the shop's reroll), and its size.
+    Engine::Vector2 partyLimitButtonPosition{-14.0f, 292.0f};
+    Engine::Vector2 partyLimitButtonSize{196.0f, 116.0f};
     /// The unit limits popup draws on a canvas of its own above the location's screens.
     int popupSortingOrder = 60;
 };
@@ -47,12 +52,14 @@ struct ArmyScreenViews {
     Location::Spawn::PowerMergePanel* powerMergePanel = nullptr;
     Location::Limits::WarriorsLimitsPopup* warriorsLimitsPopup = nullptr;
     Location::Limits::WarriorsLimitUpgradeButton* warriorsLimitUpgradeButton = nullptr;
+    Location::Spawn::PartyLimitUpgradeButton* partyLimitUpgradeButton = nullptr;
 };
 
 /// Builds the army screens under the location's screen canvas: the spawn panel at the bottom (a row of
 /// one button per unit kind, which the panel makes from the "SpawnUnitButton" template when it starts,
 /// with the party bar and caption above it and the tutorial's spawn pointer), the power label at the
-/// top, the unit limits button at the bottom left (with its marker and the upgrade pointer), and the
+/// top, the unit limits button at the bottom left (with its marker and the upgrade pointer), the party
+/// limit button at the bottom right, and the
 /// unit limits popup, hidden, on a canvas of its own (its rows come from the "WarriorLimitsPanel"
 /// template). Registers both templates. Call it while building the scene, before its scope: the views
 /// resolve Storage, BalanceContainer, ResourcesController, IMergeUnitsController,
