@@ -43,9 +43,10 @@ std::unique_ptr<EngineDevices> EngineDevices::Open(Engine::Runtime& runtime, con
         devices->renderer_ = std::move(sdl);
     }
     devices->renderHook_ = std::make_unique<Engine::RenderHook>(runtime, *devices->renderer_);
-    // Sound only with a window: headless and screenshot runs stay silent.
-    devices->audio_ = std::make_unique<Engine::AudioSystem>(
-        Engine::AudioBackendFactory::Create(options.headless || options.screenshot.has_value()));
+    // Sound only with a window: headless and screenshot runs stay silent. The device opens while the first
+    // frames run.
+    devices->audio_ = std::make_unique<Engine::AudioSystem>(Engine::AudioBackendFactory::CreateWithoutWaiting(
+        options.headless || options.screenshot.has_value()));
     return devices;
 }
 

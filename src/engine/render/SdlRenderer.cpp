@@ -3,6 +3,7 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/platform/ContentPath.h"
 #include "engine/platform/PlatformLog.h"
+#include "engine/render/FrameComparison.h"
 #include "engine/render/RenderPreparation.h"
 #include "engine/render/SdlInputBridge.h"
 #include "engine/render/SpriteTextureCache.h"
@@ -120,6 +121,12 @@ void SdlRenderer::PumpEvents(EventSystem* input) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             UpdateOutputSize();
         }
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+             event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+             event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+            pictureStale_ = true;
+        }
         int ww = 0;
         int wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
@@ -131,8 +138,16 @@ void SdlRenderer::PumpEvents(EventSystem* input) {
 void SdlRenderer::BeginFrame() {}
 
 void SdlRenderer::DrawScene() {
-    RenderPreparation::Prepare(frame_);
+    RenderPreparation::Prepare(next_);
+    std::swap(frame_, next_);
+    drewThisFrame_ = pictureStale_ || !FrameComparison::SameDrawing(frame_, next_);
+    if (!drewThisFrame_) {
+        ++framesSkipped_;
+        return;
+    }
     Draw(frame_);
+    pictureStale_ = false;
+    ++framesDrawn_;
 }
 
 void SdlRenderer::Draw(const RenderList& frame) {
@@ -145,9 +160,13 @@ void SdlRenderer::Draw(const RenderList& frame) {
     for (const auto& item : frame.ui) {
         DrawItem(item);
     }
+    pictureStale_ = true; // until DrawScene says it drew its own frame
 }
 
 void SdlRenderer::EndFrame() {
+    if (!drewThisFrame_) {
+        return; // the picture shown is this frame's; its glyph strings stay as they are
+    }
     if (window_ != nullptr) {
         SDL_RenderPresent(renderer_);
     }

@@ -35,6 +35,11 @@ struct SdlRendererOptions {
 /// Draws frames with SDL2: into a resizable window, or offscreen into a surface (software renderer), so a
 /// picture of any frame can be taken with or without a display. While it lives it sets the screen size
 /// and gives the interface its text measure.
+///
+/// A frame that draws the same picture as the one already shown (FrameComparison) is neither drawn nor
+/// presented again: an idle screen costs the preparation of its frame only. The window shows the last
+/// presented picture meanwhile; when the window system asks for it again (exposed, resized) the next frame
+/// is drawn in any case.
 class SdlRenderer final : public IRenderer {
 public:
     /// Opens the window or the offscreen surface; on failure returns nothing and sets `error` to a
@@ -65,6 +70,10 @@ public:
     /// A copy of the last frame's pixels (RGBA32); the caller frees it with SDL_FreeSurface.
     SDL_Surface* CapturePixels();
 
+    /// Frames drawn and presented, and frames left out because the picture was already shown.
+    int framesDrawn() const { return framesDrawn_; }
+    int framesSkipped() const { return framesSkipped_; }
+
 private:
     SdlRenderer() = default;
     bool Open(const SdlRendererOptions& options, std::string& error);
@@ -81,6 +90,11 @@ private:
     int width_ = 0;
     int height_ = 0;
     RenderList frame_;
+    RenderList next_;
+    bool pictureStale_ = true; ///< The picture may differ from `frame_`: draw the next frame in any case.
+    bool drewThisFrame_ = false;
+    int framesDrawn_ = 0;
+    int framesSkipped_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
