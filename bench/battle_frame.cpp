@@ -3,6 +3,8 @@
 #include "battle/harness/BattleHarness.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -52,7 +54,39 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     state.counters["entities"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+
+/// Seconds per frame of a battle in full swing with `entities` fighters, over `frames` frames.
+double SecondsPerFrame(int entities, int frames) {
+    BattleHarness harness(BenchOptions());
+    Populate(harness, entities, true);
+    harness.PrepareForBattle();
+    harness.StepSeconds(3.0);
+    const auto start = std::chrono::steady_clock::now();
+    harness.StepFrames(frames);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+/// How the frame grows with the number of fighters: the frame at 200, 400 and 800 entities, measured one
+/// after the other in each iteration, and the factor per doubling (x2 would be linear).
+void BM_BattleGrowth(benchmark::State& state) {
+    double at200 = 0.0;
+    double at400 = 0.0;
+    double at800 = 0.0;
+    for (auto _ : state) {
+        at200 += SecondsPerFrame(200, 120);
+        at400 += SecondsPerFrame(400, 120);
+        at800 += SecondsPerFrame(800, 120);
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["ms_200"] = at200 / runs * 1000.0;
+    state.counters["ms_400"] = at400 / runs * 1000.0;
+    state.counters["ms_800"] = at800 / runs * 1000.0;
+    state.counters["x_200_400"] = at400 / at200;
+    state.counters["x_400_800"] = at800 / at400;
+    state.counters["x_per_doubling"] = std::sqrt(at800 / at200);
+}
+BENCHMARK(BM_BattleGrowth)->Unit(benchmark::kSecond)->Iterations(3);
 
 /// A whole battle of 200 entities until one side is gone.
 void BM_WholeBattle200(benchmark::State& state) {

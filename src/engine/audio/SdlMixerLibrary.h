@@ -7,7 +7,7 @@ namespace Engine {
 
 /// SDL_mixer, opened when sound is first wanted instead of when the program starts: headless runs, tools and
 /// offscreen pictures never play a sound, and the mixer brings a dozen codec libraries with it. Only the
-/// functions the backend uses are looked up (through SDL's own loader).
+/// functions the backend uses are looked up.
 class SdlMixerLibrary {
 public:
     /// The shared library opened, as the Debian package installs it.

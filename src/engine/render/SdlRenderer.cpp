@@ -5,13 +5,13 @@
 #include "engine/platform/PlatformLog.h"
 #include "engine/render/FrameComparison.h"
 #include "engine/render/RenderPreparation.h"
+#include "engine/render/SdlImageLibrary.h"
 #include "engine/render/SdlInputBridge.h"
 #include "engine/render/SpriteTextureCache.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/TextMeasure.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 namespace Engine {
@@ -223,12 +223,14 @@ SDL_Surface* SdlRenderer::CapturePixels() {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
-    SDL_Surface* pixels = CapturePixels();
-    const bool saved = pixels != nullptr && IMG_SavePNG(pixels, file.string().c_str()) == 0;
+    std::string error;
+    const SdlImageLibrary* images = SdlImageLibrary::Get(error);
+    SDL_Surface* pixels = images != nullptr ? CapturePixels() : nullptr;
+    const bool saved = pixels != nullptr && images->savePng(pixels, file.string().c_str()) == 0;
     if (!saved) {
-        PlatformLog::ClassMessage(
-            LogType::Error, "SdlRenderer",
-            fmt::format("cannot save the screenshot {0}: {1}", file.string(), SDL_GetError()));
+        PlatformLog::ClassMessage(LogType::Error, "SdlRenderer",
+                                  fmt::format("cannot save the screenshot {0}: {1}", file.string(),
+                                              images != nullptr ? std::string(SDL_GetError()) : error));
     }
     if (pixels != nullptr) {
         SDL_FreeSurface(pixels);

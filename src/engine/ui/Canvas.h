@@ -57,8 +57,12 @@ public:
     /// active scene (or under `parent`).
     static Canvas& Create(std::string name, int sortingOrder = 0, Transform* parent = nullptr);
 
-    /// Lays out every canvas of the current runtime now: layout groups, size fitters and rectangles.
+    /// Lays out every canvas of the current runtime in which something changed since its last pass: layout
+    /// groups, size fitters and rectangles.
     static void ForceUpdateCanvases();
+
+    /// How many layout passes this root canvas has run (for tests and benchmarks).
+    int layoutPasses() const { return layout_.passes(); }
 
 protected:
     /// Places a root screen canvas at once, so children placed through their Transform right after

@@ -56,6 +56,7 @@ void CanvasLayoutState::Rebuild(Canvas& canvas) {
     const Settings settings = Read(canvas);
     valid_ = false;
     changed_ = false;
+    ++passes_;
     inputs_.Clear();
     if (RectTransform* rect = canvas.rectTransform()) {
         LayoutRebuilder::RebuildCanvas(*rect, inputs_);

@@ -35,6 +35,7 @@ public:
     bool IsCurrent(const Canvas& canvas) const;
     /// Lays the canvas out now and keeps what the pass read.
     void Rebuild(Canvas& canvas);
+    int passes() const { return passes_; }
 
 private:
     struct Settings {
@@ -53,6 +54,7 @@ private:
     bool valid_ = false;
     bool changed_ = false;
     std::uint64_t version_ = 0;
+    int passes_ = 0;
     Settings settings_;
     LayoutInputs inputs_;
 };

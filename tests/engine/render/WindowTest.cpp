@@ -102,6 +102,35 @@ TEST_F(WindowTest, KeysAndPointerReachTheInputAndEscapeQuits) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(WindowTest, AnIdleWindowIsNotDrawnAgainAndTheFirstClickAfterItIsHandledInTheNextFrame) {
+    EventSystem input(runtime);
+    MakeCamera();
+    MakeSprite("Unit", {0, 0, 0}, {1, 2}, "test_unit");
+    const auto frame = [&] {
+        renderer->PumpEvents(&input);
+        runtime.Step(1.0f / 60.0f);
+        renderer->RenderFrame();
+    };
+    for (int i = 0; i < 10; ++i) {
+        frame();
+    }
+    const int skippedBefore = renderer->framesSkipped();
+    for (int i = 0; i < 30; ++i) {
+        frame();
+    }
+    // The window system may still ask for a picture once or twice while the window maps.
+    EXPECT_GE(renderer->framesSkipped() - skippedBefore, 27);
+
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 10;
+    click.button.y = 20;
+    Push(click);
+    frame();
+    EXPECT_TRUE(input.GetPointerDown());
+}
+
 TEST(SdlInputBridgeTest, WindowPointsBecomeScreenPixelsFromTheBottomLeft) {
     const struct {
         Vector2 window;
