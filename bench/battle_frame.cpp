@@ -16,11 +16,13 @@ constexpr EntityType kUnitKinds[] = {EntityType::Spider, EntityType::SkeletonArc
 constexpr EntityType kEnemyKinds[] = {EntityType::Skeleton, EntityType::Gargoyle, EntityType::Zerg,
                                       EntityType::Golem,    EntityType::Healer,   EntityType::Ninja};
 
-/// Half units on a grid in the middle, half enemies on the ring.
+/// Half units on a grid in the middle, half enemies on the ring. The grid is ten units wide, twenty for
+/// armies above 200 units, so that every unit stands on the ground.
 void Populate(BattleHarness& harness, int entities, bool immortal) {
+    const int columns = entities / 2 > 200 ? 20 : 10;
     for (int i = 0; i < entities / 2; ++i) {
-        const float x = static_cast<float>(i % 10) - 4.5f;
-        const float z = static_cast<float>(i / 10) - 2.0f;
+        const float x = static_cast<float>(i % columns) - static_cast<float>(columns - 1) * 0.5f;
+        const float z = static_cast<float>(i / columns) - 2.0f;
         auto* unit = harness.PlaceUnit(kUnitKinds[i % 5], 1 + i % 3, {x, 0, z});
         if (immortal && unit != nullptr) {
             unit->HitPoints()->baseHitPoints = 1.0e9f;
@@ -40,6 +42,7 @@ BattleHarness::Options BenchOptions() {
     options.arenaSize = 60.0f;
     options.spawnRadius = 18.0f;
     options.spawnWidth = 6.0f;
+    options.maxAgents = 1024; // room for the largest battle measured
     return options;
 }
 
