@@ -29,7 +29,34 @@ bool SameItems(const std::vector<RenderItem>& a, const std::vector<RenderItem>& 
     return true;
 }
 
+/// Only the pose of a sprite at rest differs.
+bool OnlyRestingPose(const RenderItem& a, const RenderItem& b) {
+    return a.resting && b.resting && a.kind == b.kind && a.texture == b.texture &&
+           SameBits(a.color, b.color) && SameBits(a.indices, b.indices);
+}
+
+/// Raises `change` to what drawing `next` over `shown` changes; the lists hold as many items.
+void CompareItems(const std::vector<RenderItem>& shown, const std::vector<RenderItem>& next,
+                  FrameChange& change) {
+    for (std::size_t i = 0; i < shown.size() && change != FrameChange::Moving; ++i) {
+        if (!FrameComparison::SameDrawing(shown[i], next[i])) {
+            change = OnlyRestingPose(shown[i], next[i]) ? FrameChange::RestingOnly : FrameChange::Moving;
+        }
+    }
+}
+
 } // namespace
+
+FrameChange FrameComparison::Compare(const RenderList& shown, const RenderList& next) {
+    if (!SameBits(shown.clearColor, next.clearColor) || !SameBits(shown.screenSize, next.screenSize) ||
+        shown.world.size() != next.world.size() || shown.ui.size() != next.ui.size()) {
+        return FrameChange::Moving;
+    }
+    FrameChange change = FrameChange::None;
+    CompareItems(shown.world, next.world, change);
+    CompareItems(shown.ui, next.ui, change);
+    return change;
+}
 
 bool FrameComparison::SameDrawing(const RenderItem& a, const RenderItem& b) {
     return a.kind == b.kind && a.texture == b.texture && SameBits(a.vertices, b.vertices) &&

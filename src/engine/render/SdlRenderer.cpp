@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -117,7 +118,8 @@ void SdlRenderer::PumpEvents(EventSystem* input) {
         return;
     }
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (TakeEvent(event)) {
+        ++eventsSeen_;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             UpdateOutputSize();
         }
@@ -135,12 +137,41 @@ void SdlRenderer::PumpEvents(EventSystem* input) {
     }
 }
 
+bool SdlRenderer::TakeEvent(SDL_Event& event) {
+    if (waitedEvent_) {
+        event = *waitedEvent_;
+        waitedEvent_.reset();
+        return true;
+    }
+    return SDL_PollEvent(&event) != 0;
+}
+
+void SdlRenderer::WaitForEvent(std::chrono::steady_clock::time_point until) {
+    if (window_ == nullptr) {
+        std::this_thread::sleep_until(until);
+        return;
+    }
+    // The event that ends the wait comes off the queue; it is kept for the next PumpEvents, first in line.
+    while (!waitedEvent_) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        SDL_Event event;
+        if (left <= 0) {
+            return;
+        }
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 1) {
+            waitedEvent_ = event;
+        }
+    }
+}
+
 void SdlRenderer::BeginFrame() {}
 
 void SdlRenderer::DrawScene() {
     RenderPreparation::Prepare(next_);
     std::swap(frame_, next_);
-    drewThisFrame_ = pictureStale_ || !FrameComparison::SameDrawing(frame_, next_);
+    lastChange_ = pictureStale_ ? FrameChange::Moving : FrameComparison::Compare(next_, frame_);
+    drewThisFrame_ = lastChange_ != FrameChange::None;
     if (!drewThisFrame_) {
         ++framesSkipped_;
         return;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/core/Camera.h"
+#include "engine/render/FrameComparison.h"
 #include "engine/render/IRenderer.h"
 
+#include <SDL_events.h>
 #include <SDL_stdinc.h>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,11 +77,20 @@ public:
     /// Frames drawn and presented, and frames left out because the picture was already shown.
     int framesDrawn() const { return framesDrawn_; }
     int framesSkipped() const { return framesSkipped_; }
+    /// What the last frame changed on the screen (FrameComparison::Compare); None when it was skipped.
+    FrameChange lastChange() const { return lastChange_; }
+    /// Window events handed on so far (input, window changes).
+    long long eventsSeen() const { return eventsSeen_; }
+    /// Window mode: returns once an event comes or at `until`, whichever is first; the next PumpEvents hands
+    /// that event on first. Offscreen: sleeps until then.
+    void WaitForEvent(std::chrono::steady_clock::time_point until);
 
 private:
     SdlRenderer() = default;
     bool Open(const SdlRendererOptions& options, std::string& error);
     void UpdateOutputSize();
+    /// The event WaitForEvent took, else the next on the queue.
+    bool TakeEvent(SDL_Event& event);
     void DrawItem(const RenderItem& item);
     void DrawText(const RenderItem& item);
 
@@ -93,6 +106,9 @@ private:
     RenderList next_;
     bool pictureStale_ = true; ///< The picture may differ from `frame_`: draw the next frame in any case.
     bool drewThisFrame_ = false;
+    FrameChange lastChange_ = FrameChange::Moving;
+    long long eventsSeen_ = 0;
+    std::optional<SDL_Event> waitedEvent_; ///< Taken off the queue by WaitForEvent, not handed on yet.
     int framesDrawn_ = 0;
     int framesSkipped_ = 0;
     std::vector<SDL_Vertex> vertices_;

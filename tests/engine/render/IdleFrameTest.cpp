@@ -1,7 +1,9 @@
 #include "RenderTestScene.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/animation/Animator.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/FrameComparison.h"
+#include "engine/render/IdleFramePacer.h"
 #include "engine/render/RenderHook.h"
 #include "engine/render/RenderPreparation.h"
 #include "engine/render/SdlRenderer.h"
@@ -95,6 +97,68 @@ INSTANTIATE_TEST_SUITE_P(
         FrameEdit{"NegativeZero", [](RenderList& f) { f.ui[0].vertices[0].position.x = -0.0f; }, false}),
     [](const ::testing::TestParamInfo<FrameEdit>& info) { return std::string(info.param.name); });
 
+RenderItem Resting(RenderItem item) {
+    item.resting = true;
+    return item;
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(RenderList& shown, RenderList& next)> edit;
+    FrameChange change;
+};
+
+class FrameChangeTest : public ::testing::TestWithParam<ChangeCase> {};
+
+/// A frame with a unit at rest on the board and a label, then the next frame edited.
+TEST_P(FrameChangeTest, OnlySpritesBobbingInPlaceLeaveTheScreenStill) {
+    RenderList shown = Frame();
+    shown.world[0] = Resting(shown.world[0]);
+    RenderList next = shown;
+    GetParam().edit(shown, next);
+    EXPECT_EQ(FrameComparison::Compare(shown, next), GetParam().change);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, FrameChangeTest,
+    ::testing::Values(ChangeCase{"Nothing", [](RenderList&, RenderList&) {}, FrameChange::None},
+                      ChangeCase{"RestingUnitBobs",
+                                 [](RenderList&, RenderList& n) {
+                                     n.world[0].vertices[1].position.y = 9.5f;
+                                     n.world[0].bounds.height = 9.5f;
+                                 },
+                                 FrameChange::RestingOnly},
+                      ChangeCase{"RestingUnitChangesPicture",
+                                 [](RenderList&, RenderList& n) { n.world[0].texture = "other"; },
+                                 FrameChange::Moving},
+                      ChangeCase{"RestingUnitFades",
+                                 [](RenderList&, RenderList& n) { n.world[0].vertices[0].color.a = 0.5f; },
+                                 FrameChange::RestingOnly},
+                      ChangeCase{"UnitStartsWalking",
+                                 [](RenderList&, RenderList& n) {
+                                     n.world[0].resting = false;
+                                     n.world[0].vertices[1].position.y = 9.5f;
+                                 },
+                                 FrameChange::Moving},
+                      ChangeCase{"UnitStopsWalking",
+                                 [](RenderList& s, RenderList& n) {
+                                     s.world[0].resting = false;
+                                     n.world[0].vertices[1].position.y = 9.5f;
+                                 },
+                                 FrameChange::Moving},
+                      ChangeCase{"BobbingAndALabelChanging",
+                                 [](RenderList&, RenderList& n) {
+                                     n.world[0].vertices[1].position.y = 9.5f;
+                                     n.ui[1].text = "Fight?";
+                                 },
+                                 FrameChange::Moving},
+                      ChangeCase{"ItemAdded", [](RenderList&, RenderList& n) { n.ui.push_back(Quad()); },
+                                 FrameChange::Moving},
+                      ChangeCase{"ClearColour",
+                                 [](RenderList&, RenderList& n) { n.clearColor = Color(0.1f, 0.2f, 0.3f); },
+                                 FrameChange::Moving}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
 /// The offscreen renderer drawing every frame of a runtime, with the interface toolkit, over a small scene
 /// with a button whose colour changes while it is pressed.
 class IdleFrameTest : public ::testing::Test {
@@ -171,6 +235,56 @@ TEST_F(IdleFrameTest, APictureTakenAfterSkippedFramesIsTheFrameOnScreen) {
               0);
     SDL_FreeSurface(afterSkips);
     SDL_FreeSurface(redrawn);
+}
+
+/// The window loop's pacing on a clock the test drives: a frame at the pacer's rate after each, the pacer
+/// told what the frame changed, as the game loop does.
+TEST_F(IdleFrameTest, UnitsBobbingIdleTheWindowAndTheFirstPressIsHandledInTheFrameItWakes) {
+    SpriteRenderer& unit = MakeSprite("Unit", {0, 0, 0}, {1, 2}, "test_unit");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState(
+        "Idle", std::make_shared<AnimationClip>(AnimationClip{"Idle", 1.0f, true, ClipMotion::IdleBob, {}}));
+    controller->AddState(
+        "Walk", std::make_shared<AnimationClip>(AnimationClip{"Walk", 0.5f, true, ClipMotion::Walk, {}}));
+    Animator& animator = unit.gameObject().AddComponent<Animator>();
+    animator.SetController(controller);
+
+    IdleFramePacer pacer;
+    double now = 0.0;
+    const auto frame = [&](bool input) {
+        pacer.Observe(now, input, renderer->lastChange());
+        const double seconds = 1.0 / pacer.FramesPerSecond(60, now);
+        now += seconds;
+        runtime.Step(static_cast<float>(seconds));
+    };
+    for (int i = 0; i < 90; ++i) {
+        frame(false);
+    }
+    EXPECT_EQ(renderer->lastChange(), FrameChange::RestingOnly); // the unit still bobs, drawn every frame
+    ASSERT_TRUE(pacer.IsIdle(now));
+    EXPECT_EQ(pacer.FramesPerSecond(60, now), IdleFramePacer::IdleFramesPerSecond);
+
+    // The press comes a third into an idle frame's wait; the wait ends with it and the frame runs at once.
+    const int drawn = renderer->framesDrawn();
+    const double pressedAt = now + 1.0 / (3.0 * IdleFramePacer::IdleFramesPerSecond);
+    input.PointerDown({270, 480});
+    runtime.Step(static_cast<float>(pressedAt - now));
+    now = pressedAt;
+    EXPECT_EQ(renderer->framesDrawn(), drawn + 1);
+    const RenderItem* drawnButton = renderer->lastFrame().FindBySource("Button");
+    ASSERT_NE(drawnButton, nullptr);
+    EXPECT_NEAR(drawnButton->vertices[0].color.r, 0.2f, 1e-4f);
+    frame(true);
+    EXPECT_FALSE(pacer.IsIdle(now));
+    EXPECT_EQ(pacer.FramesPerSecond(60, now), 60);
+
+    input.PointerUp({270, 480});
+    animator.Play("Walk"); // the unit walks off: the window keeps the full rate without any input
+    for (int i = 0; i < 180; ++i) {
+        frame(false);
+    }
+    EXPECT_EQ(renderer->lastChange(), FrameChange::Moving);
+    EXPECT_FALSE(pacer.IsIdle(now));
 }
 
 } // namespace

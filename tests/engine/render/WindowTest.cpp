@@ -7,6 +7,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -129,6 +130,24 @@ TEST_F(WindowTest, AnIdleWindowIsNotDrawnAgainAndTheFirstClickAfterItIsHandledIn
     Push(click);
     frame();
     EXPECT_TRUE(input.GetPointerDown());
+}
+
+TEST_F(WindowTest, WaitingForAnEventEndsWhenOneComesAndLeavesItToTheInput) {
+    EventSystem input(runtime);
+    renderer->PumpEvents(&input); // what the window system said while the window mapped
+    const auto soon = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    renderer->WaitForEvent(soon); // nothing comes: the wait lasts to the time given
+    EXPECT_GE(std::chrono::steady_clock::now(), soon);
+
+    const long long seen = renderer->eventsSeen();
+    PushKey(SDLK_SPACE, SDL_KEYDOWN);
+    const auto late = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    renderer->WaitForEvent(late);
+    EXPECT_LT(std::chrono::steady_clock::now(), late); // it ended with the key, long before the time
+    renderer->PumpEvents(&input);
+    runtime.Step(1.0f / 60.0f);
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Space));
+    EXPECT_GT(renderer->eventsSeen(), seen);
 }
 
 TEST(SdlInputBridgeTest, WindowPointsBecomeScreenPixelsFromTheBottomLeft) {
