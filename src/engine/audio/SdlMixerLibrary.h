@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/SharedLibrary.h"
+
 #include <SDL_mixer.h>
 #include <string>
 
@@ -29,11 +31,9 @@ public:
 
 private:
     SdlMixerLibrary() = default;
-    /// Opens the library and looks every function up; false with the reason in `error_`.
-    bool Open();
-
-    bool open_ = false;
-    std::string error_;
+    friend const SdlMixerLibrary* OpenOnce<SdlMixerLibrary>(std::string& error);
+    /// Opens the library and looks every function up; false with the reason in `error`.
+    bool Open(std::string& error);
 };
 
 } // namespace Engine

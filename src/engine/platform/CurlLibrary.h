@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/SharedLibrary.h"
+
 #include <curl/curl.h>
 #include <string>
 
@@ -31,11 +33,9 @@ public:
 
 private:
     CurlLibrary() = default;
-    /// Opens the library and looks every function up; false with the reason in `error_`.
-    bool Open();
-
-    bool open_ = false;
-    std::string error_;
+    friend const CurlLibrary* OpenOnce<CurlLibrary>(std::string& error);
+    /// Opens the library and looks every function up; false with the reason in `error`.
+    bool Open(std::string& error);
 };
 
 } // namespace Engine

@@ -26,4 +26,26 @@ private:
     std::string fileName_;
 };
 
+/// The one instance of a library's function table `Table`, opened on the first call (`Table::Open(error)`
+/// opens the library and looks its functions up). nullptr, with the reason in `error`, when it could not be
+/// opened, on that call and every later one.
+template <class Table>
+const Table* OpenOnce(std::string& error) {
+    struct Opened {
+        Table table;
+        std::string error;
+        bool open = false;
+    };
+    static const Opened opened = [] {
+        Opened attempt;
+        attempt.open = attempt.table.Open(attempt.error);
+        return attempt;
+    }();
+    if (!opened.open) {
+        error = opened.error;
+        return nullptr;
+    }
+    return &opened.table;
+}
+
 } // namespace Engine

@@ -1,21 +1,12 @@
 #include "engine/render/FrameComparison.h"
 
+#include "engine/core/SameBits.h"
+
 #include <cstring>
 
 namespace Engine {
 
 namespace {
-
-template <class Value>
-bool SameBits(const Value& a, const Value& b) {
-    return std::memcmp(&a, &b, sizeof(Value)) == 0;
-}
-
-template <class Value>
-bool SameBits(const std::vector<Value>& a, const std::vector<Value>& b) {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Value)) == 0);
-}
 
 bool SameItems(const std::vector<RenderItem>& a, const std::vector<RenderItem>& b) {
     if (a.size() != b.size()) {

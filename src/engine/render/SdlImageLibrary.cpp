@@ -5,22 +5,13 @@
 namespace Engine {
 
 const SdlImageLibrary* SdlImageLibrary::Get(std::string& error) {
-    static const SdlImageLibrary library = [] {
-        SdlImageLibrary opened;
-        opened.open_ = opened.Open();
-        return opened;
-    }();
-    if (!library.open_) {
-        error = library.error_;
-        return nullptr;
-    }
-    return &library;
+    return OpenOnce<SdlImageLibrary>(error);
 }
 
-bool SdlImageLibrary::Open() {
+bool SdlImageLibrary::Open(std::string& error) {
     SharedLibrary library;
-    return library.Open(FileName, error_) && library.Find("IMG_Load", load, error_) &&
-           library.Find("IMG_SavePNG", savePng, error_);
+    return library.Open(FileName, error) && library.Find("IMG_Load", load, error) &&
+           library.Find("IMG_SavePNG", savePng, error);
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/SharedLibrary.h"
+
 #include <SDL_image.h>
 #include <string>
 
@@ -21,11 +23,9 @@ public:
 
 private:
     SdlImageLibrary() = default;
-    /// Opens the library and looks every function up; false with the reason in `error_`.
-    bool Open();
-
-    bool open_ = false;
-    std::string error_;
+    friend const SdlImageLibrary* OpenOnce<SdlImageLibrary>(std::string& error);
+    /// Opens the library and looks every function up; false with the reason in `error`.
+    bool Open(std::string& error);
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasUpdater.h"
 #include "engine/ui/RectTransform.h"
@@ -11,15 +12,6 @@
 #include <cstring>
 
 namespace Engine::UI {
-
-namespace {
-
-template <class Value>
-bool SameBits(const Value& a, const Value& b) {
-    return std::memcmp(&a, &b, sizeof(Value)) == 0;
-}
-
-} // namespace
 
 const Canvas::Above& Canvas::above() const {
     const std::uint64_t version = HierarchyVersion::Current();

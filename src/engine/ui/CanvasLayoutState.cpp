@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasLayoutState.h"
 
 #include "engine/core/HierarchyVersion.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -9,15 +10,6 @@
 #include <cstring>
 
 namespace Engine::UI {
-
-namespace {
-
-template <class Value>
-bool SameBits(const Value& a, const Value& b) {
-    return std::memcmp(&a, &b, sizeof(Value)) == 0;
-}
-
-} // namespace
 
 bool CanvasLayoutState::Settings::SameAs(const Settings& other) const {
     return renderMode == other.renderMode && SameBits(referenceResolution, other.referenceResolution) &&

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/HierarchyVersion.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 
@@ -22,11 +23,6 @@ float AxisValue(const Vector2& v, RectTransform::Axis axis) {
 
 Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
-}
-
-template <class Value>
-bool SameBits(const Value& a, const Value& b) {
-    return std::memcmp(&a, &b, sizeof(Value)) == 0;
 }
 
 } // namespace
