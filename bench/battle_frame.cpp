@@ -3,6 +3,8 @@
 #include "battle/harness/BattleHarness.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -14,11 +16,13 @@ constexpr EntityType kUnitKinds[] = {EntityType::Spider, EntityType::SkeletonArc
 constexpr EntityType kEnemyKinds[] = {EntityType::Skeleton, EntityType::Gargoyle, EntityType::Zerg,
                                       EntityType::Golem,    EntityType::Healer,   EntityType::Ninja};
 
-/// Half units on a grid in the middle, half enemies on the ring.
+/// Half units on a grid in the middle, half enemies on the ring. The grid is ten units wide, twenty for
+/// armies above 200 units, so that every unit stands on the ground.
 void Populate(BattleHarness& harness, int entities, bool immortal) {
+    const int columns = entities / 2 > 200 ? 20 : 10;
     for (int i = 0; i < entities / 2; ++i) {
-        const float x = static_cast<float>(i % 10) - 4.5f;
-        const float z = static_cast<float>(i / 10) - 2.0f;
+        const float x = static_cast<float>(i % columns) - static_cast<float>(columns - 1) * 0.5f;
+        const float z = static_cast<float>(i / columns) - 2.0f;
         auto* unit = harness.PlaceUnit(kUnitKinds[i % 5], 1 + i % 3, {x, 0, z});
         if (immortal && unit != nullptr) {
             unit->HitPoints()->baseHitPoints = 1.0e9f;
@@ -38,6 +42,7 @@ BattleHarness::Options BenchOptions() {
     options.arenaSize = 60.0f;
     options.spawnRadius = 18.0f;
     options.spawnWidth = 6.0f;
+    options.maxAgents = 1024; // room for the largest battle measured
     return options;
 }
 
@@ -52,7 +57,39 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     state.counters["entities"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+
+/// Seconds per frame of a battle in full swing with `entities` fighters, over `frames` frames.
+double SecondsPerFrame(int entities, int frames) {
+    BattleHarness harness(BenchOptions());
+    Populate(harness, entities, true);
+    harness.PrepareForBattle();
+    harness.StepSeconds(3.0);
+    const auto start = std::chrono::steady_clock::now();
+    harness.StepFrames(frames);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+/// How the frame grows with the number of fighters: the frame at 200, 400 and 800 entities, measured one
+/// after the other in each iteration, and the factor per doubling (x2 would be linear).
+void BM_BattleGrowth(benchmark::State& state) {
+    double at200 = 0.0;
+    double at400 = 0.0;
+    double at800 = 0.0;
+    for (auto _ : state) {
+        at200 += SecondsPerFrame(200, 120);
+        at400 += SecondsPerFrame(400, 120);
+        at800 += SecondsPerFrame(800, 120);
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["ms_200"] = at200 / runs * 1000.0;
+    state.counters["ms_400"] = at400 / runs * 1000.0;
+    state.counters["ms_800"] = at800 / runs * 1000.0;
+    state.counters["x_200_400"] = at400 / at200;
+    state.counters["x_400_800"] = at800 / at400;
+    state.counters["x_per_doubling"] = std::sqrt(at800 / at200);
+}
+BENCHMARK(BM_BattleGrowth)->Unit(benchmark::kSecond)->Iterations(3);
 
 /// A whole battle of 200 entities until one side is gone.
 void BM_WholeBattle200(benchmark::State& state) {

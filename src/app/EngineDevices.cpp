@@ -8,6 +8,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UISystem.h"
 
+#include <thread>
+
 namespace Game::App {
 
 std::unique_ptr<EngineDevices> EngineDevices::Open(Engine::Runtime& runtime, const LaunchOptions& options,
@@ -46,9 +48,10 @@ std::unique_ptr<EngineDevices> EngineDevices::Open(Engine::Runtime& runtime, con
     if (!(options.fast && options.headless && !options.screenshot)) {
         devices->renderHook_ = std::make_unique<Engine::RenderHook>(runtime, *devices->renderer_);
     }
-    // Sound only with a window: headless and screenshot runs stay silent.
-    devices->audio_ = std::make_unique<Engine::AudioSystem>(
-        Engine::AudioBackendFactory::Create(options.headless || options.screenshot.has_value()));
+    // Sound only with a window: headless and screenshot runs stay silent. The device opens while the first
+    // frames run.
+    devices->audio_ = std::make_unique<Engine::AudioSystem>(Engine::AudioBackendFactory::CreateWithoutWaiting(
+        options.headless || options.screenshot.has_value()));
     return devices;
 }
 
@@ -62,6 +65,33 @@ void EngineDevices::PumpEvents() {
 
 bool EngineDevices::hasWindow() const {
     return window_ != nullptr;
+}
+
+namespace {
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+int EngineDevices::FramesPerSecond(int target) {
+    if (window_ == nullptr) {
+        return target;
+    }
+    const double now = SteadySeconds();
+    const bool input = window_->eventsSeen() != eventsObserved_;
+    eventsObserved_ = window_->eventsSeen();
+    pacer_.Observe(now, input, window_->lastChange());
+    return pacer_.FramesPerSecond(target, now);
+}
+
+void EngineDevices::WaitForFrame(std::chrono::steady_clock::time_point due) {
+    if (window_ != nullptr && pacer_.IsIdle(SteadySeconds())) {
+        window_->WaitForEvent(due);
+        return;
+    }
+    std::this_thread::sleep_until(due);
 }
 
 bool EngineDevices::SaveScreenshot(const std::string& file) {

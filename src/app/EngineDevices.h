@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/LaunchOptions.h"
+#include "engine/render/IdleFramePacer.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +45,11 @@ public:
     /// Window mode: hands the window's events to the input. Call once before each frame.
     void PumpEvents();
     bool hasWindow() const;
+    /// Window mode: the frame rate for the next frame, `target` or lower while the screen is still
+    /// and the player does nothing (IdleFramePacer).
+    int FramesPerSecond(int target);
+    /// Waits until `due`; while idle, an event of the window ends the wait at once.
+    void WaitForFrame(std::chrono::steady_clock::time_point due);
     /// The input entry every pointer and key event goes through.
     Engine::EventSystem& input() { return *events_; }
     Engine::IRenderer& renderer() { return *renderer_; }
@@ -62,6 +69,8 @@ private:
     Engine::SdlRenderer* window_ = nullptr; ///< The renderer when it draws into a window.
     std::unique_ptr<Engine::RenderHook> renderHook_;
     std::unique_ptr<Engine::AudioSystem> audio_;
+    Engine::IdleFramePacer pacer_;
+    long long eventsObserved_ = 0;
 };
 
 } // namespace Game::App

@@ -62,7 +62,7 @@ private:
 };
 
 /// Frame times of a window run: the real time between frames, clamped so that a stall (a dragged window,
-/// a debugger) does not make the game jump; and a wait that keeps to the target frame rate. Frames last
+/// a debugger) does not make the game jump; and when the next frame is due at a frame rate. Frames last
 /// whole milliseconds, the rest carried over to the next frame, so a recording keeps a window run's frame
 /// times in a byte each.
 class FrameClock {
@@ -79,13 +79,12 @@ public:
         return static_cast<float>(milliseconds) / 1000.0f;
     }
 
-    void WaitForFrameRate(int framesPerSecond) const {
+    std::chrono::steady_clock::time_point Due(int framesPerSecond) const {
         if (framesPerSecond <= 0) {
-            return;
+            return last_;
         }
         const auto frame = std::chrono::duration<double>(1.0 / framesPerSecond);
-        const auto due = last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
-        std::this_thread::sleep_until(due);
+        return last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
     }
 
 private:
@@ -219,12 +218,14 @@ bool NextFrameSeconds(EngineDevices& devices, ReplayPlayback* replay, FrameClock
         seconds = replay != nullptr ? replay->BeginFrame() : GameLoop::HeadlessFrameSeconds;
         return true;
     }
-    devices.PumpEvents();
     if (replay == nullptr) {
-        clock.WaitForFrameRate(Engine::Application::targetFrameRate());
+        // Input that comes while the loop waits is handled in the frame that follows at once.
+        devices.WaitForFrame(clock.Due(devices.FramesPerSecond(Engine::Application::targetFrameRate())));
+        devices.PumpEvents();
         seconds = clock.NextFrameSeconds();
         return true;
     }
+    devices.PumpEvents();
     if (!replay->TakeFrame()) {
         replay->Idle();
         devices.renderer().RenderFrame(); // the same frame, with the badge saying it is paused

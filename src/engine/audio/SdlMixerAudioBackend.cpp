@@ -1,10 +1,10 @@
 #include "engine/audio/SdlMixerAudioBackend.h"
 
+#include "engine/audio/SdlMixerLibrary.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/platform/PlatformLog.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <cstring>
 #include <fmt/format.h>
 
@@ -20,34 +20,40 @@ int MixVolume(float volume) {
 } // namespace
 
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string& error) {
+    const SdlMixerLibrary* library = SdlMixerLibrary::Get(error);
+    if (library == nullptr) {
+        return nullptr;
+    }
+    const SdlMixerLibrary& mix = *library;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        error = Mix_GetError();
+    if (mix.openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = SDL_GetError(); // the mixer reports through SDL's error
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend(rate, format, channels));
+    mix.querySpec(&rate, &format, &channels);
+    return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend(mix, rate, format, channels));
 }
 
-SdlMixerAudioBackend::SdlMixerAudioBackend(int rate, unsigned short format, int channels)
-    : rate_(rate), format_(format), channels_(channels),
+SdlMixerAudioBackend::SdlMixerAudioBackend(const SdlMixerLibrary& mix, int rate, unsigned short format,
+                                           int channels)
+    : mix_(mix), rate_(rate), format_(format), channels_(channels),
       description_(fmt::format("SDL_mixer {0} Hz, {1} channels", rate, channels)) {
-    voiceOnChannel_.assign(static_cast<std::size_t>(Mix_AllocateChannels(FirstChannelCount)), 0);
+    voiceOnChannel_.assign(static_cast<std::size_t>(mix_.allocateChannels(FirstChannelCount)), 0);
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
-    Mix_HaltChannel(-1);
+    mix_.haltChannel(-1);
     for (auto& [clip, chunk] : chunks_) {
-        Mix_FreeChunk(chunk.chunk);
+        mix_.freeChunk(chunk.chunk);
     }
-    Mix_CloseAudio();
+    mix_.closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -78,7 +84,7 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>
         return nullptr;
     }
     const int convertedBytes = cvt.needed != 0 ? cvt.len_cvt : cvt.len;
-    entry.chunk = Mix_QuickLoad_RAW(entry.bytes.data(), static_cast<Uint32>(convertedBytes));
+    entry.chunk = mix_.quickLoadRaw(entry.bytes.data(), static_cast<Uint32>(convertedBytes));
     if (entry.chunk == nullptr) {
         return nullptr;
     }
@@ -89,12 +95,12 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>
 
 std::optional<int> SdlMixerAudioBackend::FreeChannel() {
     for (std::size_t channel = 0; channel < voiceOnChannel_.size(); ++channel) {
-        if (Mix_Playing(static_cast<int>(channel)) == 0) {
+        if (mix_.playing(static_cast<int>(channel)) == 0) {
             return static_cast<int>(channel);
         }
     }
     const auto first = voiceOnChannel_.size();
-    voiceOnChannel_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(first * 2))), 0);
+    voiceOnChannel_.resize(static_cast<std::size_t>(mix_.allocateChannels(static_cast<int>(first * 2))), 0);
     return voiceOnChannel_.size() > first ? std::optional<int>(static_cast<int>(first)) : std::nullopt;
 }
 
@@ -108,8 +114,8 @@ void SdlMixerAudioBackend::Start(int voiceId, const std::shared_ptr<const AudioC
     if (chunk == nullptr || !channel) {
         return;
     }
-    Mix_Volume(*channel, MixVolume(volume));
-    if (Mix_PlayChannel(*channel, chunk, loop ? -1 : 0) < 0) {
+    mix_.volume(*channel, MixVolume(volume));
+    if (mix_.playChannel(*channel, chunk, loop ? -1 : 0) < 0) {
         return;
     }
     voiceOnChannel_[static_cast<std::size_t>(*channel)] = voiceId;
@@ -125,7 +131,7 @@ void SdlMixerAudioBackend::Stop(int voiceId) {
     channelOfVoice_.erase(it);
     // The channel may already play a newer voice once this one ended by itself.
     if (voiceOnChannel_[static_cast<std::size_t>(channel)] == voiceId) {
-        Mix_HaltChannel(channel);
+        mix_.haltChannel(channel);
         voiceOnChannel_[static_cast<std::size_t>(channel)] = 0;
     }
 }
@@ -133,7 +139,7 @@ void SdlMixerAudioBackend::Stop(int voiceId) {
 void SdlMixerAudioBackend::SetVolume(int voiceId, float volume) {
     const auto it = channelOfVoice_.find(voiceId);
     if (it != channelOfVoice_.end() && voiceOnChannel_[static_cast<std::size_t>(it->second)] == voiceId) {
-        Mix_Volume(it->second, MixVolume(volume));
+        mix_.volume(it->second, MixVolume(volume));
     }
 }
 

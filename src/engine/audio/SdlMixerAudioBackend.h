@@ -12,11 +12,16 @@ struct Mix_Chunk;
 
 namespace Engine {
 
+class SdlMixerLibrary;
+
 /// Plays voices through SDL_mixer on the default audio device. Clips are converted once to the device's
-/// format and kept until the backend closes.
+/// format and kept until the backend closes. The mixer library is opened with the first backend
+/// (SdlMixerLibrary).
 class SdlMixerAudioBackend final : public IAudioBackend {
 public:
-    /// Opens the default device; on failure returns nothing and sets `error` to SDL's reason.
+    /// Opens the default device; on failure returns nothing and sets `error` to SDL's reason (or why the
+    /// mixer library could not be opened). It may take a while on machines without sound; it may run on any
+    /// thread, but the backend must be used and destroyed on the thread that runs the game.
     static std::unique_ptr<SdlMixerAudioBackend> Open(std::string& error);
     ~SdlMixerAudioBackend() override;
     SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
@@ -34,10 +39,11 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    SdlMixerAudioBackend(int rate, unsigned short format, int channels);
+    SdlMixerAudioBackend(const SdlMixerLibrary& mix, int rate, unsigned short format, int channels);
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
     std::optional<int> FreeChannel();
 
+    const SdlMixerLibrary& mix_;
     int rate_;
     unsigned short format_;
     int channels_;

@@ -1,5 +1,6 @@
 #include "engine/core/Camera.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -26,6 +27,28 @@ float SafeDepth(float z) {
 
 bool IsUsable(const Camera& camera) {
     return camera.isActiveAndEnabled() && !camera.IsMarkedForDestroy();
+}
+
+/// The cameras of active objects, active scene first, as a walk of both scenes finds them; the walk is
+/// made again only when the shape of the scenes changed.
+const std::vector<Camera*>& CamerasInScenes(const SceneManager& scenes) {
+    struct Found {
+        const SceneManager* scenes = nullptr;
+        std::uint64_t version = 0;
+        std::vector<Camera*> cameras;
+    };
+    static thread_local Found found;
+    if (found.scenes != &scenes || found.version != HierarchyVersion::Current()) {
+        found.cameras.clear();
+        for (const Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()}) {
+            for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
+                found.cameras.push_back(camera);
+            }
+        }
+        found.scenes = &scenes;
+        found.version = HierarchyVersion::Current();
+    }
+    return found.cameras;
 }
 
 } // namespace
@@ -110,20 +133,21 @@ std::vector<Camera*> Camera::allCameras() {
     if (runtime == nullptr) {
         return result;
     }
-    SceneManager& scenes = runtime->sceneManager();
-    for (Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()}) {
-        for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
-            if (IsUsable(*camera)) {
-                result.push_back(camera);
-            }
+    for (Camera* camera : CamerasInScenes(runtime->sceneManager())) {
+        if (IsUsable(*camera)) {
+            result.push_back(camera);
         }
     }
     return result;
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : allCameras()) {
-        if (camera->tag == MainCameraTag) {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) {
+        return nullptr;
+    }
+    for (Camera* camera : CamerasInScenes(runtime->sceneManager())) {
+        if (IsUsable(*camera) && camera->tag == MainCameraTag) {
             return camera;
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ void Component::SetEnabled(bool value) {
         return;
     }
     enabled_ = value;
+    HierarchyVersion::Advance();
     SyncLifecycle();
 }
 

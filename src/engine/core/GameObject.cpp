@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +23,7 @@ GameObject::GameObject(Scene& scene, std::string name) : Object(std::move(name))
     transform->createdFrame_ = scene.runtime().time().frameCount;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
+    HierarchyVersion::Advance();
 }
 
 GameObject::~GameObject() {
@@ -45,6 +47,7 @@ void GameObject::SetActive(bool value) {
         return;
     }
     activeSelf_ = value;
+    HierarchyVersion::Advance();
     SyncHierarchyLifecycle();
 }
 
@@ -58,6 +61,7 @@ void GameObject::DontDestroyOnLoad() {
     roots.erase(std::find(roots.begin(), roots.end(), root.transform_));
     persistent.roots().push_back(root.transform_);
     persistent.Adopt(root);
+    HierarchyVersion::Advance();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -65,6 +69,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     attached.gameObject_ = this;
     attached.createdFrame_ = scene_->runtime().time().frameCount;
     components_.push_back(std::move(component));
+    HierarchyVersion::Advance();
     scene_->runtime().OnComponentAttached(attached);
 }
 
@@ -74,6 +79,7 @@ void GameObject::EraseComponent(Component& component) {
                      [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
     if (found != components_.end()) {
         components_.erase(found);
+        HierarchyVersion::Advance();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,19 +53,23 @@ public:
     /// The first component of type T (or derived from it), or nullptr.
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                return typed;
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, Transform>) {
+            return transform_;
+        } else {
+            for (const auto& component : components_) {
+                if (T* typed = Detail::ComponentCast<T>(component.get())) {
+                    return typed;
+                }
             }
+            return nullptr;
         }
-        return nullptr;
     }
 
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
+            if (T* typed = Detail::ComponentCast<T>(component.get())) {
                 result.push_back(typed);
             }
         }
@@ -96,10 +102,17 @@ public:
     /// Searches this object, then its parents up to the root; inactive objects only when asked.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
-        for (const GameObject* object = this; object != nullptr; object = object->ParentObject()) {
-            if (!includeInactive && !object->activeInHierarchy()) {
-                continue;
+        // Without inactive objects the search starts above the highest inactive one: everything below it
+        // is inactive in the hierarchy, everything above it active.
+        const GameObject* first = this;
+        if (!includeInactive) {
+            for (const GameObject* object = this; object != nullptr; object = object->ParentObject()) {
+                if (!object->activeSelf_) {
+                    first = object->ParentObject();
+                }
             }
+        }
+        for (const GameObject* object = first; object != nullptr; object = object->ParentObject()) {
             if (T* component = object->GetComponent<T>()) {
                 return component;
             }

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PlatformLog.h"
 
@@ -355,6 +356,7 @@ void Runtime::DestroyGameObjects(const std::vector<GameObject*>& roots) {
         }
     }
     std::vector<Scene*> scenes;
+    HierarchyVersion::Advance();
     for (GameObject* object : objects) {
         Transform& transform = object->transform();
         if (transform.parent() == nullptr || !transform.parent()->gameObject().destroying_) {

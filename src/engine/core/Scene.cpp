@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
     GameObject& object = *objects_.back();
     roots_.push_back(&object.transform());
+    HierarchyVersion::Advance();
     if (parent != nullptr) {
         object.transform().SetParent(parent, false);
     }
@@ -84,10 +86,12 @@ void Scene::Adopt(GameObject& root) {
         objects_.push_back(std::move(*it));
     }
     source.erase(firstMoved, source.end());
+    HierarchyVersion::Advance();
 }
 
 void Scene::EraseDead() {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return !object->IsAlive(); });
+    HierarchyVersion::Advance();
 }
 
 void Scene::DestroyAll() {

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/IObjectInjector.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/PlatformLog.h"
@@ -65,6 +66,7 @@ void SceneManager::ApplyPendingLoad() {
 
     UnloadActive();
     active_ = std::make_unique<Scene>(runtime_, name);
+    HierarchyVersion::Advance();
 
     {
         Runtime::AwakeBatch batch(runtime_);

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PlatformLog.h"
 
@@ -24,7 +25,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ == nullptr ? world : parent_->InverseTransformPoint(world);
+    WritePosition(parent_ == nullptr ? world : parent_->InverseTransformPoint(world));
 }
 
 Quaternion Transform::rotation() const {
@@ -33,8 +34,8 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     const Quaternion normalized = world.Normalized();
-    localRotation_ =
-        parent_ == nullptr ? normalized : (parent_->rotation().Inverse() * normalized).Normalized();
+    WriteRotation(parent_ == nullptr ? normalized
+                                     : (parent_->rotation().Inverse() * normalized).Normalized());
 }
 
 void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
@@ -133,13 +134,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             newScene.Adopt(gameObject());
         }
     }
+    HierarchyVersion::Advance();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        localScale_ = newParent == nullptr
-                          ? worldScale
-                          : Vector3::Scale(worldScale, InverseScale(newParent->lossyScale()));
+        WriteScale(newParent == nullptr ? worldScale
+                                        : Vector3::Scale(worldScale, InverseScale(newParent->lossyScale())));
+    }
+    if (observer_ != nullptr) {
+        observer_->OnTransformChanged(TransformChange::Position); // the same local values, a new parent
     }
     gameObject().SyncHierarchyLifecycle();
 }
@@ -158,6 +162,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     list.erase(std::find(list.begin(), list.end(), this));
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
+    HierarchyVersion::Advance();
 }
 
 void Transform::SetAsLastSibling() {

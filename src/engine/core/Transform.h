@@ -4,6 +4,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,20 @@ namespace Engine {
 
 /// Whether a translation or rotation is given in the object's own axes or in world axes.
 enum class Space { Self, World };
+
+/// What changed in a Transform's local values.
+enum class TransformChange { Position, RotationOrScale };
+
+/// Hears the changes of one Transform's local values (a rectangle of the interface learns through it that
+/// its layout may be out of date). Only real changes are told: writing the value a Transform already holds
+/// says nothing.
+class ITransformObserver {
+public:
+    virtual void OnTransformChanged(TransformChange change) = 0;
+
+protected:
+    ~ITransformObserver() = default;
+};
 
 /// Position, rotation and scale of a game object relative to its parent, and the hierarchy itself.
 /// World values are computed from the chain of parents when asked. Scale is applied per axis before the
@@ -21,13 +36,13 @@ public:
 
     // Local values.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 value) { localPosition_ = value; }
+    void SetLocalPosition(Vector3 value) { WritePosition(value); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion value) { localRotation_ = value.Normalized(); }
+    void SetLocalRotation(Quaternion value) { WriteRotation(value.Normalized()); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 value) { localScale_ = value; }
+    void SetLocalScale(Vector3 value) { WriteScale(value); }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { WriteRotation(Quaternion::Euler(degrees)); }
 
     // World values.
     Vector3 position() const;
@@ -83,6 +98,11 @@ public:
     /// step; nullptr when absent. An empty path is this transform.
     Transform* Find(std::string_view path);
 
+    /// The one observer of this Transform's changes (nullptr: none). The observer removes itself before it
+    /// ends.
+    void SetObserver(ITransformObserver* observer) { observer_ = observer; }
+    ITransformObserver* observer() const { return observer_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -91,11 +111,26 @@ private:
     /// The list this transform sits in: its parent's children or its scene's roots.
     std::vector<Transform*>& SiblingList() const;
 
+    // Every change of the local values goes through these, so the observer hears it.
+    template <class Value>
+    void Write(Value& field, const Value& value, TransformChange change) {
+        if (observer_ == nullptr || std::memcmp(&field, &value, sizeof(Value)) == 0) {
+            field = value;
+            return;
+        }
+        field = value;
+        observer_->OnTransformChanged(change);
+    }
+    void WritePosition(Vector3 value) { Write(localPosition_, value, TransformChange::Position); }
+    void WriteRotation(Quaternion value) { Write(localRotation_, value, TransformChange::RotationOrScale); }
+    void WriteScale(Vector3 value) { Write(localScale_, value, TransformChange::RotationOrScale); }
+
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    ITransformObserver* observer_ = nullptr;
 };
 
 } // namespace Engine

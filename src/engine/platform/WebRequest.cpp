@@ -1,16 +1,10 @@
 #include "engine/platform/WebRequest.h"
 
-#include <curl/curl.h>
-#include <mutex>
+#include "engine/platform/CurlLibrary.h"
 
 namespace Engine {
 
 namespace {
-
-void EnsureCurlInitialized() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::string TrimLine(std::string text) {
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) {
@@ -22,19 +16,24 @@ std::string TrimLine(std::string text) {
 } // namespace
 
 struct WebRequest::Transfer {
+    explicit Transfer(const CurlLibrary& library) : curl(library) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    const CurlLibrary& curl;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
         if (multi != nullptr && easy != nullptr) {
-            curl_multi_remove_handle(multi, easy);
+            curl.multiRemoveHandle(multi, easy);
         }
         if (easy != nullptr) {
-            curl_easy_cleanup(easy);
+            curl.easyCleanup(easy);
         }
         if (multi != nullptr) {
-            curl_multi_cleanup(multi);
+            curl.multiCleanup(multi);
         }
     }
 };
@@ -48,29 +47,35 @@ void WebRequest::Send() {
         return;
     }
     sent = true;
-    EnsureCurlInitialized();
-    transfer = std::make_unique<Transfer>();
-    transfer->multi = curl_multi_init();
-    transfer->easy = curl_easy_init();
+    std::string loadError;
+    const CurlLibrary* library = CurlLibrary::Get(loadError);
+    if (library == nullptr) {
+        Finish(Result::ConnectionError, "Unable to load the HTTP client: " + loadError);
+        return;
+    }
+    const CurlLibrary& curl = *library;
+    transfer = std::make_unique<Transfer>(curl);
+    transfer->multi = curl.multiInit();
+    transfer->easy = curl.easyInit();
     if (transfer->multi == nullptr || transfer->easy == nullptr) {
         Finish(Result::ConnectionError, "Unable to create the HTTP client");
         return;
     }
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 0));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    if (curl_multi_add_handle(transfer->multi, easy) != CURLM_OK) {
+    curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy, CURLOPT_HTTPGET, 1L);
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 0));
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, this);
+    curl.easySetopt(easy, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
+    curl.easySetopt(easy, CURLOPT_HEADERDATA, this);
+    if (curl.multiAddHandle(transfer->multi, easy) != CURLM_OK) {
         Finish(Result::ConnectionError, "Unable to start the HTTP request");
         return;
     }
@@ -81,13 +86,14 @@ bool WebRequest::Poll() {
     if (IsDone() || !transfer) {
         return IsDone();
     }
+    const CurlLibrary& curl = transfer->curl;
     int running = 0;
-    if (curl_multi_perform(transfer->multi, &running) != CURLM_OK) {
+    if (curl.multiPerform(transfer->multi, &running) != CURLM_OK) {
         Finish(Result::ConnectionError, "HTTP client failure");
         return true;
     }
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(transfer->multi, &queued)) {
+    while (CURLMsg* message = curl.multiInfoRead(transfer->multi, &queued)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == transfer->easy) {
             CollectResponse(static_cast<int>(message->data.result));
             return true;
@@ -97,9 +103,10 @@ bool WebRequest::Poll() {
 }
 
 void WebRequest::CollectResponse(int curlCode) {
-    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &responseCode);
+    const CurlLibrary& curl = transfer->curl;
+    curl.easyGetinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &responseCode);
     char* type = nullptr;
-    if (curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr) {
+    if (curl.easyGetinfo(transfer->easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr) {
         contentType = type;
     }
     const auto code = static_cast<CURLcode>(curlCode);
@@ -107,7 +114,7 @@ void WebRequest::CollectResponse(int curlCode) {
         Finish(Result::ConnectionError, "Response larger than " + std::to_string(MaxBodyBytes) + " bytes");
     } else if (code != CURLE_OK) {
         const std::string detail =
-            transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(code);
+            transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl.easyStrerror(code);
         Finish(Result::ConnectionError, detail);
     } else if (responseCode >= 400) {
         Finish(Result::ProtocolError,

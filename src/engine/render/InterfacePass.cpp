@@ -77,7 +77,7 @@ private:
         if (tint.a <= 0.0f) {
             return;
         }
-        if (const auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
+        if (const auto* text = Detail::ComponentCast<const UI::Text>(&graphic)) {
             EmitText(*text, tint, space);
             return;
         }
@@ -87,7 +87,7 @@ private:
             return;
         }
         RenderItem item;
-        if (const auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
+        if (const auto* image = Detail::ComponentCast<const UI::Image>(&graphic)) {
             item.texture = image->sprite;
         }
         const Transform& t = graphic.transform();

@@ -39,6 +39,8 @@ struct RenderItem {
     /// The object that asked for it, for tests and diagnostics.
     std::int64_t sourceId = 0;
     std::string sourceName;
+    /// Drawn by a sprite at rest (SpritePose::resting): its changes alone leave the screen still.
+    bool resting = false;
 };
 
 /// Everything one frame draws, in drawing order: the world back to front, then the interface canvases

@@ -3,15 +3,17 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/platform/ContentPath.h"
 #include "engine/platform/PlatformLog.h"
+#include "engine/render/FrameComparison.h"
 #include "engine/render/RenderPreparation.h"
+#include "engine/render/SdlImageLibrary.h"
 #include "engine/render/SdlInputBridge.h"
 #include "engine/render/SpriteTextureCache.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/TextMeasure.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -116,9 +118,16 @@ void SdlRenderer::PumpEvents(EventSystem* input) {
         return;
     }
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (TakeEvent(event)) {
+        ++eventsSeen_;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             UpdateOutputSize();
+        }
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+             event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+             event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+            pictureStale_ = true;
         }
         int ww = 0;
         int wh = 0;
@@ -128,11 +137,48 @@ void SdlRenderer::PumpEvents(EventSystem* input) {
     }
 }
 
+bool SdlRenderer::TakeEvent(SDL_Event& event) {
+    if (waitedEvent_) {
+        event = *waitedEvent_;
+        waitedEvent_.reset();
+        return true;
+    }
+    return SDL_PollEvent(&event) != 0;
+}
+
+void SdlRenderer::WaitForEvent(std::chrono::steady_clock::time_point until) {
+    if (window_ == nullptr) {
+        std::this_thread::sleep_until(until);
+        return;
+    }
+    // The event that ends the wait comes off the queue; it is kept for the next PumpEvents, first in line.
+    while (!waitedEvent_) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        SDL_Event event;
+        if (left <= 0) {
+            return;
+        }
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 1) {
+            waitedEvent_ = event;
+        }
+    }
+}
+
 void SdlRenderer::BeginFrame() {}
 
 void SdlRenderer::DrawScene() {
-    RenderPreparation::Prepare(frame_);
+    RenderPreparation::Prepare(next_);
+    std::swap(frame_, next_);
+    lastChange_ = pictureStale_ ? FrameChange::Moving : FrameComparison::Compare(next_, frame_);
+    drewThisFrame_ = lastChange_ != FrameChange::None;
+    if (!drewThisFrame_) {
+        ++framesSkipped_;
+        return;
+    }
     Draw(frame_);
+    pictureStale_ = false;
+    ++framesDrawn_;
 }
 
 void SdlRenderer::Draw(const RenderList& frame) {
@@ -145,9 +191,13 @@ void SdlRenderer::Draw(const RenderList& frame) {
     for (const auto& item : frame.ui) {
         DrawItem(item);
     }
+    pictureStale_ = true; // until DrawScene says it drew its own frame
 }
 
 void SdlRenderer::EndFrame() {
+    if (!drewThisFrame_) {
+        return; // the picture shown is this frame's; its glyph strings stay as they are
+    }
     if (window_ != nullptr) {
         SDL_RenderPresent(renderer_);
     }
@@ -204,12 +254,14 @@ SDL_Surface* SdlRenderer::CapturePixels() {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
-    SDL_Surface* pixels = CapturePixels();
-    const bool saved = pixels != nullptr && IMG_SavePNG(pixels, file.string().c_str()) == 0;
+    std::string error;
+    const SdlImageLibrary* images = SdlImageLibrary::Get(error);
+    SDL_Surface* pixels = images != nullptr ? CapturePixels() : nullptr;
+    const bool saved = pixels != nullptr && images->savePng(pixels, file.string().c_str()) == 0;
     if (!saved) {
-        PlatformLog::ClassMessage(
-            LogType::Error, "SdlRenderer",
-            fmt::format("cannot save the screenshot {0}: {1}", file.string(), SDL_GetError()));
+        PlatformLog::ClassMessage(LogType::Error, "SdlRenderer",
+                                  fmt::format("cannot save the screenshot {0}: {1}", file.string(),
+                                              images != nullptr ? std::string(SDL_GetError()) : error));
     }
     if (pixels != nullptr) {
         SDL_FreeSurface(pixels);

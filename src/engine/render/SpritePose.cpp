@@ -20,6 +20,7 @@ SpritePose SpritePose::From(const Animator* animator, float height) {
     case ClipMotion::None:
         break;
     case ClipMotion::IdleBob:
+        pose.resting = clip.loop;
         pose.lift = 0.03f * height * (0.5f + 0.5f * wave);
         pose.scale = {1.0f - 0.02f * wave, 1.0f + 0.02f * wave};
         break;

@@ -14,6 +14,8 @@ struct SpritePose {
     float tilt = 0.0f;  ///< Degrees, counter-clockwise on screen.
     Vector2 scale{1.0f, 1.0f};
     float alpha = 1.0f;
+    /// At rest: the animation is the looping idle bob, which moves the sprite without anything happening.
+    bool resting = false;
 
     /// The pose of a sprite `height` units tall in the animator's current state (rest without one).
     static SpritePose From(const Animator* animator, float height);

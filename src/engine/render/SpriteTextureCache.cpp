@@ -1,9 +1,9 @@
 #include "engine/render/SpriteTextureCache.h"
 
 #include "engine/platform/PlatformLog.h"
+#include "engine/render/SdlImageLibrary.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <array>
 #include <fmt/format.h>
 
@@ -36,7 +36,12 @@ SDL_Texture* SpriteTextureCache::Get(std::string_view name) {
 
 SDL_Texture* SpriteTextureCache::Load(const std::string& name) {
     const std::filesystem::path file = folder_ / (name + ".svg");
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    std::string error;
+    const SdlImageLibrary* images = SdlImageLibrary::Get(error);
+    SDL_Surface* surface = images != nullptr ? images->load(file.string().c_str()) : nullptr;
+    if (images != nullptr && surface == nullptr) {
+        error = SDL_GetError(); // SDL_image reports through SDL's error
+    }
     SDL_Texture* texture = surface != nullptr ? SDL_CreateTextureFromSurface(&renderer_, surface) : nullptr;
     if (surface != nullptr) {
         SDL_FreeSurface(surface);
@@ -47,7 +52,7 @@ SDL_Texture* SpriteTextureCache::Load(const std::string& name) {
             LogType::Error, "SpriteTextureCache",
             fmt::format("picture '{0}' could not be loaded from {1} ({2}); a placeholder is "
                         "drawn instead",
-                        name, file.string(), IMG_GetError()));
+                        name, file.string(), surface == nullptr ? error : std::string(SDL_GetError())));
         return Placeholder();
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -124,6 +124,7 @@ bool FromSprite(const SpriteRenderer& sprite, const Camera& camera, const Projec
     out.order = sprite.sortingOrder;
     out.depth = projector.Depth(t.position()) + sprite.sortOffset;
     out.item.texture = sprite.sprite;
+    out.item.resting = pose.resting;
     Name(out.item, sprite);
     return MakeQuad(projector, corners, sprite.color.WithAlpha(sprite.color.a * pose.alpha), sprite.flipX,
                     out.item);

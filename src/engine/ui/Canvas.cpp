@@ -1,34 +1,35 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasUpdater.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine::UI {
 
-namespace {
-
-const Canvas* ParentCanvas(const Canvas& canvas) {
-    const Transform* parent = canvas.transform().parent();
-    return parent != nullptr ? parent->gameObject().GetComponentInParent<Canvas>(true) : nullptr;
+const Canvas::Above& Canvas::above() const {
+    const std::uint64_t version = HierarchyVersion::Current();
+    if (above_.version != version) {
+        const Transform* parent = transform().parent();
+        above_.parent = parent != nullptr ? parent->gameObject().GetComponentInParent<Canvas>(true) : nullptr;
+        above_.root = above_.parent != nullptr ? &above_.parent->rootCanvas() : const_cast<Canvas*>(this);
+        above_.version = version;
+    }
+    return above_;
 }
 
-} // namespace
-
 bool Canvas::isRootCanvas() const {
-    return ParentCanvas(*this) == nullptr;
+    return above().parent == nullptr;
 }
 
 Canvas& Canvas::rootCanvas() const {
-    const Canvas* root = this;
-    while (const Canvas* parent = ParentCanvas(*root)) {
-        root = parent;
-    }
-    return const_cast<Canvas&>(*root);
+    return *above().root;
 }
 
 float Canvas::scaleFactor() const {
@@ -42,10 +43,25 @@ float Canvas::scaleFactor() const {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) {
         return 1.0f;
     }
-    const float byWidth = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
-    const float byHeight = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
+    const int width = Screen::width();
+    const int height = Screen::height();
+    if (scale_.known && scale_.renderMode == static_cast<int>(renderMode) &&
+        SameBits(scale_.referenceResolution, referenceResolution) &&
+        SameBits(scale_.matchWidthOrHeight, matchWidthOrHeight) && scale_.screenWidth == width &&
+        scale_.screenHeight == height) {
+        return scale_.value;
+    }
+    const float byWidth = std::log2(static_cast<float>(width) / referenceResolution.x);
+    const float byHeight = std::log2(static_cast<float>(height) / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(byWidth + (byHeight - byWidth) * match);
+    scale_ = {true,
+              static_cast<int>(renderMode),
+              referenceResolution,
+              matchWidthOrHeight,
+              width,
+              height,
+              std::exp2(byWidth + (byHeight - byWidth) * match)};
+    return scale_.value;
 }
 
 Vector2 Canvas::size() const {
@@ -61,7 +77,7 @@ int Canvas::renderOrder() const {
     if (isSortingRoot()) {
         return sortingOrder;
     }
-    return ParentCanvas(*this)->renderOrder();
+    return above().parent->renderOrder();
 }
 
 RectTransform* Canvas::rectTransform() const {

@@ -4,11 +4,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/ui/CanvasLayoutState.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine::UI {
 
+class Graphic;
 class RectTransform;
 
 /// How a canvas is placed. Screen-overlay canvases cover the screen and are drawn above the world; the
@@ -20,7 +25,8 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 /// and the scale factor fits the reference resolution to the screen, by width, by height or between
 /// them (`matchWidthOrHeight` 0 = width, 1 = height, blended in log space). Canvases are drawn in the
 /// order of their sorting order (lower first), then of the scene hierarchy. A canvas inside another
-/// one belongs to it unless `overrideSorting` gives it an order of its own.
+/// one belongs to it unless `overrideSorting` gives it an order of its own. A root canvas is laid out only
+/// when something in it changed (CanvasLayoutState).
 class Canvas final : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -51,8 +57,12 @@ public:
     /// active scene (or under `parent`).
     static Canvas& Create(std::string name, int sortingOrder = 0, Transform* parent = nullptr);
 
-    /// Lays out every canvas of the current runtime now: layout groups, size fitters and rectangles.
+    /// Lays out every canvas of the current runtime in which something changed since its last pass: layout
+    /// groups, size fitters and rectangles.
     static void ForceUpdateCanvases();
+
+    /// How many layout passes this root canvas has run (for tests and benchmarks).
+    int layoutPasses() const { return layout_.passes(); }
 
 protected:
     /// Places a root screen canvas at once, so children placed through their Transform right after
@@ -60,11 +70,44 @@ protected:
     void Awake() override;
 
 private:
+    friend class CanvasDrawOrder;
+    friend class CanvasLayoutState;
+    friend class CanvasUpdater;
     friend class RectTransform;
 
+    /// The canvases above, found once per shape of the hierarchy.
+    struct Above {
+        std::uint64_t version = 0;
+        Canvas* parent = nullptr;
+        Canvas* root = nullptr;
+    };
+    /// The last scale factor and what it was computed from.
+    struct Scale {
+        bool known = false;
+        int renderMode = 0;
+        Vector2 referenceResolution;
+        float matchWidthOrHeight = 0.0f;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        float value = 1.0f;
+    };
+    /// The graphics this canvas draws itself, kept for one shape of the hierarchy. Whether a canvas inside
+    /// it sorts on its own (and so draws its graphics itself) is a setting, kept in `nested` to be checked.
+    struct OwnGraphics {
+        std::uint64_t version = 0;
+        std::vector<Graphic*> graphics;
+        std::vector<std::pair<const Canvas*, bool>> nested;
+    };
+
+    const Above& above() const;
     /// A root screen canvas places its own Transform at the screen's centre, scaled to pixels.
     bool DrivesOwnRect() const { return isRootCanvas() && renderMode != RenderMode::WorldSpace; }
     void UpdateRootTransform() const;
+
+    mutable Above above_;
+    mutable Scale scale_;
+    mutable OwnGraphics ownGraphics_;
+    CanvasLayoutState layout_;
 };
 
 } // namespace Engine::UI

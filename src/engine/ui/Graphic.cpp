@@ -1,17 +1,28 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
 
+const Graphic::Links& Graphic::links() const {
+    const std::uint64_t version = HierarchyVersion::Current();
+    if (links_.version != version) {
+        links_.rect = gameObject().GetComponent<RectTransform>();
+        links_.canvas = gameObject().GetComponentInParent<Canvas>(true);
+        links_.version = version;
+    }
+    return links_;
+}
+
 RectTransform* Graphic::rectTransform() const {
-    return gameObject().GetComponent<RectTransform>();
+    return links().rect;
 }
 
 Canvas* Graphic::canvas() const {
-    return gameObject().GetComponentInParent<Canvas>(true);
+    return links().canvas;
 }
 
 Color Graphic::RenderTint() const {

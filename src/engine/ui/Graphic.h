@@ -6,6 +6,8 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/ui/UIMesh.h"
 
+#include <cstdint>
+
 namespace Engine::UI {
 
 class Canvas;
@@ -49,7 +51,16 @@ protected:
     virtual void OnPopulateMesh(UIMesh& mesh) const;
 
 private:
+    /// The rectangle on its object and the canvas above, found once per shape of the hierarchy.
+    struct Links {
+        std::uint64_t version = 0;
+        RectTransform* rect = nullptr;
+        Canvas* canvas = nullptr;
+    };
+    const Links& links() const;
+
     Color transitionColor_ = Color::White();
+    mutable Links links_;
 };
 
 } // namespace Engine::UI

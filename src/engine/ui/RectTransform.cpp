@@ -1,10 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/HierarchyVersion.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace Engine::UI {
@@ -24,6 +27,66 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
 
 } // namespace
 
+RectTransform::~RectTransform() {
+    if (watching_ && transform().observer() == &watch_) {
+        transform().SetObserver(nullptr);
+    }
+}
+
+void RectTransform::TransformWatch::OnTransformChanged(TransformChange change) {
+    // Layout reads only the local position, except on a root screen canvas, which places, turns and scales
+    // its own Transform.
+    if (change == TransformChange::Position || owner_.DrivingCanvas() != nullptr) {
+        owner_.MarkLayoutChanged();
+    }
+}
+
+void RectTransform::Watch() const {
+    if (!watching_) {
+        watching_ = true;
+        transform().SetObserver(&watch_);
+    }
+}
+
+const RectTransform::Links& RectTransform::links() const {
+    const std::uint64_t version = HierarchyVersion::Current();
+    if (links_.version != version) {
+        const Transform* parent = transform().parent();
+        links_.parentRect = parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+        links_.ownCanvas = gameObject().GetComponent<Canvas>();
+        links_.canvas = gameObject().GetComponentInParent<Canvas>(true);
+        links_.rootCanvas = links_.canvas != nullptr ? &links_.canvas->rootCanvas() : nullptr;
+        links_.version = version;
+    }
+    return links_;
+}
+
+void RectTransform::MarkLayoutChanged() const {
+    if (Canvas* root = links().rootCanvas) {
+        root->layout_.MarkChanged();
+    }
+}
+
+bool RectTransform::IsLaidOut() const {
+    const Canvas* root = links().rootCanvas;
+    return root != nullptr && root->layout_.IsSynced(*root) && gameObject().activeInHierarchy();
+}
+
+template <class Value>
+void RectTransform::Store(Value& field, const Value& value) const {
+    if (!SameBits(field, value)) {
+        field = value;
+        MarkLayoutChanged();
+    }
+}
+
+void RectTransform::StoreWritten(Vector2 place) const {
+    if (!writtenLocal_ || !SameBits(*writtenLocal_, place)) {
+        writtenLocal_ = place;
+        MarkLayoutChanged();
+    }
+}
+
 GameObject& RectTransform::CreateObject(std::string name, Transform* parent) {
     GameObject& object = GameObject::Create(std::move(name), parent);
     object.AddComponent<RectTransform>();
@@ -31,17 +94,16 @@ GameObject& RectTransform::CreateObject(std::string name, Transform* parent) {
 }
 
 const Canvas* RectTransform::DrivingCanvas() const {
-    const Canvas* canvas = gameObject().GetComponent<Canvas>();
+    const Canvas* canvas = links().ownCanvas;
     return canvas != nullptr && canvas->DrivesOwnRect() ? canvas : nullptr;
 }
 
 RectTransform* RectTransform::parentRect() const {
-    const Transform* parent = transform().parent();
-    return parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    return links().parentRect;
 }
 
 Canvas* RectTransform::canvas() const {
-    return gameObject().GetComponentInParent<Canvas>(true);
+    return links().canvas;
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -76,9 +138,10 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::Sync() const {
+    Watch();
     if (const Canvas* driving = DrivingCanvas()) {
         driving->UpdateRootTransform();
-        writtenLocal_ = transform().localPosition().XY();
+        StoreWritten(transform().localPosition().XY());
         return;
     }
     Transform& own = transform();
@@ -88,13 +151,13 @@ void RectTransform::Sync() const {
     // the origin an object starts at (a copy placed where it was made).
     const Vector2 lastWritten = writtenLocal_.value_or(Vector2::Zero());
     if (local.XY() != lastWritten) {
-        anchoredPosition_ = local.XY() - reference;
+        Store(anchoredPosition_, local.XY() - reference);
     }
     const Vector2 place = reference + anchoredPosition_;
     if (local.x != place.x || local.y != place.y) {
         own.SetLocalPosition({place.x, place.y, local.z});
     }
-    writtenLocal_ = place;
+    StoreWritten(place);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -103,7 +166,7 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
-    anchoredPosition_ = value;
+    Store(anchoredPosition_, value);
     WritePlace(); // the new value wins over any move of the Transform
 }
 
@@ -112,34 +175,35 @@ void RectTransform::WritePlace() const {
         Sync();
         return;
     }
+    Watch();
     Transform& own = transform();
     const Vector3 local = own.localPosition();
     const Vector2 place = AnchorReference() + anchoredPosition_;
     own.SetLocalPosition({place.x, place.y, local.z});
-    writtenLocal_ = place;
+    StoreWritten(place);
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
     Sync();
-    anchorMin_ = value;
+    Store(anchorMin_, value);
     Sync();
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
     Sync();
-    anchorMax_ = value;
+    Store(anchorMax_, value);
     Sync();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
     Sync();
-    pivot_ = value;
+    Store(pivot_, value);
     Sync();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
     Sync();
-    sizeDelta_ = value;
+    Store(sizeDelta_, value);
     Sync();
 }
 
@@ -154,16 +218,16 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 change = value - offsetMin();
     Sync();
-    sizeDelta_ -= change;
-    anchoredPosition_ += Vector2::Scale(change, Vector2::One() - pivot_);
+    Store(sizeDelta_, sizeDelta_ - change);
+    Store(anchoredPosition_, anchoredPosition_ + Vector2::Scale(change, Vector2::One() - pivot_));
     WritePlace();
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 change = value - offsetMax();
     Sync();
-    sizeDelta_ += change;
-    anchoredPosition_ += Vector2::Scale(change, pivot_);
+    Store(sizeDelta_, sizeDelta_ + change);
+    Store(anchoredPosition_, anchoredPosition_ + Vector2::Scale(change, pivot_));
     WritePlace();
 }
 
@@ -179,16 +243,26 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const bool fromEnd = edge == Edge::Top || edge == Edge::Right;
     const float anchor = fromEnd ? 1.0f : 0.0f;
     Sync();
-    AxisValue(anchorMin_, axis) = anchor;
-    AxisValue(anchorMax_, axis) = anchor;
-    AxisValue(sizeDelta_, axis) = newSize;
+    Vector2 anchorMin = anchorMin_;
+    Vector2 anchorMax = anchorMax_;
+    Vector2 sizeDelta = sizeDelta_;
+    Vector2 anchoredPosition = anchoredPosition_;
+    AxisValue(anchorMin, axis) = anchor;
+    AxisValue(anchorMax, axis) = anchor;
+    AxisValue(sizeDelta, axis) = newSize;
     const float pivot = AxisValue(pivot_, axis);
-    AxisValue(anchoredPosition_, axis) =
-        fromEnd ? -inset - newSize * (1.0f - pivot) : inset + newSize * pivot;
+    AxisValue(anchoredPosition, axis) = fromEnd ? -inset - newSize * (1.0f - pivot) : inset + newSize * pivot;
+    Store(anchorMin_, anchorMin);
+    Store(anchorMax_, anchorMax);
+    Store(sizeDelta_, sizeDelta);
+    Store(anchoredPosition_, anchoredPosition);
     WritePlace();
 }
 
 void RectTransform::ForceUpdateRectTransforms() const {
+    if (IsLaidOut()) {
+        return;
+    }
     std::vector<const RectTransform*> chain;
     for (const RectTransform* current = this; current != nullptr; current = current->parentRect()) {
         chain.push_back(current);

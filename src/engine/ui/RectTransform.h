@@ -2,10 +2,12 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,8 +24,15 @@ class Canvas;
 /// the world position of an element under a screen-overlay canvas is its screen position in pixels.
 /// Code that moves the Transform directly (a world-anchored label, a tween) moves the rectangle too:
 /// the anchored position follows such a move the next time it is read.
+///
+/// Every real change of a rectangle's values or of its Transform tells the root canvas above that its
+/// layout may be out of date, so a canvas where nothing changed is not laid out again (CanvasLayoutState).
+/// The rectangle and canvases above it are looked up once per shape of the hierarchy (HierarchyVersion).
 class RectTransform final : public Component {
 public:
+    RectTransform() = default;
+    ~RectTransform() override;
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -72,11 +81,45 @@ public:
     /// The parent's RectTransform, or nullptr.
     RectTransform* parentRect() const;
 
-    /// Brings this rectangle's Transform, and those of its parents, in line with the layout now.
+    /// Brings this rectangle's Transform, and those of its parents, in line with the layout now. Nothing to
+    /// do when the last layout pass of its canvas placed it and nothing moved since.
     void ForceUpdateRectTransforms() const;
 
 private:
     friend class Canvas;
+    friend class LayoutRebuilder;
+
+    /// What lies above the rectangle, found once per shape of the hierarchy.
+    struct Links {
+        std::uint64_t version = 0;
+        RectTransform* parentRect = nullptr;
+        Canvas* ownCanvas = nullptr;  ///< A canvas on this very object.
+        Canvas* canvas = nullptr;     ///< The nearest canvas on this object or above (inactive ones too).
+        Canvas* rootCanvas = nullptr; ///< The outermost canvas `canvas` belongs to.
+    };
+
+    /// Hears the moves of the rectangle's own Transform.
+    class TransformWatch final : public ITransformObserver {
+    public:
+        explicit TransformWatch(const RectTransform& owner) : owner_(owner) {}
+        void OnTransformChanged(TransformChange change) override;
+
+    private:
+        const RectTransform& owner_;
+    };
+
+    const Links& links() const;
+    /// Starts hearing the Transform's moves (from the first write on).
+    void Watch() const;
+    /// Tells the root canvas above that its layout may be out of date.
+    void MarkLayoutChanged() const;
+    /// The last layout pass of the root canvas placed this rectangle and its parents, and nothing moved
+    /// since: syncing them would change nothing.
+    bool IsLaidOut() const;
+    /// Writes a field; a real change (other bits) marks the layout.
+    template <class Value>
+    void Store(Value& field, const Value& value) const;
+    void StoreWritten(Vector2 place) const;
 
     /// Adopts a move of the Transform made since the last write, then writes the layout place.
     void Sync() const;
@@ -97,6 +140,9 @@ private:
     /// The local position last written to the Transform; empty before the first write, when the
     /// Transform is taken as moved if it left the origin.
     mutable std::optional<Vector2> writtenLocal_;
+    mutable Links links_;
+    mutable TransformWatch watch_{*this};
+    mutable bool watching_ = false;
 };
 
 } // namespace Engine::UI

@@ -1,5 +1,7 @@
 #include "engine/ui/TextMeasure.h"
 
+#include "engine/core/HierarchyVersion.h"
+
 namespace Engine::UI {
 
 namespace {
@@ -13,6 +15,7 @@ TextMeasure::Function& Installed() {
 
 void TextMeasure::SetFunction(Function function) {
     Installed() = std::move(function);
+    HierarchyVersion::Advance(); // every layout that measured text is out of date
 }
 
 bool TextMeasure::IsEstimate() {

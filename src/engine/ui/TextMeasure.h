@@ -16,7 +16,7 @@ public:
     /// Width of `text` (one line, no markup) at `fontSize`, in canvas units.
     using Function = std::function<float(std::string_view text, float fontSize)>;
 
-    /// An empty function brings back the estimate.
+    /// An empty function brings back the estimate. Every canvas is laid out again.
     static void SetFunction(Function function);
     /// Whether widths are the estimate (no measure installed): layouts can differ from a run with fonts.
     static bool IsEstimate();

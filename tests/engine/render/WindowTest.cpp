@@ -7,6 +7,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,53 @@ TEST_F(WindowTest, KeysAndPointerReachTheInputAndEscapeQuits) {
     PushKey(SDLK_ESCAPE, SDL_KEYDOWN);
     renderer->PumpEvents(&input);
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(WindowTest, AnIdleWindowIsNotDrawnAgainAndTheFirstClickAfterItIsHandledInTheNextFrame) {
+    EventSystem input(runtime);
+    MakeCamera();
+    MakeSprite("Unit", {0, 0, 0}, {1, 2}, "test_unit");
+    const auto frame = [&] {
+        renderer->PumpEvents(&input);
+        runtime.Step(1.0f / 60.0f);
+        renderer->RenderFrame();
+    };
+    for (int i = 0; i < 10; ++i) {
+        frame();
+    }
+    const int skippedBefore = renderer->framesSkipped();
+    for (int i = 0; i < 30; ++i) {
+        frame();
+    }
+    // The window system may still ask for a picture once or twice while the window maps.
+    EXPECT_GE(renderer->framesSkipped() - skippedBefore, 27);
+
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 10;
+    click.button.y = 20;
+    Push(click);
+    frame();
+    EXPECT_TRUE(input.GetPointerDown());
+}
+
+TEST_F(WindowTest, WaitingForAnEventEndsWhenOneComesAndLeavesItToTheInput) {
+    EventSystem input(runtime);
+    renderer->PumpEvents(&input); // what the window system said while the window mapped
+    const auto soon = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    renderer->WaitForEvent(soon); // nothing comes: the wait lasts to the time given
+    EXPECT_GE(std::chrono::steady_clock::now(), soon);
+
+    const long long seen = renderer->eventsSeen();
+    PushKey(SDLK_SPACE, SDL_KEYDOWN);
+    const auto late = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    renderer->WaitForEvent(late);
+    EXPECT_LT(std::chrono::steady_clock::now(), late); // it ended with the key, long before the time
+    renderer->PumpEvents(&input);
+    runtime.Step(1.0f / 60.0f);
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Space));
+    EXPECT_GT(renderer->eventsSeen(), seen);
 }
 
 TEST(SdlInputBridgeTest, WindowPointsBecomeScreenPixelsFromTheBottomLeft) {
