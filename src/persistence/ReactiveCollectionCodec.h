@@ -56,8 +56,10 @@ struct SlotMemberCodec<Reactive::ReactiveDictionary<K, V>> {
                 throw std::invalid_argument("\"" + keyText + "\" is no key of this dictionary");
             }
             V& item = entries[key]; // an existing value is filled in place, a missing one created
-            SlotMemberCodecOf<V>::Read(element, item);
-            SlotMemberCodecOf<V>::AfterLoad(item);
+            Detail::ReadNamed("[" + keyText + "]", [&] {
+                SlotMemberCodecOf<V>::Read(element, item);
+                SlotMemberCodecOf<V>::AfterLoad(item);
+            });
         }
         value.ReplaceWithoutEvents(std::move(entries));
     }

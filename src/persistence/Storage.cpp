@@ -114,6 +114,20 @@ void Storage::SaveAllNow() {
     }
 }
 
+std::vector<std::string> Storage::UnsavedRecords() const {
+    std::vector<std::string> names;
+    if (adoptedState == nullptr || adoptedState->Source() == nullptr) {
+        return names;
+    }
+    const int bit = adoptedState->Source()->DirtyBitIndex;
+    for (const auto& [name, slot] : *adoptedState) {
+        if (slot->IsDirty(bit)) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 void Storage::Log(Engine::LogType type, std::string_view message) const {
     Engine::PlatformLog::ClassMessage(type, ClassName, message);
 }

@@ -99,6 +99,9 @@ public:
 
     /// Writes every dirty record of every adopted state now, before returning (used when the game quits).
     void SaveAllNow();
+    /// The names of the adopted state's records that hold changes their distributor has not written
+    /// (after a failed save: a full disk, a read-only folder).
+    std::vector<std::string> UnsavedRecords() const;
 
     Engine::Event<Distributor::Error> OnError;
     Engine::Event<const std::vector<State*>&> OnStatesChanged;
