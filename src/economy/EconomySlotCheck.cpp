@@ -42,9 +42,9 @@ int EconomySlotCheck::Run(GlobalUpgradesSlot& upgrades, const Upgrades* table) {
         const int id = upgrades.UpgradesBought[i];
         const std::string member = fmt::format("UpgradesBought[{0}]", i);
         if (table->Find(id) == nullptr) {
-            check.Replace(member, std::to_string(id), "is no upgrade of the table", "nothing");
+            check.Drop(member, std::to_string(id), "is no upgrade of the table");
         } else if (std::find(kept.begin(), kept.end(), id) != kept.end()) {
-            check.Replace(member, std::to_string(id), "is bought already", "nothing");
+            check.Drop(member, std::to_string(id), "is bought already");
         } else {
             kept.push_back(id);
         }

@@ -53,10 +53,11 @@ struct SlotMemberCodec<Reactive::ReactiveDictionary<K, V>> {
         for (const auto& [keyText, element] : in.items()) {
             K key{};
             if (!Reactive::TryKeyFromText(keyText, key)) {
-                throw std::invalid_argument("\"" + keyText + "\" is no key of this dictionary");
+                throw std::invalid_argument(Reactive::UntypedExcerpt(keyText) +
+                                            " is no key of this dictionary");
             }
             V& item = entries[key]; // an existing value is filled in place, a missing one created
-            Detail::ReadNamed("[" + keyText + "]", [&] {
+            Detail::ReadNamed("[" + Detail::KeyInPath(keyText) + "]", [&] {
                 SlotMemberCodecOf<V>::Read(element, item);
                 SlotMemberCodecOf<V>::AfterLoad(item);
             });

@@ -35,14 +35,10 @@ private:
 
 namespace Detail {
 
-/// How a value shows in a message about it: short, whatever the document holds.
-inline std::string ShownValue(const nlohmann::json& value) {
+/// A key of a document's object as a path shows it: cut to a readable length.
+inline std::string KeyInPath(const std::string& key) {
     constexpr std::size_t limit = 40;
-    std::string text = value.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
-    if (text.size() > limit) {
-        text = text.substr(0, limit) + "... (" + std::to_string(text.size()) + " characters)";
-    }
-    return text;
+    return key.size() <= limit ? key : key.substr(0, limit) + "...";
 }
 
 /// Runs `read`, naming `path` in any failure it throws.
@@ -80,7 +76,7 @@ struct SlotMemberCodec {
     static void Read(const nlohmann::json& in, T& value) {
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
             if (!Reactive::TryFromUntyped(in, value)) {
-                throw std::invalid_argument(Detail::ShownValue(in) + " cannot be read as " +
+                throw std::invalid_argument("Cannot read " + Reactive::UntypedExcerpt(in) + " as " +
                                             Reactive::ReactiveTypeName<T>());
             }
         } else {
@@ -249,7 +245,7 @@ struct SlotMemberCodec<std::map<std::string, T>> {
         std::map<std::string, T> items;
         for (const auto& [key, element] : in.items()) {
             T item{};
-            Detail::ReadNamed("[" + key + "]", [&] {
+            Detail::ReadNamed("[" + Detail::KeyInPath(key) + "]", [&] {
                 SlotMemberCodecOf<T>::Read(element, item);
                 SlotMemberCodecOf<T>::AfterLoad(item);
             });

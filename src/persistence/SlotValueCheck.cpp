@@ -13,4 +13,12 @@ void SlotValueCheck::Replace(std::string_view member, std::string_view found, st
     ++mended;
 }
 
+void SlotValueCheck::Drop(std::string_view member, std::string_view found, std::string_view reason) {
+    Engine::PlatformLog::ClassMessage(
+        Engine::LogType::Warning, slot->GetTypeName(),
+        fmt::format("{0} {1} {2}; the entry is removed", member, found, reason));
+    slot->SetDirty();
+    ++mended;
+}
+
 } // namespace Game::Persistence

@@ -22,6 +22,10 @@ public:
     void Replace(std::string_view member, std::string_view found, std::string_view reason,
                  std::string_view replacement);
 
+    /// "MergeSlot: Entities[2].Id Dragon is no unit kind; the entry is removed", then the record is dirty.
+    /// The caller removes it.
+    void Drop(std::string_view member, std::string_view found, std::string_view reason);
+
     /// Keeps `value` within [lowest, highest]; true when it had to be changed.
     template <class T>
     bool Clamp(std::string_view member, T& value, T lowest, T highest, std::string_view range) {

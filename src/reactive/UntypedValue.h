@@ -162,12 +162,24 @@ bool TryFromUntyped(const nlohmann::json& untyped, T& out) {
     }
 }
 
+/// The untyped value as JSON text, cut to a readable length for messages (a value from a damaged file can
+/// be megabytes long, or hold bytes that are no UTF-8).
+inline std::string UntypedExcerpt(const nlohmann::json& untyped) {
+    constexpr std::size_t limit = 40;
+    std::string text = untyped.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    if (text.size() > limit) {
+        text = text.substr(0, limit) + "... (" + std::to_string(text.size()) + " characters)";
+    }
+    return text;
+}
+
 /// Like TryFromUntyped, but a value of another type is an error.
 template <class T>
 T FromUntyped(const nlohmann::json& untyped) {
     T value{};
     if (!TryFromUntyped(untyped, value)) {
-        throw std::invalid_argument("Cannot read " + untyped.dump() + " as " + ReactiveTypeName<T>());
+        throw std::invalid_argument("Cannot read " + UntypedExcerpt(untyped) + " as " +
+                                    ReactiveTypeName<T>());
     }
     return value;
 }
