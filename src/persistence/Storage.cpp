@@ -88,7 +88,10 @@ void Storage::InitEnd() {
         distributor.DirtyBitIndex = static_cast<int>(i);
         distributor.SetState(std::make_unique<State>(*slotsFactory, *slotSerializer, &distributor), false);
         distributor.OnStateLoaded = [this](State& state) { AddState(state); };
-        distributor.OnErrorOccurred = [this](Distributor::Error error) { OnError.Invoke(error); };
+        distributor.OnErrorOccurred = [this](Distributor::Error error) {
+            lastError = error;
+            OnError.Invoke(error);
+        };
         distributor.Start();
         message += distributor.IsPrimary() ? " Primary" : " Secondary";
     }
