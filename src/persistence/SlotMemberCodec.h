@@ -243,7 +243,10 @@ struct SlotMemberCodec<std::map<std::string, T>> {
                 302, "an object was expected, found " + std::string(in.type_name()), &in);
         }
         std::map<std::string, T> items;
-        for (const auto& [key, element] : in.items()) {
+        for (const auto& entry : in.items()) {
+            // Named, not bound: the lambda below captures them, which clang 14 refuses for bindings.
+            const std::string& key = entry.key();
+            const nlohmann::json& element = entry.value();
             T item{};
             Detail::ReadNamed("[" + Detail::KeyInPath(key) + "]", [&] {
                 SlotMemberCodecOf<T>::Read(element, item);
