@@ -77,7 +77,7 @@ function(tw_test_suite name dir)
   target_link_libraries(tests_${name} PRIVATE ${T_LIBS} tw_testsupport GTest::gmock GTest::gtest_main)
   tw_warnings(tests_${name})
   gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "TW_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};LC_ALL=C.UTF-8")
+    PROPERTIES ENVIRONMENT "TW_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};LC_ALL=C.UTF-8" LABELS ${name})
 endfunction()
 
 # tw_benchmark(name LIBS ...): the program bench_<name> from bench/<name>.cpp.
