@@ -353,6 +353,29 @@ TEST_F(SaveGenerationTest, ADamagedTargetNeverBecomesTheBackupEvenWhenTheSaveIsK
     }
 }
 
+TEST_F(SaveGenerationTest, WithNoWholeGenerationLeftEachRecordLoadsItsNewestReadableFileAndSaysSo) {
+    {
+        auto storage = Open();
+        PlayLocation(*storage, 2); // generation 1: all three
+        storage->SaveAllNow();
+        storage->Get<RunTestSlot>()->starsBuffer.SetValue(7.0f); // generation 2: the run only
+        storage->SaveAllNow();
+    }
+    // The run's newest file is damaged (its backup holds generation 1), and the wallet is damaged twice
+    // over: its target and the backup that holds the same version.
+    ReplaceFile(folder / "RunTest.slot", "{ damaged");
+    ReplaceFile(folder / "WalletTest.slot", "{ damaged");
+    ReplaceFile(folder / "WalletTest.backup", "{ damaged");
+
+    TestSupport::LogCapture log;
+    auto storage = Open();
+    EXPECT_EQ(storage->Get<RunTestSlot>()->starsBuffer.Value(), 4.0f) << "generation 1 of the run";
+    EXPECT_EQ(storage->Get<WalletTestSlot>()->stars, 0.0) << "nothing of the wallet is left";
+    EXPECT_EQ(storage->Get<BoardTestSlot>()->location, 2);
+    EXPECT_TRUE(Mentions(log, "no whole save generation can be read (RunTest, WalletTest damaged)"))
+        << Messages(log, Engine::LogType::Warning);
+}
+
 TEST_F(SaveGenerationTest, ADamagedMarkerLoadsTheRecordsFromTheirFiles) {
     {
         auto storage = Open();
