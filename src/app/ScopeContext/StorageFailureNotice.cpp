@@ -73,7 +73,7 @@ void StorageFailureNotice::OnError(const Distributor::Error& error) {
         fmt::format("{0} (folder '{1}'); the game keeps trying", message, folder));
     UI::NoticeWindow::Show(
         Title, message,
-        fmt::format("Folder: {0}\nThe game keeps trying and saves again once it can.", folder));
+        fmt::format("Folder: {0}\nThe game keeps trying to save.", folder));
 }
 
 } // namespace Game::App
