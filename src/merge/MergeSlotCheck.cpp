@@ -31,6 +31,14 @@ std::optional<int> NearestLevel(const Balance::BattleEntitiesInfo& entities, con
     return nearest;
 }
 
+/// Removes the entries at `indices` (ascending) from the back, so the indices not yet removed stay valid.
+template <class List>
+void RemoveEntries(List& list, const std::vector<int>& indices) {
+    for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
+        list.RemoveAt(*index);
+    }
+}
+
 void CheckUnits(MergeSlot& board, const Balance::BattleEntitiesInfo* entities,
                 Persistence::SlotValueCheck& check) {
     // Of two units on one cell the first is kept; removals happen after the walk, from the back.
@@ -72,9 +80,7 @@ void CheckUnits(MergeSlot& board, const Balance::BattleEntitiesInfo* entities,
             removals.push_back(static_cast<int>(i));
         }
     }
-    for (auto index = removals.rbegin(); index != removals.rend(); ++index) {
-        board.Entities.RemoveAt(*index);
-    }
+    RemoveEntries(board.Entities, removals);
 }
 
 void CheckCells(MergeSlot& board, Persistence::SlotValueCheck& check) {
@@ -100,9 +106,7 @@ void CheckCells(MergeSlot& board, Persistence::SlotValueCheck& check) {
             cell->BuffType = Buffs::EntityBuffType::None;
         }
     }
-    for (auto index = removals.rbegin(); index != removals.rend(); ++index) {
-        board.CellStates.RemoveAt(*index);
-    }
+    RemoveEntries(board.CellStates, removals);
 }
 
 } // namespace

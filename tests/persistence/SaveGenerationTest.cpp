@@ -86,6 +86,11 @@ void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& 
 class SaveGenerationTest : public ::testing::Test {
 protected:
     std::unique_ptr<Storage> Open(std::shared_ptr<ISlotFileSystem> files = nullptr, bool secure = false) {
+        return OpenIn(folder.Path(), std::move(files), secure);
+    }
+
+    static std::unique_ptr<Storage> OpenIn(const std::filesystem::path& where,
+                                           std::shared_ptr<ISlotFileSystem> files, bool secure) {
         StorageSettings settings;
         settings.securityKey = "generation-test-key";
         settings.security = secure ? SecurityBehaviour::Release : SecurityBehaviour::Never;
@@ -94,7 +99,7 @@ protected:
             .AddSlot<WalletTestSlot>()
             .AddSlot<RunTestSlot>()
             .AddSlot<BoardTestSlot>()
-            .AddDistributor(std::make_unique<LocalDistributor>(1.0f, "slot", folder.Path(), std::move(files)))
+            .AddDistributor(std::make_unique<LocalDistributor>(1.0f, "slot", where, std::move(files)))
             .InitEnd();
         return storage;
     }
@@ -168,24 +173,14 @@ protected:
 
     /// The steps of that save, counted on a copy of the folder; the step that commits is named.
     std::vector<std::string> StepsOfTheSave(bool secure, const std::function<void(Storage&)>& change) {
-        const std::filesystem::path original = folder.Path();
         TempFolder scratch;
-        CopyFolder(original, scratch.Path());
+        CopyFolder(folder.Path(), scratch.Path());
         auto files = std::make_shared<KillingFileSystem>();
-        StorageSettings settings;
-        settings.securityKey = "generation-test-key";
-        settings.security = secure ? SecurityBehaviour::Release : SecurityBehaviour::Never;
-        Storage storage(settings);
-        storage.InitBegin()
-            .AddSlot<WalletTestSlot>()
-            .AddSlot<RunTestSlot>()
-            .AddSlot<BoardTestSlot>()
-            .AddDistributor(std::make_unique<LocalDistributor>(1.0f, "slot", scratch.Path(), files))
-            .InitEnd();
-        change(storage);
+        const std::unique_ptr<Storage> storage = OpenIn(scratch.Path(), files, secure);
+        change(*storage);
         files->steps = 0;
         files->stepNames.clear();
-        storage.SaveAllNow();
+        storage->SaveAllNow();
         return files->stepNames;
     }
 
