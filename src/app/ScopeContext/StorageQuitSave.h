@@ -22,7 +22,7 @@ namespace Game::App {
 class StorageQuitSave final : public Engine::DI::IInitializable, public Engine::DI::IDisposable {
 public:
     /// The exit code of a run whose last changes could not be saved.
-    static constexpr int UnsavedExitCode = 4;
+    static constexpr int UnsavedExitCode = 5;
 
     /// Takes the scope's storage; without one there is nothing to save and it stays idle.
     explicit StorageQuitSave(Engine::DI::Container& container);
