@@ -4,6 +4,7 @@
 #include "economy/EconomySlot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
 #include "merge/MergeSlot.h"
 #include "persistence/FaultyFileSystem.h"
 #include "persistence/LocalDistributor.h"
@@ -15,18 +16,22 @@
 namespace StartupTests {
 namespace {
 
+using Game::Localization::Language;
+using Game::Localization::Localizator;
 using Game::UI::NoticeWindow;
 
 struct FailureCase {
     const char* name;
     int error;
     const char* reason;
+    const char* russian; ///< the notice's message in Russian
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class StorageFailureTest : public StartupFixture, public ::testing::WithParamInterface<FailureCase> {
 protected:
     StorageFailureTest() {
+        Localizator::SetRunLanguage(Language::English);
         CreateRoot();
         storage->InitBegin()
             .AddSlot<Game::Economy::EconomySlot>()
@@ -38,6 +43,8 @@ protected:
             .InitEnd();
         Load("Menu");
     }
+
+    ~StorageFailureTest() override { Localizator::SetRunLanguage(std::nullopt); }
 
     std::vector<NoticeWindow*> Notices() { return runtime.sceneManager().FindObjectsOfType<NoticeWindow>(); }
 
@@ -103,9 +110,27 @@ TEST_P(StorageFailureTest, SavingAgainOnceTheCauseIsGoneEndsTheRunWithZero) {
     EXPECT_EQ(Engine::Application::exitCode(), 0);
 }
 
+TEST_P(StorageFailureTest, TheNoticeSpeaksThePlayersLanguage) {
+    const FailureCase c = GetParam();
+    Localizator::SetRunLanguage(Language::Russian);
+    files->writeError = c.error;
+    EarnACoin();
+    ASSERT_EQ(Notices().size(), 1u);
+    const NoticeWindow& notice = *Notices().front();
+    EXPECT_EQ(notice.titleLabel->text, "Сохранение не удалось");
+    EXPECT_EQ(notice.messageLabel->text, c.russian);
+    EXPECT_EQ(notice.detailLabel->text,
+              "Папка: " + data.path().string() + "\nИгра продолжает попытки сохранить.");
+    EXPECT_EQ(notice.okLabel->text, "ОК");
+}
+
 INSTANTIATE_TEST_SUITE_P(Failures, StorageFailureTest,
-                         ::testing::Values(FailureCase{"DiskFull", ENOSPC, "the disk is full"},
-                                           FailureCase{"ReadOnly", EROFS, "the save folder is read-only"}),
+                         ::testing::Values(FailureCase{"DiskFull", ENOSPC, "the disk is full",
+                                                       "Прогресс не сохраняется: диск заполнен"},
+                                           FailureCase{
+                                               "ReadOnly", EROFS, "the save folder is read-only",
+                                               "Прогресс не сохраняется: папка сохранений доступна только "
+                                               "для чтения"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/ScopeContext/StorageQuitSave.h"
 #include "economy/EconomySlot.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizator.h"
 #include "persistence/LocalDistributor.h"
 #include "support/LogCapture.h"
 #include "ui/Widgets/NoticeWindow.h"
@@ -93,8 +94,12 @@ protected:
         }
         Engine::Application::SetDataPathOverride(disk.Folder());
         std::filesystem::create_directories(disk.Folder());
+        Game::Localization::Localizator::SetRunLanguage(Game::Localization::Language::English);
     }
-    void TearDown() override { Engine::Application::ClearDataPathOverride(); }
+    void TearDown() override {
+        Game::Localization::Localizator::SetRunLanguage(std::nullopt);
+        Engine::Application::ClearDataPathOverride();
+    }
 
     TinyDisk disk;
 };

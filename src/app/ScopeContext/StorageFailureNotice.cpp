@@ -3,6 +3,8 @@
 #include "engine/di/Container.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformLog.h"
+#include "localization/Localizator.h"
+#include "localization/TextKeys.h"
 #include "persistence/LocalDistributor.h"
 #include "persistence/Storage.h"
 #include "ui/Widgets/NoticeWindow.h"
@@ -49,7 +51,16 @@ std::string StorageFailureNotice::Reason(Distributor::Error error) {
 }
 
 std::string StorageFailureNotice::Message(Distributor::Error error) {
-    return "Your progress cannot be saved: " + Reason(error);
+    namespace Keys = Localization::TextKeys;
+    switch (error) {
+    case Distributor::Error::OutOfMemory:
+        return Localization::Localizator::Get(Keys::StorageFailureDiskFull);
+    case Distributor::Error::ReadOnly:
+        return Localization::Localizator::Get(Keys::StorageFailureReadOnly);
+    case Distributor::Error::None:
+        break;
+    }
+    return Localization::Localizator::Get(Keys::StorageFailureCannotWrite);
 }
 
 std::string StorageFailureNotice::Folder(const Persistence::Storage& storage) {
@@ -67,13 +78,14 @@ void StorageFailureNotice::OnError(const Distributor::Error& error) {
     }
     shown = true;
     const std::string folder = Folder(*storage);
-    const std::string message = Message(error);
     Engine::PlatformLog::ClassMessage(
         Engine::LogType::Error, ClassName,
-        fmt::format("{0} (folder '{1}'); the game keeps trying", message, folder));
-    UI::NoticeWindow::Show(
-        Title, message,
-        fmt::format("Folder: {0}\nThe game keeps trying to save.", folder));
+        fmt::format("Your progress cannot be saved: {0} (folder '{1}'); the game keeps trying", Reason(error),
+                    folder));
+    namespace Keys = Localization::TextKeys;
+    UI::NoticeWindow::Show(Localization::Localizator::Get(Keys::StorageFailureTitle), Message(error),
+                           Localization::Localizator::Format(Keys::StorageFailureDetail, {folder}),
+                           Localization::Localizator::Get(Keys::StorageFailureOk));
 }
 
 } // namespace Game::App

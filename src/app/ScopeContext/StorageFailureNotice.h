@@ -22,7 +22,6 @@ namespace Game::App {
 class StorageFailureNotice final : public Engine::DI::IInitializable, public Engine::DI::IDisposable {
 public:
     static constexpr const char* ClassName = "StorageFailureNotice";
-    static constexpr const char* Title = "Saving failed";
 
     /// Takes the scope's storage; without one it stays idle.
     explicit StorageFailureNotice(Engine::DI::Container& container);
@@ -33,9 +32,9 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    /// "Your progress cannot be saved: the disk is full".
+    /// The notice's message in the player's language ("Your progress cannot be saved: the disk is full").
     static std::string Message(Persistence::Distributor::Error error);
-    /// Why saving fails, as the end of that message ("the disk is full").
+    /// Why saving fails, in English for the log and the terminal ("the disk is full").
     static std::string Reason(Persistence::Distributor::Error error);
     /// The folder the storage's records are kept in; empty when it keeps them elsewhere.
     static std::string Folder(const Persistence::Storage& storage);

@@ -23,7 +23,7 @@ constexpr Engine::Color Pale = Engine::Color::FromRgb(0xD8DEE9);
 } // namespace
 
 NoticeWindow& NoticeWindow::Show(const std::string& title, const std::string& message,
-                                 const std::string& detail) {
+                                 const std::string& detail, const std::string& buttonText) {
     Engine::UI::Canvas& canvas = Engine::UI::Canvas::Create(ObjectName, SortingOrder);
     canvas.referenceResolution = {1080.0f, 1920.0f};
     canvas.matchWidthOrHeight = 1.0f;
@@ -52,7 +52,7 @@ NoticeWindow& NoticeWindow::Show(const std::string& title, const std::string& me
     auto& button = ok.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(&image);
     Engine::GameObject& okLabel = UiElements::Stretched("Label", ok.transform());
-    UiElements::Label(okLabel, "OK", 56.0f, Wrap::None);
+    notice.okLabel = UiElements::Label(okLabel, buttonText, 56.0f, Wrap::None);
     Engine::Ref<NoticeWindow> target = notice;
     button.onClick.AddListener([target] {
         if (NoticeWindow* live = target.Get()) {

@@ -21,9 +21,10 @@ public:
     static constexpr int SortingOrder = 32000; ///< above the debug console and every modal
     static constexpr const char* ObjectName = "NoticeWindow";
 
-    /// A new window with these texts; several can be open at once, the newest on top.
-    static NoticeWindow& Show(const std::string& title, const std::string& message,
-                              const std::string& detail);
+    /// A new window with these texts (`buttonText` labels the button that closes it); several can be open at
+    /// once, the newest on top.
+    static NoticeWindow& Show(const std::string& title, const std::string& message, const std::string& detail,
+                              const std::string& buttonText);
 
     /// Closes the window (at the end of the frame).
     void Close();
@@ -32,6 +33,7 @@ public:
     Engine::Ref<Engine::UI::Text> messageLabel;
     Engine::Ref<Engine::UI::Text> detailLabel;
     Engine::Ref<Engine::UI::Button> okButton;
+    Engine::Ref<Engine::UI::Text> okLabel;
 };
 
 } // namespace Game::UI
