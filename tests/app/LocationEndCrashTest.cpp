@@ -12,6 +12,7 @@
 #include "support/LogCapture.h"
 #include "tutorial/TutorialSlot.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +101,44 @@ protected:
         progress.SetStateToMoveToNewLocation();
     }
 
+    /// What a restart loads after the save of `change` was killed at each step in turn, from a copy of the
+    /// folder as it is now; the last entry is the save that ran to its end. Each start logs no error.
+    template <class Stand>
+    std::vector<Stand>
+    StandsAfterAKillAtEachStep(const std::function<void(Game::Persistence::Storage&)>& change,
+                               Stand (*standOf)(Game::Persistence::Storage&)) {
+        PersistenceTest::TempFolder pristine;
+        std::filesystem::copy(folder.Path(), pristine.Path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        std::vector<Stand> stands;
+        for (int step = 1;; ++step) {
+            std::filesystem::remove_all(folder.Path());
+            std::filesystem::copy(pristine.Path(), folder.Path());
+            const pid_t child = fork();
+            if (child == 0) {
+                Engine::PlatformLog::SetEcho(false);
+                auto files = std::make_shared<KillingFileSystem>();
+                auto storage = Open(files);
+                change(*storage);
+                files->steps = 0;
+                files->killAt = step;
+                storage->SaveAllNow();
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status));
+            TestSupport::LogCapture log;
+            stands.push_back(standOf(*Open(nullptr)));
+            EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << "killed at step " << step;
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != KillingFileSystem::KilledExitCode) {
+                EXPECT_EQ(WEXITSTATUS(status), 0);
+                return stands;
+            }
+        }
+    }
+
     Engine::Runtime runtime;
     PersistenceTest::TempFolder folder;
 };
@@ -114,45 +153,68 @@ TEST_F(LocationEndCrashTest, StarsBufferResourcesAndProgressAgreeAfterAKillAtAny
     }
     const RunStand after{9, 0, 0, 2, 0, 0};
     ASSERT_EQ(before, (RunStand{5, 4, 120, 1, 2, 1}));
-    PersistenceTest::TempFolder pristine;
-    std::filesystem::copy(folder.Path(), pristine.Path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
 
+    const std::vector<RunStand> stands = StandsAfterAKillAtEachStep(&EndTheLocation, &StandOf);
+    ASSERT_GE(stands.size(), 12u) << "four records, their buffers, the marker and the renames";
+    EXPECT_EQ(stands.back(), after) << "the save that was not killed";
     int loadedBefore = 0;
     int loadedAfter = 0;
-    for (int step = 1;; ++step) {
-        std::filesystem::remove_all(folder.Path());
-        std::filesystem::copy(pristine.Path(), folder.Path());
-        const pid_t child = fork();
-        if (child == 0) {
-            Engine::PlatformLog::SetEcho(false);
-            auto files = std::make_shared<KillingFileSystem>();
-            auto storage = Open(files);
-            EndTheLocation(*storage);
-            files->steps = 0;
-            files->killAt = step;
-            storage->SaveAllNow();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        TestSupport::LogCapture log;
-        const RunStand loaded = StandOf(*Open(nullptr));
-        if (WEXITSTATUS(status) == 0) {
-            EXPECT_EQ(loaded, after) << "the save that was not killed";
-            EXPECT_GE(step, 12) << "four records, their buffers, the marker and the renames";
-            EXPECT_GT(loadedBefore, 0) << "kills before the commit load the location as it was won";
-            EXPECT_GT(loadedAfter, 0) << "kills after the commit load the next location";
-            break;
-        }
-        ASSERT_EQ(WEXITSTATUS(status), KillingFileSystem::KilledExitCode);
-        EXPECT_TRUE(loaded == before || loaded == after) << "killed at step " << step << ": " << loaded;
+    for (std::size_t i = 0; i + 1 < stands.size(); ++i) {
+        const RunStand& loaded = stands[i];
+        EXPECT_TRUE(loaded == before || loaded == after) << "killed at step " << i + 1 << ": " << loaded;
         loadedBefore += loaded == before ? 1 : 0;
         loadedAfter += loaded == after ? 1 : 0;
-        EXPECT_EQ(loaded.stars + loaded.starsBuffer, 9.0) << "killed at step " << step;
-        EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << "killed at step " << step;
+        EXPECT_EQ(loaded.stars + loaded.starsBuffer, 9.0) << "killed at step " << i + 1;
+    }
+    EXPECT_GT(loadedBefore, 0) << "kills before the commit load the location as it was won";
+    EXPECT_GT(loadedAfter, 0) << "kills after the commit load the next location";
+}
+
+/// The stars of the wallet and the global upgrades bought with them.
+struct PurchaseStand {
+    double stars = 0;
+    std::vector<int> bought;
+
+    friend bool operator==(const PurchaseStand&, const PurchaseStand&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const PurchaseStand& s) {
+        out << "stars " << s.stars << ", bought";
+        for (const int id : s.bought) {
+            out << ' ' << id;
+        }
+        return out;
+    }
+};
+
+PurchaseStand PurchaseStandOf(Game::Persistence::Storage& storage) {
+    return {storage.Get<EconomySlot>()->GetResource("star"),
+            storage.Get<Game::Economy::GlobalUpgradesSlot>()->UpgradesBought};
+}
+
+TEST_F(LocationEndCrashTest, AKillAtAnyStepOfAMenuPurchaseLeavesTheStarsPaidExactlyWhenTheUpgradeIsBought) {
+    {
+        auto storage = Open(nullptr);
+        storage->Get<EconomySlot>()->SetResource("star", 9);
+        storage->Get<Game::Economy::GlobalUpgradesSlot>()->UpgradesBought = {1};
+        storage->Get<Game::Economy::GlobalUpgradesSlot>()->SetDirty();
+        storage->SaveAllNow();
+    }
+    const PurchaseStand before{9, {1}};
+    const PurchaseStand after{6, {1, 2}};
+    // The menu's buy button: the price is paid, then the upgrade is added; one save period writes both.
+    const auto buy = [](Game::Persistence::Storage& storage) {
+        ASSERT_TRUE(storage.Get<EconomySlot>()->TryAddResource("star", -3));
+        auto& upgrades = *storage.Get<Game::Economy::GlobalUpgradesSlot>();
+        upgrades.UpgradesBought.push_back(2);
+        upgrades.SetDirty();
+    };
+
+    const std::vector<PurchaseStand> stands =
+        StandsAfterAKillAtEachStep<PurchaseStand>(buy, &PurchaseStandOf);
+    ASSERT_GE(stands.size(), 7u) << "two records, their buffers, the marker and the renames";
+    EXPECT_EQ(stands.back(), after) << "the save that was not killed";
+    for (std::size_t i = 0; i + 1 < stands.size(); ++i) {
+        EXPECT_TRUE(stands[i] == before || stands[i] == after)
+            << "killed at step " << i + 1 << ": " << stands[i];
     }
 }
 
