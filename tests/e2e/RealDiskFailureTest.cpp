@@ -133,8 +133,15 @@ TEST_P(RealDiskFailureTest, ThePlayerIsToldTheRunExitsNonZeroAndTheSaveOnDiskSta
         EXPECT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices.front()->messageLabel->text,
                   std::string("Your progress cannot be saved: ") + c.reason);
+        // The bot reads it and closes it as a player would, and plays on; the game keeps trying to save
+        // but does not tell again.
+        ASSERT_TRUE(game.RunUntil([&] { return game.Visible<Game::UI::NoticeWindow>().empty(); }, 120.0))
+            << "the bot never closed the notice";
+        const SavedStand closedAt = StandOf(game);
+        ASSERT_TRUE(game.RunUntil([&] { return !(StandOf(game) == closedAt); }, 120.0))
+            << "the bot did not play on after the notice";
         game.RunUntil([] { return false; }, 3.0);
-        EXPECT_EQ(game.Visible<Game::UI::NoticeWindow>().size(), 1u) << "told once";
+        EXPECT_TRUE(game.Visible<Game::UI::NoticeWindow>().empty()) << "told once";
         ASSERT_FALSE(game.Storage().UnsavedRecords().empty());
 
         ::testing::internal::CaptureStderr();

@@ -38,6 +38,7 @@
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 #include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/NoticeWindow.h"
 #include "ui/Widgets/UiCounter.h"
 
 #include <algorithm>
@@ -310,6 +311,10 @@ void PlayerBot::TakeMoments() {
 }
 
 void PlayerBot::Decide(const std::string& screen) {
+    // A notice lies over every scene and keeps taps off it: the player reads it and closes it first.
+    if (TapNotice(screen)) {
+        return;
+    }
     if (InScene(MenuSceneName)) {
         PlayMenu(screen);
     } else if (InScene(LocationSceneName)) {
@@ -407,6 +412,20 @@ bool PlayerBot::FollowTutorial(const std::string& screen) {
     default:
         return false;
     }
+}
+
+bool PlayerBot::TapNotice(const std::string& screen) {
+    for (auto* notice : runtime.sceneManager().FindObjectsOfType<UI::NoticeWindow>()) {
+        Engine::UI::Button* button = notice->okButton.Get();
+        if (!IsPressable(button)) {
+            continue;
+        }
+        if (options.moment && momentsTaken.insert("notice").second) {
+            options.moment("notice");
+        }
+        return TryTap("notice", screen, button);
+    }
+    return false;
 }
 
 bool PlayerBot::TapEndPopup(const std::string& screen) {

@@ -102,6 +102,8 @@ private:
     /// Does what a tutorial pointer or bubble asks, through the pointer like a new player.
     bool FollowTutorial(const std::string& screen);
     bool TapEndPopup(const std::string& screen);
+    /// Closes a notice window (the progress cannot be saved) that lies over the scene.
+    bool TapNotice(const std::string& screen);
     bool ProduceUnit(const std::string& screen);
     bool MergeUnits(const std::string& screen);
     bool StartWave(const std::string& screen);
