@@ -415,29 +415,31 @@ bool PlayerBot::FollowTutorial(const std::string& screen) {
 }
 
 bool PlayerBot::TapNotice(const std::string& screen) {
+    std::vector<Engine::UI::Button*> buttons;
     for (auto* notice : runtime.sceneManager().FindObjectsOfType<UI::NoticeWindow>()) {
-        Engine::UI::Button* button = notice->okButton.Get();
-        if (!IsPressable(button)) {
-            continue;
-        }
-        if (options.moment && momentsTaken.insert("notice").second) {
-            options.moment("notice");
-        }
-        return TryTap("notice", screen, button);
+        buttons.push_back(notice->okButton.Get());
     }
-    return false;
+    return TapFirstPressable(buttons, "notice", "notice", screen);
 }
 
 bool PlayerBot::TapEndPopup(const std::string& screen) {
+    std::vector<Engine::UI::Button*> buttons;
     for (auto* popup : runtime.sceneManager().FindObjectsOfType<Location::BattleScreen::BattleEndPopup>()) {
-        Engine::UI::Button* button = popup->button.Get();
+        buttons.push_back(popup->button.Get());
+    }
+    return TapFirstPressable(buttons, "end popup", "end-popup", screen);
+}
+
+bool PlayerBot::TapFirstPressable(const std::vector<Engine::UI::Button*>& buttons, const char* move,
+                                  const char* moment, const std::string& screen) {
+    for (Engine::UI::Button* button : buttons) {
         if (!IsPressable(button)) {
             continue;
         }
-        if (options.moment && momentsTaken.insert("end-popup").second) {
-            options.moment("end-popup");
+        if (options.moment && momentsTaken.insert(moment).second) {
+            options.moment(moment);
         }
-        return TryTap("end popup", screen, button);
+        return TryTap(move, screen, button);
     }
     return false;
 }
