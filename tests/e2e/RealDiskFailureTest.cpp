@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "localization/Localizator.h"
 #include "persistence/LocalDistributor.h"
+#include "services/analytics/AnalyticsOutput.h"
 #include "support/LogCapture.h"
 #include "ui/Widgets/NoticeWindow.h"
 
@@ -95,13 +96,19 @@ protected:
         Engine::Application::SetDataPathOverride(disk.Folder());
         std::filesystem::create_directories(disk.Folder());
         Game::Localization::Localizator::SetRunLanguage(Game::Localization::Language::English);
+        // The analytics file stays open for writing, and a file system with a file open for writing
+        // cannot be turned read-only: the run writes none.
+        analyticsWasOn = Game::Services::AnalyticsOutput::Enabled();
+        Game::Services::AnalyticsOutput::SetEnabled(false);
     }
     void TearDown() override {
+        Game::Services::AnalyticsOutput::SetEnabled(analyticsWasOn);
         Game::Localization::Localizator::SetRunLanguage(std::nullopt);
         Engine::Application::ClearDataPathOverride();
     }
 
     TinyDisk disk;
+    bool analyticsWasOn = true;
 };
 
 TEST_P(RealDiskFailureTest, ThePlayerIsToldTheRunExitsNonZeroAndTheSaveOnDiskStaysWhole) {
