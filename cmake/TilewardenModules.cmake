@@ -76,8 +76,10 @@ function(tw_test_suite name dir)
   add_executable(tests_${name} ${sources})
   target_link_libraries(tests_${name} PRIVATE ${T_LIBS} tw_testsupport GTest::gmock GTest::gtest_main)
   tw_warnings(tests_${name})
+  # Each test carries its suite's name as its label (scripts/test --sanitize --fast selects by it). The
+  # property values are a flat list of name/value pairs: a value must not hold a ';'.
   gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "TW_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};LC_ALL=C.UTF-8")
+    PROPERTIES LABELS ${name} ENVIRONMENT "TW_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # tw_benchmark(name LIBS ...): the program bench_<name> from bench/<name>.cpp.

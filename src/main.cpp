@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ContentPath.h"
 #include "engine/platform/PlatformLog.h"
+#include "persistence/StorageSettings.h"
 #include "scenes/SceneCatalog.h"
 #include "services/analytics/AnalyticsOutput.h"
 #include "testsuite/VantorixGameplayTestSuite.h"
@@ -50,6 +51,21 @@ int main(int argc, char** argv) {
                                                       : Engine::PlatformLog::EchoLevel::WarningsAndErrors);
     if (options.checkContent) {
         return Game::App::ContentCheck::RunAndPrint(Engine::ContentPath::Root(), std::cout);
+    }
+
+    // Without its storage settings the game could not read saves of the secure form, and its first save
+    // would replace them: it does not start.
+    std::vector<std::string> settingsProblems;
+    if (!Game::Persistence::StorageSettings::TryLoad(
+            Engine::ContentPath::Get(Game::Persistence::StorageSettings::DefaultFile), settingsProblems)) {
+        for (const std::string& problem : settingsProblems) {
+            std::fprintf(stderr, "%s: %s\n", ProgramName, problem.c_str());
+        }
+        std::fprintf(stderr,
+                     "%s: the storage settings are needed to read and write the saves; the game does not "
+                     "start (the saves are left as they are)\n",
+                     ProgramName);
+        return 1;
     }
 
     // A replay runs in a data folder of its own, which the game loop prepares from the recording; it keeps

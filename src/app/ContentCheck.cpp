@@ -18,6 +18,7 @@
 #include "merge/LocationStartLayoutInfo.h"
 #include "merge/ShapeInfo.h"
 #include "merge/WaveShapesRewardInfo.h"
+#include "persistence/StorageSettings.h"
 #include "progress/LocationsInfo.h"
 
 #include <fmt/format.h>
@@ -99,7 +100,7 @@ private:
             }
             const bool unit = IsKind(kind, true);
             if (!unit && !IsKind(kind, false)) {
-                Report(raw, row, "Collection", "'" + kind + "' is no unit or enemy kind");
+                Report(raw, row, "Collection", QuoteCell(kind) + " is no unit or enemy kind");
                 continue;
             }
             const std::string shapeId = raw.Cell(row, "Shape");
@@ -107,7 +108,7 @@ private:
                 continue;
             }
             if (!shapeId.empty() && shapes->FindShape(shapeId) == nullptr) {
-                Report(raw, row, "Shape", "no shape '" + shapeId + "' in the shape table");
+                Report(raw, row, "Shape", "no shape " + QuoteCell(shapeId) + " in the shape table");
             }
             if (!unit || entities == nullptr) {
                 continue;
@@ -164,7 +165,7 @@ private:
             firstRows.emplace(std::make_pair(*location, *wave), row);
 
             if (!IsKind(kind, false)) {
-                Report(raw, row, "Collection", "'" + kind + "' is no enemy kind");
+                Report(raw, row, "Collection", QuoteCell(kind) + " is no enemy kind");
             } else if (entities != nullptr && entities->TryGetBattleEntityInfo(kind, *level) == nullptr) {
                 Report(raw, row, "Level", fmt::format("no entity row for {0} level {1}", kind, *level));
             }
@@ -175,11 +176,11 @@ private:
                 const std::string buffReward = raw.Cell(row, buffColumn);
                 if (!shapeReward.empty() && shapeRewards != nullptr &&
                     shapeRewards->TryGetRewardInfo(shapeReward) == nullptr) {
-                    Report(raw, row, shapeColumn, "no shape reward '" + shapeReward + "'");
+                    Report(raw, row, shapeColumn, "no shape reward " + QuoteCell(shapeReward));
                 }
                 if (!buffReward.empty() && buffGroups != nullptr &&
                     buffGroups->TryGetRewardInfo(buffReward) == nullptr) {
-                    Report(raw, row, buffColumn, "no buff group '" + buffReward + "'");
+                    Report(raw, row, buffColumn, "no buff group " + QuoteCell(buffReward));
                 }
             }
         }
@@ -239,7 +240,8 @@ private:
             const TextRow& cells = raw.rows[row];
             for (std::size_t i = 1; i + 2 < cells.size(); i += 3) {
                 if (!cells[i].empty() && shapes->FindShape(cells[i]) == nullptr) {
-                    Report(raw, row, std::to_string(i + 1), "no shape '" + cells[i] + "' in the shape table");
+                    Report(raw, row, std::to_string(i + 1),
+                           "no shape " + QuoteCell(cells[i]) + " in the shape table");
                 }
             }
         }
@@ -255,7 +257,7 @@ private:
                 }
                 Buffs::EntityBuffType type = Buffs::EntityBuffType::None;
                 if (!Buffs::TryParseEntityBuffType(cells[i], type) || !Buffs::IsDefined(type)) {
-                    Report(raw, row, std::to_string(i + 1), "'" + cells[i] + "' is no buff kind");
+                    Report(raw, row, std::to_string(i + 1), QuoteCell(cells[i]) + " is no buff kind");
                 } else if (type != Buffs::EntityBuffType::None && buffs != nullptr &&
                            buffs->GetBuff(type).Type() != type) {
                     Report(raw, row, std::to_string(i + 1),
@@ -280,7 +282,7 @@ private:
                 continue;
             }
             if (!IsKind(kind, true)) {
-                Report(raw, row, "Collection", "'" + kind + "' is no unit kind");
+                Report(raw, row, "Collection", QuoteCell(kind) + " is no unit kind");
                 continue;
             }
             std::vector<Balance::KeyValueItem> price;
@@ -336,6 +338,13 @@ ContentProblems ContentCheck::Run(const std::filesystem::path& contentRoot) {
     Checker(contentRoot, *balance, problems).Run();
     TranslationContentCheck::Run(contentRoot, problems);
     SoundContentCheck::Run(contentRoot, problems);
+    std::vector<std::string> settingsProblems;
+    const std::string settingsFile = Persistence::StorageSettings::DefaultFile;
+    if (!Persistence::StorageSettings::TryLoad(contentRoot / settingsFile, settingsProblems)) {
+        for (std::string& problem : settingsProblems) {
+            problems.push_back({settingsFile, 0, "", std::move(problem)});
+        }
+    }
     return problems;
 }
 

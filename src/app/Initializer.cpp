@@ -1,5 +1,7 @@
 #include "app/Initializer.h"
 
+#include "app/SaveCheck.h"
+#include "balance/BalanceContainer.h"
 #include "battle/BattleSlot.h"
 #include "economy/EconomySlot.h"
 #include "economy/GlobalUpgradesSlot.h"
@@ -22,6 +24,7 @@ using Persistence::Storage;
 
 void Initializer::Inject(Engine::DI::Container& container) {
     storage = &container.Resolve<Storage>();
+    balance = container.TryResolve<Balance::BalanceContainer>();
 }
 
 void Initializer::Start() {
@@ -62,6 +65,8 @@ void Initializer::OnStorageInitialized(bool success) {
     }
     if (storage != nullptr) {
         storage->OnInitialized().RemoveListener(this, &Initializer::OnStorageInitialized);
+        // Nothing has read the records yet: values the game cannot use are mended before any scene does.
+        SaveCheck::Run(*storage, balance);
     }
     Engine::Runtime::Require().sceneManager().LoadScene(nextScene);
 }

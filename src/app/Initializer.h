@@ -4,6 +4,9 @@
 
 #include <string>
 
+namespace Game::Balance {
+class BalanceContainer;
+}
 namespace Game::Persistence {
 class Storage;
 }
@@ -35,6 +38,7 @@ private:
     void InitializeStorage();
 
     Persistence::Storage* storage = nullptr;
+    const Balance::BalanceContainer* balance = nullptr; ///< the tables the loaded save is checked against
 };
 
 } // namespace Game::App

@@ -217,7 +217,8 @@ Tilewarden: a merge board with automatic battles.
   --autoplay-shots DIR
                     with --autoplay: write a picture (drawn offscreen) of the
                     first battle, tile choice, end popup, menu, upgrades
-                    track and tutorial steps into DIR
+                    track, tutorial steps and a notice (when one shows) into
+                    DIR
   --record FILE     write a replay of this run into FILE as it goes
   --replay FILE     replay FILE (in the window, or with --headless) from the
                     saves it recorded, in a temporary data folder; say whether

@@ -89,4 +89,30 @@ E BattleEntitiesInfo::ReadEnum(std::string_view id, const TextRow& row,
     return E{};
 }
 
+std::vector<std::string> BattleEntitiesInfo::ExpectedColumns() const {
+    return {"Collection",
+            "Level",
+            "Shape",
+            "Shape offset X",
+            "Shape offset Z",
+            "Base Price",
+            "Reward",
+            "Speed",
+            "HP",
+            "Attack",
+            "Attack Rate",
+            "Attack Type",
+            "Ability Type",
+            "Attack Range",
+            "Splash Radius",
+            "Damage Type",
+            "Physical resist",
+            "Magic resist",
+            "Ability Power",
+            "Ability Cooldown",
+            "Ability Radius",
+            "Ability Cast Range",
+            "Power"};
+}
+
 } // namespace Game::Balance

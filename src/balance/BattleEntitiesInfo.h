@@ -4,6 +4,7 @@
 #include "balance/ColumnRemoteData.h"
 #include "balance/EntityType.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
 protected:
     void BeginParse() override { infos.clear(); }
     void ParseLine(const TextRow& columns) override;
+    std::vector<std::string> ExpectedColumns() const override;
 
 private:
     float ReadFloat(std::string_view id, const TextRow& row) const;

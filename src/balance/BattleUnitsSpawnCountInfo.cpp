@@ -103,4 +103,8 @@ void BattleUnitsSpawnCountInfo::ParseLine(const TextRow& columns) {
     kind->SpawnInfos.push_back(SpawnInfo{count, std::move(price)});
 }
 
+std::vector<std::string> BattleUnitsSpawnCountInfo::ExpectedColumns() const {
+    return {"Location", "Collection", "Count", "Price"};
+}
+
 } // namespace Game::Balance

@@ -47,6 +47,7 @@ public:
 protected:
     void BeginParse() override { locationUnitsSpawnInfos.clear(); }
     void ParseLine(const TextRow& columns) override;
+    std::vector<std::string> ExpectedColumns() const override;
 
 private:
     const CollectionSpawnInfo* FindCollection(int location, std::string_view collection) const;

@@ -91,4 +91,14 @@ bool BattleWavesInfo::TryReadResources(std::string_view id, const TextRow& row, 
     return KeyValueItem::TryParse(text, list) && !list.empty();
 }
 
+std::vector<std::string> BattleWavesInfo::ExpectedColumns() const {
+    std::vector<std::string> columns = {"Location", "Wave",   "Collection",   "Level",
+                                        "Count",    "Reward", "SpecialReward"};
+    for (int i = 1; i <= RewardsPerRow; ++i) {
+        columns.push_back(fmt::format("Shape Reward {0}", i));
+        columns.push_back(fmt::format("Buff Reward {0}", i));
+    }
+    return columns;
+}
+
 } // namespace Game::Balance

@@ -88,6 +88,7 @@ public:
 protected:
     void BeginParse() override { locationWaves.clear(); }
     void ParseLine(const TextRow& columns) override;
+    std::vector<std::string> ExpectedColumns() const override;
 
 private:
     BattleLocationWavesInfo* ResolveLocation(const TextRow& columns);

@@ -16,6 +16,7 @@ void ColumnRemoteData::OnData(const TextTable& table) {
     }
     BeginParse();
     ParseHeaders(table[0]);
+    ReportMissingColumns();
     for (currentRow = 1; currentRow < table.size(); ++currentRow) {
         ParseLine(table[currentRow]);
     }
@@ -31,11 +32,22 @@ void ColumnRemoteData::ParseHeaders(const TextRow& headerRow) {
         }
         const std::string title = TextCase::ToLowerInvariant(trimmed);
         if (headers->contains(title)) {
-            Engine::PlatformLog::Error("Duplicated column " + title + " in " + Name());
-            ReportProblem(0, std::to_string(i + 1), "duplicated column '" + title + "' is ignored");
+            Engine::PlatformLog::Error("Duplicated column " + CellExcerpt(title) + " in " + Name());
+            ReportProblem(0, std::to_string(i + 1), "duplicated column " + QuoteCell(title) + " is ignored");
             continue;
         }
         headers->emplace(title, i);
+    }
+}
+
+void ColumnRemoteData::ReportMissingColumns() const {
+    if (!IsCollectingProblems()) {
+        return;
+    }
+    for (const std::string& title : ExpectedColumns()) {
+        if (!headers->contains(TextCase::ToLowerInvariant(NumberSyntax::TrimWhite(title)))) {
+            ReportProblem(0, title, "the header row has no such column: every row reads it as empty");
+        }
     }
 }
 
@@ -117,7 +129,7 @@ void ColumnRemoteData::ReportUnreadable(std::string_view id, const TextRow& row,
     if (!TryGetColumnStringValue(id, row, text) || NumberSyntax::TrimWhite(text).empty()) {
         return;
     }
-    ReportCellProblem(id, "'" + text + "' is not " + std::string(expected));
+    ReportCellProblem(id, QuoteCell(text) + " is not " + std::string(expected));
 }
 
 bool ColumnRemoteData::IsBlankRow(const TextRow& row) {

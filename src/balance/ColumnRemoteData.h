@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Game::Balance {
 
@@ -29,6 +30,9 @@ protected:
 
     virtual void BeginParse() = 0;
     virtual void ParseLine(const TextRow& columns) = 0;
+    /// The titles of every column the table reads. A shipped file whose header row lacks one is reported
+    /// (file, header row, title): without it every row reads that cell as empty.
+    virtual std::vector<std::string> ExpectedColumns() const = 0;
 
     bool TryGetColumnStringValue(std::string_view id, const TextRow& row, std::string& value) const;
     bool TryGetColumnIntValue(std::string_view id, const TextRow& row, int& value) const;
@@ -67,6 +71,7 @@ private:
     static bool ConvertStrict(const std::string& text, std::string& value);
 
     void ParseHeaders(const TextRow& headerRow);
+    void ReportMissingColumns() const;
 
     std::optional<std::map<std::string, std::size_t>> headers;
     std::size_t currentRow = 0;

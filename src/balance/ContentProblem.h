@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Game::Balance {
@@ -20,7 +21,13 @@ struct ContentProblem {
 
 using ContentProblems = std::vector<ContentProblem>;
 
-/// "file:row: column 'Level': message", the form printed for designers.
+/// A cell's text as a message quotes it: in single quotes, cut to a readable length (a damaged file can hold
+/// a cell of megabytes), with its length when cut.
+std::string QuoteCell(std::string_view text);
+/// The same without the quotes.
+std::string CellExcerpt(std::string_view text);
+
+/// "file:row: column 'Level': message", the form printed for designers. Overlong messages are cut.
 std::string ToString(const ContentProblem& problem);
 void PrintProblems(std::ostream& out, const ContentProblems& problems);
 

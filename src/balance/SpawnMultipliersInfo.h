@@ -2,6 +2,7 @@
 
 #include "balance/ColumnRemoteData.h"
 
+#include <string>
 #include <vector>
 
 namespace Game::Balance {
@@ -24,6 +25,10 @@ protected:
             return;
         }
         ReportUnreadable("Creature spawn resource multipliers", columns, "a number; the row is skipped");
+    }
+
+    std::vector<std::string> ExpectedColumns() const override {
+        return {"Creature spawn resource multipliers"};
     }
 
 private:

@@ -106,7 +106,7 @@ std::vector<TableSetting> ReadTableSettings(const std::filesystem::path& file, c
                 setting.fetchBehaviour = *value;
             } else {
                 problems.push_back({displayName, 0, where + ".fetchBehaviour",
-                                    "'" + behaviour + "' is unknown; Manual is used"});
+                                    QuoteCell(behaviour) + " is unknown; Manual is used"});
             }
         }
         settings.push_back(std::move(setting));

@@ -41,4 +41,8 @@ void UnitsOnLocationsInfo::ParseLine(const TextRow& columns) {
     }
 }
 
+std::vector<std::string> UnitsOnLocationsInfo::ExpectedColumns() const {
+    return {"Location", "Collection"};
+}
+
 } // namespace Game::Balance

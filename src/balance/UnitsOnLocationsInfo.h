@@ -34,6 +34,7 @@ public:
 protected:
     void BeginParse() override { locationsInfo.clear(); }
     void ParseLine(const TextRow& columns) override;
+    std::vector<std::string> ExpectedColumns() const override;
 
 private:
     std::vector<LocationUnitsInfo> locationsInfo;

@@ -1,5 +1,7 @@
 #include "buffs/BuffsInfo.h"
 
+#include "balance/ContentProblem.h"
+
 #include <fmt/format.h>
 
 namespace Game::Buffs {
@@ -61,11 +63,15 @@ void BuffsInfo::ParseLine(const Balance::TextRow& columns) {
     }
     EntityBuffType type = EntityBuffType::None;
     if (!TryParseEntityBuffType(typeText, type) || !IsDefined(type)) {
-        ReportCellProblem("Type", "'" + typeText +
-                                      "' is no buff kind (names are case-sensitive); the row is skipped");
+        ReportCellProblem("Type", Balance::QuoteCell(typeText) +
+                                      " is no buff kind (names are case-sensitive); the row is skipped");
         return;
     }
     buffsValue.emplace_back(type, desc, values[0], values[1], values[2], values[3]);
+}
+
+std::vector<std::string> BuffsInfo::ExpectedColumns() const {
+    return {"Type", "Desc", "Value 1", "Value 2", "Value 3", "Value 4"};
 }
 
 } // namespace Game::Buffs

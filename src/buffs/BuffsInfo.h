@@ -5,6 +5,7 @@
 #include "buffs/BuffValueInfo.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
 protected:
     void BeginParse() override { buffsValue.clear(); }
     void ParseLine(const Balance::TextRow& columns) override;
+    std::vector<std::string> ExpectedColumns() const override;
 
 private:
     std::vector<BuffValueInfo> buffsValue;

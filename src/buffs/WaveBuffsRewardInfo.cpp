@@ -1,5 +1,6 @@
 #include "buffs/WaveBuffsRewardInfo.h"
 
+#include "balance/ContentProblem.h"
 #include "balance/NumberSyntax.h"
 #include "buffs/BuffsInfo.h"
 #include "engine/core/Random.h"
@@ -75,7 +76,8 @@ void WaveBuffsRewardInfo::ParseLine(const Balance::TextRow& row, std::size_t row
         if (Balance::NumberSyntax::TryParseStrictDecimal(row[i + 1], weight)) {
             buffs.emplace_back(row[i], weight);
         } else if (!Balance::NumberSyntax::TrimWhite(row[i]).empty()) {
-            ReportProblem(rowIndex, std::to_string(i + 2), "buff '" + row[i] + "' needs a number weight");
+            ReportProblem(rowIndex, std::to_string(i + 2),
+                          "buff " + Balance::QuoteCell(row[i]) + " needs a number weight");
         }
     }
     buffsRewardInfo.emplace_back(row[0], std::move(buffs));

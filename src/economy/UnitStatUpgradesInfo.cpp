@@ -68,4 +68,13 @@ void UnitStatUpgradesInfo::ParseLine(const Balance::TextRow& columns) {
     }
 }
 
+std::vector<std::string> UnitStatUpgradesInfo::ExpectedColumns() const {
+    std::vector<std::string> columns;
+    for (const LineColumns& line : Lines) {
+        columns.emplace_back(line.price);
+        columns.emplace_back(line.value);
+    }
+    return columns;
+}
+
 } // namespace Game::Economy

@@ -4,6 +4,7 @@
 #include "economy/StatUpgrade.h"
 #include "economy/UpgradeType.h"
 
+#include <string>
 #include <vector>
 
 namespace Game::Economy {
@@ -38,6 +39,7 @@ public:
 protected:
     void BeginParse() override;
     void ParseLine(const Balance::TextRow& columns) override;
+    std::vector<std::string> ExpectedColumns() const override;
 
 private:
     StatUpgradeInfo& Line(UpgradeType type);

@@ -60,4 +60,8 @@ float Economy::Upgrades::ReadPercentage(std::string_view id, const Balance::Text
     return value;
 }
 
+std::vector<std::string> Economy::Upgrades::ExpectedColumns() const {
+    return {"id", "price", "Required Level", "health", "attackrate", "attack", "armor", "abilitycooldown"};
+}
+
 } // namespace Game::Economy

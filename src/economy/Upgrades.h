@@ -3,6 +3,7 @@
 #include "balance/ColumnRemoteData.h"
 #include "economy/UpgradeInfo.h"
 
+#include <string>
 #include <vector>
 
 namespace Game::Economy {
@@ -18,6 +19,7 @@ public:
 protected:
     void BeginParse() override { upgrades.clear(); }
     void ParseLine(const Balance::TextRow& columns) override;
+    std::vector<std::string> ExpectedColumns() const override;
 
 private:
     float ReadPercentage(std::string_view id, const Balance::TextRow& row) const;

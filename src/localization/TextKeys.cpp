@@ -41,6 +41,13 @@ const std::vector<std::string_view>& All() {
             TutorialSpawnHint,
             TutorialMergeHint,
             TutorialUpgradeHint,
+            // the notice when the progress cannot be saved
+            StorageFailureTitle,
+            StorageFailureDiskFull,
+            StorageFailureReadOnly,
+            StorageFailureCannotWrite,
+            StorageFailureDetail,
+            StorageFailureOk,
         };
         // Battle speed and pause.
         all.insert(all.end(), {BattleSpeed, PauseTitle, PauseResume, PauseSettings, PauseLeave});

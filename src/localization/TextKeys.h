@@ -147,6 +147,18 @@ inline constexpr std::string_view LimitsUnitLimit = "limits.unit_limit";
 /// The caption of the button that raises the party limit.
 inline constexpr std::string_view SpawnPartyLimitUp = "spawn.party_limit_up";
 
+// ---- storage: the notice when the progress cannot be saved --------------------------------------------
+inline constexpr std::string_view StorageFailureTitle = "storage.failure_title";
+/// "Your progress cannot be saved: the disk is full".
+inline constexpr std::string_view StorageFailureDiskFull = "storage.failure_disk_full";
+inline constexpr std::string_view StorageFailureReadOnly = "storage.failure_read_only";
+/// Any other cause: the folder cannot be written.
+inline constexpr std::string_view StorageFailureCannotWrite = "storage.failure_cannot_write";
+/// "Folder: {0}" and that the game keeps trying.
+inline constexpr std::string_view StorageFailureDetail = "storage.failure_detail";
+/// The button that closes the notice.
+inline constexpr std::string_view StorageFailureOk = "storage.failure_ok";
+
 /// The key of `name` in `keys`; empty when it has none.
 std::string_view Find(std::span<const NamedKey> keys, std::string_view name);
 

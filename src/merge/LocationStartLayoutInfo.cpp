@@ -1,5 +1,6 @@
 #include "merge/LocationStartLayoutInfo.h"
 
+#include "balance/ContentProblem.h"
 #include "balance/NumberSyntax.h"
 #include "logging/Log.h"
 #include "merge/PositionalCells.h"
@@ -57,7 +58,8 @@ void LocationStartLayoutInfo::ParseLine(const Balance::TextRow& row, std::size_t
     } else {
         if (!Balance::NumberSyntax::TrimWhite(row[0]).empty()) {
             ReportProblem(rowIndex, "1",
-                          "'" + row[0] + "' is not a location number; the location above is continued");
+                          Balance::QuoteCell(row[0]) +
+                              " is not a location number; the location above is continued");
         }
         if (layouts.empty()) {
             return;

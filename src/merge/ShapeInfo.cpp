@@ -1,5 +1,6 @@
 #include "merge/ShapeInfo.h"
 
+#include "balance/ContentProblem.h"
 #include "balance/NumberSyntax.h"
 #include "logging/Log.h"
 #include "merge/PositionalCells.h"
@@ -57,7 +58,7 @@ void ShapeInfo::ParseLine(const Balance::TextRow& row, std::size_t rowIndex) {
         }
     });
     if (offsets.empty()) {
-        ReportProblem(rowIndex, "", "shape '" + row[0] + "' has no cells");
+        ReportProblem(rowIndex, "", "shape " + Balance::QuoteCell(row[0]) + " has no cells");
     }
     tileShapes.emplace_back(row[0], std::move(offsets));
 }

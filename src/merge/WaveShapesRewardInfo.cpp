@@ -1,5 +1,6 @@
 #include "merge/WaveShapesRewardInfo.h"
 
+#include "balance/ContentProblem.h"
 #include "balance/NumberSyntax.h"
 #include "logging/Log.h"
 
@@ -52,7 +53,8 @@ void WaveShapesRewardInfo::ParseLine(const Balance::TextRow& row, std::size_t ro
             shapes.emplace_back(row[i], mirroring, weight);
         } else if (!Balance::NumberSyntax::TrimWhite(row[i]).empty()) {
             ReportProblem(rowIndex, std::to_string(i + 1),
-                          "shape '" + row[i] + "' needs a True/False mirroring flag and a number weight");
+                          "shape " + Balance::QuoteCell(row[i]) +
+                              " needs a True/False mirroring flag and a number weight");
         }
     }
     shapesRewardInfo.emplace_back(row[0], std::move(shapes));

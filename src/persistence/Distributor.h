@@ -18,7 +18,9 @@ class State;
 /// then saves the dirty records one save period apart until it is stopped.
 class Distributor {
 public:
-    enum class Error : int { None = 0, OutOfMemory = 1 };
+    /// `OutOfMemory`: the storage device is full. `ReadOnly`: the store cannot be written at all (a file
+    /// system mounted or turned read-only, a folder without write permission).
+    enum class Error : int { None = 0, OutOfMemory = 1, ReadOnly = 2 };
     using Seconds = std::chrono::duration<float>;
 
     Distributor() = default;

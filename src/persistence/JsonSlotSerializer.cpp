@@ -3,6 +3,7 @@
 #include "engine/platform/PlatformLog.h"
 #include "persistence/ExceptionClassName.h"
 #include "persistence/Slot.h"
+#include "persistence/SlotDigest.h"
 
 #include <cstring>
 #include <fmt/format.h>
@@ -42,8 +43,8 @@ JsonSlotSerializer::JsonSlotSerializer(std::string_view securityKey)
     static_assert(sizeof(CipherKeyDerivation::Key) == cryptoKeyBytesSize);
 }
 
-std::string JsonSlotSerializer::Encode(const nlohmann::json& document, bool secure) const {
-    if (!secure) {
+std::string JsonSlotSerializer::Encode(const nlohmann::json& document, std::optional<bool> secure) const {
+    if (!secure.value_or(preferSecure)) {
         return document.dump(jsonIndent);
     }
     const std::vector<std::uint8_t> bson = nlohmann::json::to_bson(document);
@@ -74,9 +75,19 @@ nlohmann::json JsonSlotSerializer::DecodeEncryptedBson(std::string_view cipherte
 }
 
 bool JsonSlotSerializer::Serialize(Slot& source, std::string& destination, std::optional<bool> secure) {
+    std::string digest;
+    return Serialize(source, destination, digest, secure);
+}
+
+bool JsonSlotSerializer::Serialize(Slot& source, std::string& destination, std::string& digest,
+                                   std::optional<bool> secure) {
     destination.clear();
+    digest.clear();
     try {
-        destination = Encode(source.WriteDocument(), secure.value_or(preferSecure));
+        nlohmann::json document = source.WriteDocument();
+        std::string stamped = SlotDigest::Stamp(document);
+        destination = Encode(document, secure.value_or(preferSecure));
+        digest = std::move(stamped);
         return true;
     } catch (...) {
         LogFailure("serializing", source, std::current_exception());
@@ -87,6 +98,9 @@ bool JsonSlotSerializer::Serialize(Slot& source, std::string& destination, std::
 void JsonSlotSerializer::Deserialize(std::string_view source, Slot& destination, bool throwOnError) {
     try {
         const nlohmann::json document = Decode(source);
+        if (SlotDigest::Verify(document) == SlotDigest::Check::Mismatch) {
+            throw std::runtime_error("the content does not match its digest: the file is damaged");
+        }
         try {
             destination.ReadDocument(document);
         } catch (...) {

@@ -11,7 +11,8 @@ namespace Game::Persistence {
 
 /// Writes a record as indented JSON text (first byte '{') or, in the secure form, as the byte ']'
 /// followed by its BSON document enciphered with AES-128-CBC and zero padding. Reads both forms,
-/// telling them apart by the first byte.
+/// telling them apart by the first byte. Every document written carries its content digest (SlotDigest);
+/// a document read back whose digest does not match is refused, one without a digest is accepted.
 class JsonSlotSerializer final : public ISlotSerializer {
 public:
     static constexpr const char* ClassName = "JsonSlotSerializer";
@@ -26,12 +27,13 @@ public:
 
     bool Serialize(Slot& source, std::string& destination,
                    std::optional<bool> secure = std::nullopt) override;
+    bool Serialize(Slot& source, std::string& destination, std::string& digest,
+                   std::optional<bool> secure = std::nullopt) override;
     void Deserialize(std::string_view source, Slot& destination, bool throwOnError) override;
 
-    /// The bytes of a slot file for a document, in the given form.
-    std::string Encode(const nlohmann::json& document, bool secure) const;
-    /// The document of a slot file's bytes; throws on any malformed input.
-    nlohmann::json Decode(std::string_view bytes) const;
+    std::string Encode(const nlohmann::json& document,
+                       std::optional<bool> secure = std::nullopt) const override;
+    nlohmann::json Decode(std::string_view bytes) const override;
 
 private:
     nlohmann::json DecodeEncryptedBson(std::string_view ciphertext) const;

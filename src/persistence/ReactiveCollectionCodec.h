@@ -50,14 +50,20 @@ struct SlotMemberCodec<Reactive::ReactiveDictionary<K, V>> {
                 302, "an object was expected, found " + std::string(in.type_name()), &in);
         }
         typename Dictionary::Map entries = value.Data();
-        for (const auto& [keyText, element] : in.items()) {
+        for (const auto& entry : in.items()) {
+            // Named, not bound: the lambda below captures them, which clang 14 refuses for bindings.
+            const std::string& keyText = entry.key();
+            const nlohmann::json& element = entry.value();
             K key{};
             if (!Reactive::TryKeyFromText(keyText, key)) {
-                throw std::invalid_argument("\"" + keyText + "\" is no key of this dictionary");
+                throw std::invalid_argument(Reactive::UntypedExcerpt(keyText) +
+                                            " is no key of this dictionary");
             }
             V& item = entries[key]; // an existing value is filled in place, a missing one created
-            SlotMemberCodecOf<V>::Read(element, item);
-            SlotMemberCodecOf<V>::AfterLoad(item);
+            Detail::ReadNamed("[" + Detail::KeyInPath(keyText) + "]", [&] {
+                SlotMemberCodecOf<V>::Read(element, item);
+                SlotMemberCodecOf<V>::AfterLoad(item);
+            });
         }
         value.ReplaceWithoutEvents(std::move(entries));
     }

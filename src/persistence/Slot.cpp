@@ -34,7 +34,7 @@ void Slot::ReadVersion(const nlohmann::json& document) {
     }
     const auto found = document.find(VersionKey);
     if (found != document.end()) {
-        version = found->get<int>();
+        Detail::ReadNamed(VersionKey, [&] { SlotMemberCodecOf<int>::Read(*found, version); });
     }
 }
 

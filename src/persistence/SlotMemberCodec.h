@@ -1,15 +1,59 @@
 #pragma once
 
+#include "reactive/UntypedValue.h"
+
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace Game::Persistence {
+
+/// A member of a slot document that cannot be read, with the path of the member ("Entities[2].Level").
+class SlotMemberError : public std::runtime_error {
+public:
+    SlotMemberError(std::string path, const std::string& reason)
+        : std::runtime_error(path + ": " + reason), path(std::move(path)), reason(reason) {}
+
+    const std::string& Path() const { return path; }
+    const std::string& Reason() const { return reason; }
+
+    /// The same error one level further out: `outer` + "." + path, or `outer` + path for an item index.
+    SlotMemberError Within(const std::string& outer) const {
+        return SlotMemberError(path.starts_with('[') ? outer + path : outer + "." + path, reason);
+    }
+
+private:
+    std::string path;
+    std::string reason;
+};
+
+namespace Detail {
+
+/// A key of a document's object as a path shows it: cut to a readable length.
+inline std::string KeyInPath(const std::string& key) {
+    constexpr std::size_t limit = 40;
+    return key.size() <= limit ? key : key.substr(0, limit) + "...";
+}
+
+/// Runs `read`, naming `path` in any failure it throws.
+template <class Read>
+void ReadNamed(const std::string& path, Read&& read) {
+    try {
+        read();
+    } catch (const SlotMemberError& inner) {
+        throw inner.Within(path);
+    } catch (const std::exception& error) {
+        throw SlotMemberError(path, error.what());
+    }
+}
+
+} // namespace Detail
 
 /// A composite member (or a record) that lists its persisted members with VisitMembers.
 template <class T>
@@ -20,14 +64,25 @@ concept HasVisitMembers = requires(T& t) {
 /// How one persisted member travels between a record and its JSON (or BSON) document.
 /// Write returns false when the member holds no value; such members are not written.
 /// Read replaces the member's value with the document's; AfterLoad runs once the whole record is filled.
-/// Plain numbers, strings, booleans and enumerations (as their integer values) use the JSON library's forms.
+/// Plain numbers, strings, booleans and enumerations (as their integer values) use the JSON library's forms;
+/// reading them checks the type strictly (a string is no number, a fraction no integer) and refuses numbers
+/// the member cannot hold, so a damaged document never converts out of range.
 template <class T>
 struct SlotMemberCodec {
     static bool Write(nlohmann::json& out, const T& value) {
         out = value;
         return true;
     }
-    static void Read(const nlohmann::json& in, T& value) { in.get_to(value); }
+    static void Read(const nlohmann::json& in, T& value) {
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+            if (!Reactive::TryFromUntyped(in, value)) {
+                throw std::invalid_argument("Cannot read " + Reactive::UntypedExcerpt(in) + " as " +
+                                            Reactive::ReactiveTypeName<T>());
+            }
+        } else {
+            in.get_to(value);
+        }
+    }
     static void AfterLoad(T&) {}
 };
 
@@ -55,7 +110,8 @@ void ReadVisitedMembers(const nlohmann::json& in, Owner& owner) {
     owner.VisitMembers([&in](std::string_view name, auto& member) {
         const auto found = in.find(std::string(name));
         if (found != in.end()) {
-            SlotMemberCodecOf<decltype(member)>::Read(*found, member);
+            Detail::ReadNamed(std::string(name),
+                              [&] { SlotMemberCodecOf<decltype(member)>::Read(*found, member); });
         }
     });
 }
@@ -148,8 +204,10 @@ std::vector<Item> ReadItemArray(const nlohmann::json& in) {
     items.reserve(in.size());
     for (const auto& element : in) {
         Item item{};
-        SlotMemberCodecOf<Item>::Read(element, item);
-        SlotMemberCodecOf<Item>::AfterLoad(item);
+        Detail::ReadNamed("[" + std::to_string(items.size()) + "]", [&] {
+            SlotMemberCodecOf<Item>::Read(element, item);
+            SlotMemberCodecOf<Item>::AfterLoad(item);
+        });
         items.push_back(std::move(item));
     }
     return items;
@@ -185,10 +243,15 @@ struct SlotMemberCodec<std::map<std::string, T>> {
                 302, "an object was expected, found " + std::string(in.type_name()), &in);
         }
         std::map<std::string, T> items;
-        for (const auto& [key, element] : in.items()) {
+        for (const auto& entry : in.items()) {
+            // Named, not bound: the lambda below captures them, which clang 14 refuses for bindings.
+            const std::string& key = entry.key();
+            const nlohmann::json& element = entry.value();
             T item{};
-            SlotMemberCodecOf<T>::Read(element, item);
-            SlotMemberCodecOf<T>::AfterLoad(item);
+            Detail::ReadNamed("[" + Detail::KeyInPath(key) + "]", [&] {
+                SlotMemberCodecOf<T>::Read(element, item);
+                SlotMemberCodecOf<T>::AfterLoad(item);
+            });
             items.emplace(key, std::move(item));
         }
         value = std::move(items);

@@ -37,15 +37,22 @@ Slot* State::Get(std::string_view slotType, std::string_view name) {
     return slot;
 }
 
+Slot* State::FindOrCreate(std::string_view slotTypeName, std::string_view slotName) {
+    if (const auto found = slots.find(slotName); found != slots.end()) {
+        return found->second.get();
+    }
+    std::unique_ptr<Slot> created = slotsFactory.Create(slotTypeName, slotName);
+    if (created == nullptr) {
+        return nullptr;
+    }
+    Slot* slot = created.get();
+    slots.emplace(std::string(slotName), std::move(created));
+    return slot;
+}
+
 void State::Deserialize(std::string_view slotTypeName, std::string_view slotName, std::string_view slotData,
                         bool throwOnError) {
-    Slot* slot = nullptr;
-    if (const auto found = slots.find(slotName); found != slots.end()) {
-        slot = found->second.get();
-    } else if (std::unique_ptr<Slot> created = slotsFactory.Create(slotTypeName, slotName)) {
-        slot = created.get();
-        slots.emplace(std::string(slotName), std::move(created));
-    }
+    Slot* slot = FindOrCreate(slotTypeName, slotName);
     if (slot == nullptr) {
         const std::string message =
             "Slot (" + std::string(slotTypeName) + ")" + std::string(slotName) + " cannot be deserialized";
@@ -60,6 +67,41 @@ void State::Deserialize(std::string_view slotTypeName, std::string_view slotName
 
 bool State::Serialize(Slot& source, std::string& destination) {
     return slotSerializer.Serialize(source, destination);
+}
+
+bool State::Serialize(Slot& source, std::string& destination, std::string& digest) {
+    return slotSerializer.Serialize(source, destination, digest);
+}
+
+bool State::TryRead(std::string_view slotTypeName, std::string_view slotName, const nlohmann::json& document,
+                    std::string& error) {
+    std::unique_ptr<Slot> scratch = slotsFactory.Create(slotTypeName, slotName);
+    if (scratch == nullptr) {
+        error =
+            "Slot (" + std::string(slotTypeName) + ")" + std::string(slotName) + " cannot be deserialized";
+        return false;
+    }
+    try {
+        scratch->ReadDocument(document);
+        return true;
+    } catch (const std::exception& failure) {
+        error = failure.what();
+        return false;
+    }
+}
+
+void State::Fill(std::string_view slotTypeName, std::string_view slotName, const nlohmann::json& document) {
+    Slot* slot = FindOrCreate(slotTypeName, slotName);
+    if (slot == nullptr) {
+        return;
+    }
+    try {
+        slot->ReadDocument(document);
+    } catch (...) {
+        slot->AfterLoad();
+        throw;
+    }
+    slot->AfterLoad();
 }
 
 void State::Reset(DataPriority priority) {

@@ -46,6 +46,15 @@ public:
                      bool throwOnError);
     /// Writes `source` with the serializer's preferred form; false when the bytes are not the whole record.
     bool Serialize(Slot& source, std::string& destination);
+    /// The same, also giving the content digest the bytes carry.
+    bool Serialize(Slot& source, std::string& destination, std::string& digest);
+
+    /// Whether `document` reads into a fresh record of that type and name without error; the reason
+    /// otherwise. The state's own records are not touched.
+    bool TryRead(std::string_view slotTypeName, std::string_view slotName, const nlohmann::json& document,
+                 std::string& error);
+    /// Fills (or creates and fills) the record `slotName` from a document that TryRead accepted.
+    void Fill(std::string_view slotTypeName, std::string_view slotName, const nlohmann::json& document);
 
     /// Resettable records reset themselves; every other record is replaced by a new default record with
     /// all dirty bits set.
@@ -61,6 +70,9 @@ public:
     std::size_t Count() const { return slots.size(); }
 
 private:
+    /// The record under `slotName`, created through the factory when missing; nullptr when it cannot be.
+    Slot* FindOrCreate(std::string_view slotTypeName, std::string_view slotName);
+
     ISlotsFactory& slotsFactory;
     ISlotSerializer& slotSerializer;
     Distributor* source;

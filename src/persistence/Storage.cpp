@@ -88,7 +88,10 @@ void Storage::InitEnd() {
         distributor.DirtyBitIndex = static_cast<int>(i);
         distributor.SetState(std::make_unique<State>(*slotsFactory, *slotSerializer, &distributor), false);
         distributor.OnStateLoaded = [this](State& state) { AddState(state); };
-        distributor.OnErrorOccurred = [this](Distributor::Error error) { OnError.Invoke(error); };
+        distributor.OnErrorOccurred = [this](Distributor::Error error) {
+            lastError = error;
+            OnError.Invoke(error);
+        };
         distributor.Start();
         message += distributor.IsPrimary() ? " Primary" : " Secondary";
     }
@@ -112,6 +115,20 @@ void Storage::SaveAllNow() {
     for (const auto& distributor : distributors) {
         distributor->Save(true);
     }
+}
+
+std::vector<std::string> Storage::UnsavedRecords() const {
+    std::vector<std::string> names;
+    if (adoptedState == nullptr || adoptedState->Source() == nullptr) {
+        return names;
+    }
+    const int bit = adoptedState->Source()->DirtyBitIndex;
+    for (const auto& [name, slot] : *adoptedState) {
+        if (slot->IsDirty(bit)) {
+            names.push_back(name);
+        }
+    }
+    return names;
 }
 
 void Storage::Log(Engine::LogType type, std::string_view message) const {

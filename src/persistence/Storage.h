@@ -99,6 +99,12 @@ public:
 
     /// Writes every dirty record of every adopted state now, before returning (used when the game quits).
     void SaveAllNow();
+    /// The names of the adopted state's records that hold changes their distributor has not written
+    /// (after a failed save: a full disk, a read-only folder).
+    std::vector<std::string> UnsavedRecords() const;
+
+    /// The last error a distributor raised; None before the first.
+    Distributor::Error LastError() const { return lastError; }
 
     Engine::Event<Distributor::Error> OnError;
     Engine::Event<const std::vector<State*>&> OnStatesChanged;
@@ -121,6 +127,7 @@ private:
     std::unique_ptr<ISlotsFactory> slotsFactory;
     std::unique_ptr<ISlotSerializer> slotSerializer;
     State* adoptedState = nullptr;
+    Distributor::Error lastError = Distributor::Error::None;
 };
 
 } // namespace Game::Persistence

@@ -3,7 +3,9 @@
 #include "persistence/SecurityBehaviour.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Game::Persistence {
 
@@ -21,10 +23,16 @@ struct StorageSettings {
     std::string securityKey;
     SecurityBehaviour security = SecurityBehaviour::Never;
 
-    /// Reads the settings file. A missing or malformed file is reported and gives the defaults
-    /// (version 0, plain form); a bad member is reported and keeps its default. Asking for the secure form
-    /// without a key is reported and gives the plain form.
+    /// Reads the settings file. A missing or malformed file is reported and gives the defaults (version 0,
+    /// plain form); a bad member is reported and keeps its default. Asking for the secure form without a key
+    /// is reported and gives the plain form. The game itself does not start on such a file (TryLoad): with
+    /// the wrong key it could not read the saves of the secure form, and its next saves would replace them.
+    /// Messages never quote the file's text, which holds the key.
     static StorageSettings Load(const std::filesystem::path& file);
+    /// The settings of `file`; nothing, with every problem added to `problems` (nothing is logged), when it
+    /// is missing or malformed.
+    static std::optional<StorageSettings> TryLoad(const std::filesystem::path& file,
+                                                  std::vector<std::string>& problems);
     /// Load of the shipped content file.
     static StorageSettings LoadDefault();
 

@@ -31,4 +31,8 @@ void LocationsInfo::ParseLine(const Balance::TextRow& columns) {
     locations.push_back(std::move(info));
 }
 
+std::vector<std::string> LocationsInfo::ExpectedColumns() const {
+    return {"id", "name", "icon"};
+}
+
 } // namespace Game::Progress

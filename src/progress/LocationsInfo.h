@@ -27,6 +27,7 @@ public:
 protected:
     void BeginParse() override { locations.clear(); }
     void ParseLine(const Balance::TextRow& columns) override;
+    std::vector<std::string> ExpectedColumns() const override;
 
 private:
     std::vector<LocationInfo> locations;

@@ -91,8 +91,11 @@ bool TryFromUntyped(const nlohmann::json& untyped, T& out) {
         if (untyped.is_number_float()) {
             // A whole number written with a fraction part ("3.0") is still that integer.
             const double number = untyped.get<double>();
-            if (std::trunc(number) != number || number < static_cast<double>(std::numeric_limits<T>::min()) ||
-                number > static_cast<double>(std::numeric_limits<T>::max())) {
+            // The bounds as doubles may round up (2^63 for int64): the upper one is exclusive past 2^53.
+            const double lowest = static_cast<double>(std::numeric_limits<T>::min());
+            const double highest = static_cast<double>(std::numeric_limits<T>::max());
+            if (!std::isfinite(number) || std::trunc(number) != number || number < lowest ||
+                number >= highest + (highest < 9007199254740992.0 ? 1.0 : 0.0)) {
                 return false;
             }
             out = static_cast<T>(number);
@@ -103,7 +106,12 @@ bool TryFromUntyped(const nlohmann::json& untyped, T& out) {
         if (!untyped.is_number()) {
             return false;
         }
-        out = untyped.get<T>();
+        const double number = untyped.get<double>();
+        // A finite number beyond the type's range has no value of the type (converting it is undefined).
+        if (std::isfinite(number) && std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+            return false;
+        }
+        out = static_cast<T>(number);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!untyped.is_string()) {
@@ -154,12 +162,24 @@ bool TryFromUntyped(const nlohmann::json& untyped, T& out) {
     }
 }
 
+/// The untyped value as JSON text, cut to a readable length for messages (a value from a damaged file can
+/// be megabytes long, or hold bytes that are no UTF-8).
+inline std::string UntypedExcerpt(const nlohmann::json& untyped) {
+    constexpr std::size_t limit = 40;
+    std::string text = untyped.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    if (text.size() > limit) {
+        text = text.substr(0, limit) + "... (" + std::to_string(text.size()) + " characters)";
+    }
+    return text;
+}
+
 /// Like TryFromUntyped, but a value of another type is an error.
 template <class T>
 T FromUntyped(const nlohmann::json& untyped) {
     T value{};
     if (!TryFromUntyped(untyped, value)) {
-        throw std::invalid_argument("Cannot read " + untyped.dump() + " as " + ReactiveTypeName<T>());
+        throw std::invalid_argument("Cannot read " + UntypedExcerpt(untyped) + " as " +
+                                    ReactiveTypeName<T>());
     }
     return value;
 }

@@ -154,3 +154,124 @@ TEST(ContentCheckTest, MissingFileIsReportedAndTheOtherTablesStillLoad) {
 }
 
 } // namespace
+
+namespace {
+
+/// Every column of a shipped file, found from its header row.
+struct ShippedColumn {
+    std::string file;
+    std::size_t position = 0;
+    std::string title;
+    bool positional = false;
+};
+
+std::vector<ShippedColumn> ShippedColumns() {
+    const std::vector<std::string> positional = {"balance/shapes.tsv", "balance/shape_rewards.tsv",
+                                                 "balance/start_layouts.tsv", "balance/buff_groups.tsv"};
+    std::vector<ShippedColumn> columns;
+    for (const auto& entry : fs::directory_iterator(fs::path(TW_SOURCE_CONTENT_DIR) / "balance")) {
+        const std::string file = "balance/" + entry.path().filename().string();
+        std::ifstream in(entry.path());
+        std::string header;
+        std::getline(in, header);
+        std::stringstream cells(header);
+        std::string title;
+        for (std::size_t i = 0; std::getline(cells, title, '\t'); ++i) {
+            columns.push_back(
+                {file, i, title, std::find(positional.begin(), positional.end(), file) != positional.end()});
+        }
+    }
+    return columns;
+}
+
+/// Removes the column at `position` from every row of the file.
+void DropColumn(const fs::path& path, std::size_t position) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    std::string text;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        std::string cell;
+        while (std::getline(split, cell, '\t')) {
+            cells.push_back(cell);
+        }
+        if (position < cells.size()) {
+            cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(position));
+        }
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            text += (i == 0 ? "" : "\t") + cells[i];
+        }
+        text += '\n';
+    }
+    in.close();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+TEST(ContentCheckColumnsTest, EveryDroppedColumnOfEveryShippedTableIsReported) {
+    const std::vector<ShippedColumn> columns = ShippedColumns();
+    ASSERT_GE(columns.size(), 100u);
+    for (const ShippedColumn& column : columns) {
+        SCOPED_TRACE(column.file + " without column " + std::to_string(column.position + 1) + " '" +
+                     column.title + "'");
+        ContentCopy content;
+        DropColumn(content.root / column.file, column.position);
+        const ContentProblems problems = Game::App::ContentCheck::Run(content.root);
+        if (column.positional) {
+            // Read by position: the cells after it move, and the rows no longer add up.
+            EXPECT_FALSE(problems.empty());
+            continue;
+        }
+        // The header row is row 1; the column is named by its title.
+        EXPECT_TRUE(HasProblem(problems, column.file, 1, column.title)) << Describe(problems);
+    }
+}
+
+TEST(ContentCheckColumnsTest, AHugeCellIsQuotedShortInTheReport) {
+    ContentCopy content;
+    const std::string huge(5 * 1024 * 1024, 'Z');
+    content.Replace("balance/waves.tsv", "Skeleton", huge);
+    const ContentProblems problems = Game::App::ContentCheck::Run(content.root);
+    ASSERT_FALSE(problems.empty());
+    std::ostringstream out;
+    Game::Balance::PrintProblems(out, problems);
+    std::string line;
+    std::istringstream lines(out.str());
+    while (std::getline(lines, line)) {
+        EXPECT_LE(line.size(), 500u) << line.substr(0, 200);
+    }
+    EXPECT_NE(out.str().find("(5242880 characters)"), std::string::npos) << out.str().substr(0, 500);
+}
+
+struct SettingsCase {
+    const char* name;
+    const char* text;
+    const char* reported;
+    friend void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ContentCheckSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(ContentCheckSettingsTest, AMalformedStorageSettingsFileIsReportedWithoutItsText) {
+    const SettingsCase c = GetParam();
+    ContentCopy content;
+    std::ofstream(content.root / "settings/storage.json", std::ios::binary | std::ios::trunc) << c.text;
+    const ContentProblems problems = Game::App::ContentCheck::Run(content.root);
+    ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+    EXPECT_EQ(problems.front().file, "settings/storage.json");
+    EXPECT_NE(problems.front().message.find(c.reported), std::string::npos) << problems.front().message;
+    EXPECT_EQ(Describe(problems).find("secret-key-text"), std::string::npos) << Describe(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ContentCheckSettingsTest,
+    ::testing::Values(
+        SettingsCase{"KeyCutShort", R"({"version": 0, "securityKey": "secret-key-text)", "is not valid JSON"},
+        SettingsCase{"TrailingComma", R"({"securityKey": "secret-key-text", "security": "Release",})",
+                     "a syntax error at byte"},
+        SettingsCase{"NoKeyForTheSecureForm", R"({"security": "Release"})", "needs a \"securityKey\""},
+        SettingsCase{"UnknownForm", R"({"securityKey": "secret-key-text", "security": "Sometimes"})",
+                     "\"security\" must be"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -89,6 +89,12 @@ TEST_F(InitializerTest, RegistersTheSixRecordsInOrderBeforeTheDistributorStarts)
 }
 
 TEST_F(InitializerTest, LoadsRecordsSavedByAnEarlierRun) {
+    // Three locations, so that a saved location 3 is one the loaded save may stand at.
+    auto waves = std::dynamic_pointer_cast<Game::Balance::BattleWavesInfo>(balance->tables.front());
+    ASSERT_NE(waves, nullptr);
+    waves->LoadStoredRows("Location\tWave\tCollection\tLevel\tCount\n1\t1\tSpider\t1\t1\n2\t1\tSpider\t1\t1\n"
+                          "3\t1\tSpider\t1\t1\n",
+                          "waves.tsv", nullptr);
     Load("Game");
     Frames(2);
     storage->Get<Game::Progress::ProgressSlot>()->SetLocation(3);

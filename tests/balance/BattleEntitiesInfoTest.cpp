@@ -44,16 +44,29 @@ TEST(BattleEntitiesInfoTest, ReadsRowsAndSkipsRowsWithoutAWholeLevel) {
     EXPECT_FLOAT_EQ(golem.BasePrice()[0].Value, 10.0f);
     EXPECT_FLOAT_EQ(golem.Speed(), 0.0f) << "a missing column reads as 0";
 
+    // The columns the header lacks are reported on the header row.
+    ContentProblems rowProblems;
+    bool speedReported = false;
+    for (const ContentProblem& problem : problems) {
+        if (problem.row == 1) {
+            speedReported = speedReported || problem.column == "Speed";
+        } else {
+            rowProblems.push_back(problem);
+        }
+    }
+    EXPECT_TRUE(speedReported);
+    EXPECT_EQ(problems.size() - rowProblems.size(), 13u) << "23 columns are read, 10 are in the header";
+
     // The unknown ability, the skipped row, the unreadable HP and the unknown damage type are reported
     // with their rows; the empty last line is not.
-    ASSERT_EQ(problems.size(), 4u);
-    EXPECT_EQ(problems[0].row, 2);
-    EXPECT_EQ(problems[0].column, "Ability Type");
-    EXPECT_EQ(problems[1].row, 3);
-    EXPECT_EQ(problems[2].row, 4);
-    EXPECT_EQ(problems[2].column, "HP");
-    EXPECT_EQ(problems[3].column, "Damage Type");
-    EXPECT_EQ(problems[3].file, "test.tsv");
+    ASSERT_EQ(rowProblems.size(), 4u);
+    EXPECT_EQ(rowProblems[0].row, 2);
+    EXPECT_EQ(rowProblems[0].column, "Ability Type");
+    EXPECT_EQ(rowProblems[1].row, 3);
+    EXPECT_EQ(rowProblems[2].row, 4);
+    EXPECT_EQ(rowProblems[2].column, "HP");
+    EXPECT_EQ(rowProblems[3].column, "Damage Type");
+    EXPECT_EQ(rowProblems[3].file, "test.tsv");
 }
 
 TEST(BattleEntitiesInfoTest, LookupIgnoresLetterCaseAndReturnsTheFirstOfEqualRows) {

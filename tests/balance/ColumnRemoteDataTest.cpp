@@ -33,6 +33,7 @@ protected:
         ++beginCount;
     }
     void ParseLine(const TextRow& columns) override { rows.push_back(columns); }
+    std::vector<std::string> ExpectedColumns() const override { return {}; }
 };
 
 class OtherTable : public RowsTable {

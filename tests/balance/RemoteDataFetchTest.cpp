@@ -42,6 +42,7 @@ public:
 protected:
     void BeginParse() override { rows.clear(); }
     void ParseLine(const TextRow& columns) override { rows.push_back(columns); }
+    std::vector<std::string> ExpectedColumns() const override { return {}; }
 };
 
 /// A handler that fails while reading.

@@ -36,12 +36,12 @@ TEST(UpgradesTest, IdsNeedStrictIntegersAndMissingCellsTakeDefaults) {
 TEST(UpgradesTest, ShippedRowsThatTheTrackCannotShowAsWrittenAreReported) {
     Upgrades table;
     Game::Balance::ContentProblems problems;
-    table.LoadStoredRows("id\tprice\tRequired Level\thealth\n"
-                         "1\tstar=2\t1\t10\n"
-                         "2\tstar=3\t2\t10\n"
-                         "3\tstar=3\t1\t10\n"
-                         "2\tstar=4\t2\t10\n"
-                         "5\tcoin=4\t2\t10\n",
+    table.LoadStoredRows("id\tprice\tRequired Level\thealth\tattackrate\tattack\tarmor\tabilitycooldown\n"
+                         "1\tstar=2\t1\t10\t0\t0\t0\t0\n"
+                         "2\tstar=3\t2\t10\t0\t0\t0\t0\n"
+                         "3\tstar=3\t1\t10\t0\t0\t0\t0\n"
+                         "2\tstar=4\t2\t10\t0\t0\t0\t0\n"
+                         "5\tcoin=4\t2\t10\t0\t0\t0\t0\n",
                          "global_upgrades.tsv", &problems);
     EXPECT_EQ(table.All().size(), 5u) << "the rows are kept";
     ASSERT_EQ(problems.size(), 3u);

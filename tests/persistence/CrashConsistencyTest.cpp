@@ -108,6 +108,8 @@ TEST(CrashConsistencyTest, EveryRecordLoadsCompleteAfterAKillAtAnyMoment) {
         if (!second.note.empty()) {
             const int noteCounter = std::stoi(second.note);
             ASSERT_EQ(second.note, Payload(noteCounter)) << "round " << round;
+            // Both records were changed and saved together: they come back from the same pass.
+            ASSERT_EQ(noteCounter, plain.count) << "round " << round;
         }
         if (std::filesystem::exists(folder / "PlainTest.backup")) {
             ASSERT_LE(CountIn(folder / "PlainTest.backup"), plain.count) << "round " << round;

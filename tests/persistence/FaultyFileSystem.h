@@ -14,6 +14,7 @@ class FaultyFileSystem final : public Game::Persistence::ISlotFileSystem {
 public:
     int writeError = 0;           ///< errno thrown by WriteDurably; 0 for none.
     int writeErrorsLeft = -1;     ///< How many writes fail; -1 for all.
+    int writesBeforeError = 0;    ///< How many writes succeed before the failing ones begin.
     int replaceError = 0;         ///< errno thrown by ReplaceKeepingBackup and Move.
     bool throwPlainError = false; ///< WriteDurably throws a std::runtime_error (no file error at all).
     std::string partialBytes;     ///< What a failing write leaves in the file (a full disk truncates it).
@@ -27,6 +28,11 @@ public:
         ++writes;
         if (throwPlainError) {
             throw std::runtime_error("injected failure");
+        }
+        if (writesBeforeError > 0) {
+            --writesBeforeError;
+            real.WriteDurably(file, bytes);
+            return;
         }
         if (writeError != 0 && writeErrorsLeft != 0) {
             if (writeErrorsLeft > 0) {

@@ -1,5 +1,6 @@
 #include "TestSlots.h"
 #include "persistence/JsonSlotSerializer.h"
+#include "persistence/SlotDigest.h"
 #include "persistence/SlotsFactory.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,9 @@ TEST_F(SlotChangeTrackingTest, LoadingStoresReactiveValuesBareAndWithoutEvents) 
 
     std::string bytes;
     ASSERT_TRUE(serializer.Serialize(*record, bytes, false));
-    const auto document = nlohmann::json::parse(bytes);
+    auto document = nlohmann::json::parse(bytes);
+    EXPECT_EQ(SlotDigest::Verify(document), SlotDigest::Check::Matches);
+    document.erase(SlotDigest::Key);
     EXPECT_EQ(document,
               nlohmann::json::parse(
                   R"({"#": 0, "level": 9, "amount": 2.75, "label": "x", "colour": 2, "plainCounter": 4})"));

@@ -1,8 +1,10 @@
 #include "persistence/StorageSettings.h"
 
+#include "TempFolder.h"
 #include "engine/platform/ContentPath.h"
 #include "support/LogCapture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace Game::Persistence {
@@ -63,6 +65,39 @@ TEST(StorageSettingsTest, TheShippedFileIsValidAndNeverLogsItsKey) {
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
     EXPECT_FALSE(settings.securityKey.empty());
     EXPECT_FALSE(LogMentions(log, settings.securityKey));
+}
+
+TEST(StorageSettingsTest, AParseErrorNamesThePlaceButNeverQuotesTheText) {
+    const std::string cases[] = {
+        R"({"version": 0, "securityKey": "top-secret-1234)",
+        R"({"securityKey": "top-secret-1234", "security": "Release",})",
+        R"({"securityKey": "top-secret-1234" "security": 1})",
+    };
+    for (const std::string& text : cases) {
+        TestSupport::LogCapture log;
+        const auto settings = StorageSettings::Parse(text, "storage.json");
+        EXPECT_TRUE(settings.securityKey.empty()) << text;
+        EXPECT_TRUE(LogMentions(log, "is not valid JSON (a syntax error at byte ")) << text;
+        EXPECT_FALSE(LogMentions(log, "top-secret")) << text;
+    }
+}
+
+TEST(StorageSettingsTest, TryLoadGivesNothingForAMissingOrMalformedFileAndLogsNothing) {
+    PersistenceTest::TempFolder folder;
+    std::vector<std::string> problems;
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(StorageSettings::TryLoad(folder / "missing.json", problems));
+    std::ofstream(folder / "bad.json") << R"({"securityKey": "top-secret-1234", "security": "Sometimes"})";
+    EXPECT_FALSE(StorageSettings::TryLoad(folder / "bad.json", problems));
+    std::ofstream(folder / "good.json") << R"({"version": 2, "securityKey": "k", "security": "Release"})";
+    const auto good = StorageSettings::TryLoad(folder / "good.json", problems);
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->version, 2);
+    EXPECT_EQ(good->securityKey, "k");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("missing.json' cannot be read"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("\"security\" must be"), std::string::npos) << problems[1];
+    EXPECT_TRUE(log.entries.empty());
 }
 
 } // namespace

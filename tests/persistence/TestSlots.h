@@ -107,4 +107,48 @@ public:
     }
 };
 
+// Three records that one game event changes together, like the end of a location: the stars of the run
+// are paid into the wallet, the run moves to the next location, the board is cleared. Loading any mix of
+// their generations shows: the stars no longer add up, or the locations differ.
+
+class WalletTestSlot final : public Game::Persistence::SlotBase<WalletTestSlot> {
+public:
+    static constexpr std::string_view TypeName = "WalletTestSlot";
+
+    double stars = 0;
+
+    template <class Visitor>
+    void VisitMembers(Visitor&& visit) {
+        visit("stars", stars);
+    }
+};
+
+class RunTestSlot final : public Game::Persistence::SlotBase<RunTestSlot> {
+public:
+    static constexpr std::string_view TypeName = "RunTestSlot";
+
+    int location = 1;
+    Game::Reactive::ReactiveValue<float> starsBuffer{0.0f};
+
+    template <class Visitor>
+    void VisitMembers(Visitor&& visit) {
+        visit("location", location);
+        visit("starsBuffer", starsBuffer);
+    }
+};
+
+class BoardTestSlot final : public Game::Persistence::SlotBase<BoardTestSlot> {
+public:
+    static constexpr std::string_view TypeName = "BoardTestSlot";
+
+    int location = 1;
+    std::vector<int> units;
+
+    template <class Visitor>
+    void VisitMembers(Visitor&& visit) {
+        visit("location", location);
+        visit("units", units);
+    }
+};
+
 } // namespace PersistenceTest

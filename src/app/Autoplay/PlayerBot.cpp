@@ -41,6 +41,7 @@
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 #include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/NoticeWindow.h"
 #include "ui/Widgets/UiCounter.h"
 
 #include <algorithm>
@@ -313,6 +314,10 @@ void PlayerBot::TakeMoments() {
 }
 
 void PlayerBot::Decide(const std::string& screen) {
+    // A notice lies over every scene and keeps taps off it: the player reads it and closes it first.
+    if (TapNotice(screen)) {
+        return;
+    }
     if (InScene(MenuSceneName)) {
         PlayMenu(screen);
     } else if (InScene(LocationSceneName)) {
@@ -413,16 +418,32 @@ bool PlayerBot::FollowTutorial(const std::string& screen) {
     }
 }
 
+bool PlayerBot::TapNotice(const std::string& screen) {
+    std::vector<Engine::UI::Button*> buttons;
+    for (auto* notice : runtime.sceneManager().FindObjectsOfType<UI::NoticeWindow>()) {
+        buttons.push_back(notice->okButton.Get());
+    }
+    return TapFirstPressable(buttons, "notice", "notice", screen);
+}
+
 bool PlayerBot::TapEndPopup(const std::string& screen) {
+    std::vector<Engine::UI::Button*> buttons;
     for (auto* popup : runtime.sceneManager().FindObjectsOfType<Location::BattleScreen::BattleEndPopup>()) {
-        Engine::UI::Button* button = popup->button.Get();
+        buttons.push_back(popup->button.Get());
+    }
+    return TapFirstPressable(buttons, "end popup", "end-popup", screen);
+}
+
+bool PlayerBot::TapFirstPressable(const std::vector<Engine::UI::Button*>& buttons, const char* move,
+                                  const char* moment, const std::string& screen) {
+    for (Engine::UI::Button* button : buttons) {
         if (!IsPressable(button)) {
             continue;
         }
-        if (options.moment && momentsTaken.insert("end-popup").second) {
-            options.moment("end-popup");
+        if (options.moment && momentsTaken.insert(moment).second) {
+            options.moment(moment);
         }
-        return TryTap("end popup", screen, button);
+        return TryTap(move, screen, button);
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 class Runtime;
@@ -104,6 +105,11 @@ private:
     /// Does what a tutorial pointer or bubble asks, through the pointer like a new player.
     bool FollowTutorial(const std::string& screen);
     bool TapEndPopup(const std::string& screen);
+    /// Closes a notice window (the progress cannot be saved) that lies over the scene.
+    bool TapNotice(const std::string& screen);
+    /// Taps the first of `buttons` that can be pressed (taking the picture `moment` the first time).
+    bool TapFirstPressable(const std::vector<Engine::UI::Button*>& buttons, const char* move,
+                           const char* moment, const std::string& screen);
     bool ProduceUnit(const std::string& screen);
     bool MergeUnits(const std::string& screen);
     bool StartWave(const std::string& screen);

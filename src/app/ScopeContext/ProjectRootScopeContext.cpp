@@ -1,6 +1,7 @@
 #include "app/ScopeContext/ProjectRootScopeContext.h"
 
 #include "app/ScopeContext/ScopeRegistrations.h"
+#include "app/ScopeContext/StorageFailureNotice.h"
 #include "app/ScopeContext/StorageQuitSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -35,6 +36,7 @@ void ProjectRootScopeContext::Configure(Engine::DI::ContainerBuilder& builder) {
         });
     }
     builder.Register<StorageQuitSave>();
+    builder.Register<StorageFailureNotice>();
     builder.RegisterBuildCallback(&ProjectRootScopeContext::ResolveNonLazy);
 }
 

@@ -1,8 +1,13 @@
 #include "app/ScopeContext/StorageQuitSave.h"
 
+#include "app/ScopeContext/StorageFailureNotice.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlatformLog.h"
 #include "persistence/Storage.h"
+
+#include <cstdio>
+#include <fmt/format.h>
 
 namespace Game::App {
 
@@ -17,7 +22,7 @@ void StorageQuitSave::Initialize() {
     if (storage == nullptr || quitHook) {
         return;
     }
-    quitHook = Engine::Application::AddQuitHook([this] { storage->SaveAllNow(); });
+    quitHook = Engine::Application::AddQuitHook([this] { SaveAndReport(); });
 }
 
 void StorageQuitSave::Dispose() {
@@ -26,6 +31,24 @@ void StorageQuitSave::Dispose() {
     }
     Engine::Application::RemoveQuitHook(*quitHook);
     quitHook.reset();
+}
+
+void StorageQuitSave::SaveAndReport() {
+    storage->SaveAllNow();
+    const std::vector<std::string> unsaved = storage->UnsavedRecords();
+    if (unsaved.empty()) {
+        return;
+    }
+    std::string names;
+    for (const std::string& name : unsaved) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    const std::string message = fmt::format(
+        "the last changes are lost: {0} could not be saved in '{1}' ({2})", names,
+        StorageFailureNotice::Folder(*storage), StorageFailureNotice::Reason(storage->LastError()));
+    Engine::PlatformLog::ClassMessage(Engine::LogType::Error, "StorageQuitSave", message);
+    std::fprintf(stderr, "tilewarden: %s\n", message.c_str());
+    Engine::Application::FailExit(UnsavedExitCode);
 }
 
 } // namespace Game::App

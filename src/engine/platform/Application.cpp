@@ -249,6 +249,13 @@ int Application::exitCode() {
     return State().exitCode;
 }
 
+void Application::FailExit(int exitCode) {
+    ApplicationState& state = State();
+    if (state.exitCode == 0) {
+        state.exitCode = exitCode;
+    }
+}
+
 int Application::AddQuitHook(std::function<void()> hook) {
     ApplicationState& state = State();
     const int token = state.nextHookToken++;

@@ -57,6 +57,9 @@ public:
     static bool IsQuitRequested();
     /// The code given to the first Quit; 0 before any.
     static int exitCode();
+    /// A failure found while the run ends (a quit hook that could not save): a run that would end with 0
+    /// ends with `exitCode` instead; a run that has failed already keeps its own code.
+    static void FailExit(int exitCode);
 
     /// Returns a token for RemoveQuitHook. A hook that throws is logged; the others still run.
     static int AddQuitHook(std::function<void()> hook);

@@ -112,8 +112,12 @@ PlayerPrefsFile::ParseResult PlayerPrefsFile::Parse(std::string_view text) {
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::exception& e) {
-        result.problems.push_back(fmt::format("not valid JSON ({0})", e.what()));
+    } catch (const json::parse_error& e) {
+        // The position, not the library's message: that quotes the damaged text, which may be long.
+        result.problems.push_back(fmt::format("not valid JSON (a syntax error at byte {0})", e.byte));
+        return result;
+    } catch (const json::exception&) {
+        result.problems.push_back("not valid JSON");
         return result;
     }
     if (!document.is_object() || !document.contains("entries") || !document["entries"].is_object()) {
@@ -124,7 +128,10 @@ PlayerPrefsFile::ParseResult PlayerPrefsFile::Parse(std::string_view text) {
         if (auto value = EntryFromJson(entry)) {
             result.entries.emplace(key, std::move(*value));
         } else {
-            result.problems.push_back(fmt::format("entry \"{0}\" is not an int, float or string", key));
+            constexpr std::size_t shownKey = 60;
+            result.problems.push_back(fmt::format("entry \"{0}{1}\" is not an int, float or string",
+                                                  key.substr(0, shownKey),
+                                                  key.size() > shownKey ? "..." : ""));
         }
     }
     return result;
