@@ -42,13 +42,19 @@ std::unique_ptr<Storage> OpenStorage(const std::filesystem::path& folder) {
     return storage;
 }
 
-/// The child: keeps changing both records and saving them until it is killed.
-[[noreturn]] void SaveForever(const std::filesystem::path& folder) {
+/// The child: keeps changing both records and saving them until it is killed. Once the records are loaded it
+/// writes one byte to `ready`, so the parent's kill falls inside the saving and not into a slow start (a
+/// sanitizer build on a busy machine can take longer to load than the parent's longest wait).
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, int ready) {
     Engine::PlatformLog::SetEcho(false);
     try {
         auto storage = OpenStorage(folder);
         auto& plain = *storage->Get<PlainTestSlot>();
         auto& second = *storage->Get<SecondTestSlot>();
+        const char byte = 1;
+        if (write(ready, &byte, 1) != 1) {
+            _exit(4);
+        }
         for (int counter = plain.count + 1;; ++counter) {
             plain.count = counter;
             plain.title = Payload(counter);
@@ -81,11 +87,19 @@ TEST(CrashConsistencyTest, EveryRecordLoadsCompleteAfterAKillAtAnyMoment) {
     int killed = 0;
 
     for (int round = 0; round < kills; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            SaveForever(folder.Path());
+            close(ready[0]);
+            SaveForever(folder.Path(), ready[1]);
         }
+        close(ready[1]);
+        char byte = 0;
+        const ssize_t got = read(ready[0], &byte, 1);
+        close(ready[0]);
+        ASSERT_EQ(got, 1) << "the child ended before it had loaded the records";
         const timespec wait{0, static_cast<long>(Engine::Random::Range(1'000, 30'000)) * 1000};
         nanosleep(&wait, nullptr);
         ASSERT_EQ(kill(child, SIGKILL), 0);
