@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/UiElements.h"
 
 namespace Game::Balancer {
@@ -26,9 +27,7 @@ using Engine::Vector2;
 using Engine::UI::TextAnchor;
 using Texts = BalancerTexts;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Top{0.5f, 1.0f};
-constexpr Vector2 Right{1.0f, 0.5f};
+using namespace Game::UI::Pivots;
 
 const Color Panel{0.13f, 0.16f, 0.22f, 1.0f};
 const Color ButtonColor{0.26f, 0.36f, 0.55f, 1.0f};

@@ -19,6 +19,7 @@
 #include "testsuite/GameplayTestSuiteTabButton.h"
 #include "testsuite/GameplayTestSuiteTexts.h"
 #include "testsuite/VantorixGameplayTestSuite.h"
+#include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/UiElements.h"
 
 namespace Game::TestSuite {
@@ -33,11 +34,7 @@ using Engine::Vector2;
 using Engine::UI::TextAnchor;
 using Texts = GameplayTestSuiteTexts;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Top{0.5f, 1.0f};
-constexpr Vector2 TopLeft{0.0f, 1.0f};
-constexpr Vector2 TopRight{1.0f, 1.0f};
-constexpr Vector2 Bottom{0.5f, 0.0f};
+using namespace Game::UI::Pivots;
 
 const Color Backdrop{0.0f, 0.0f, 0.0f, 0.7f};
 const Color WindowColor{0.09f, 0.11f, 0.16f, 1.0f};

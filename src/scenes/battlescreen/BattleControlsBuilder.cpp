@@ -13,6 +13,7 @@
 #include "location/battlescreen/BattleSpeedButton.h"
 #include "location/battlescreen/PausePanel.h"
 #include "ui/Widgets/ButtonSound.h"
+#include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/UiElements.h"
 
 #include <string_view>
@@ -30,9 +31,7 @@ namespace TextKeys = Localization::TextKeys;
 
 namespace {
 
-constexpr Vector2 TopRight{1.0f, 1.0f};
-constexpr Vector2 Top{0.5f, 1.0f};
-constexpr Vector2 Centre{0.5f, 0.5f};
+using namespace Game::UI::Pivots;
 
 const Color Ink = Color::FromRgb(0x2B1D0E);
 

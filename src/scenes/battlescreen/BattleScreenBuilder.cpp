@@ -23,6 +23,7 @@
 #include "services/audio/GameSounds.h"
 #include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/ScaleTween.h"
 #include "ui/Widgets/UiElements.h"
 
@@ -42,11 +43,7 @@ namespace TextKeys = Localization::TextKeys;
 
 namespace {
 
-constexpr Vector2 Top{0.5f, 1.0f};
-constexpr Vector2 Bottom{0.5f, 0.0f};
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Left{0.0f, 0.5f};
-constexpr Vector2 Right{1.0f, 0.5f};
+using namespace Game::UI::Pivots;
 
 const Color Ink = Color::FromRgb(0x2B1D0E);
 const Color Gold = Color::FromRgb(0xFFD54A);

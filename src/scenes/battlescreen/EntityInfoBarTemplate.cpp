@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "location/battlescreen/EntityInfoBar.h"
 #include "location/battlescreen/HitPointsChangeIndicator.h"
+#include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/UiElements.h"
 #include "ui/Widgets/WorldAnchor.h"
 #include "ui/Widgets/WorldAnchorScaleEffect.h"
@@ -24,7 +25,7 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 Centre{0.5f, 0.5f};
+using namespace Game::UI::Pivots;
 
 /// One kind of floating number: a hidden template label and the two markers it travels between.
 struct IndicatorLook {

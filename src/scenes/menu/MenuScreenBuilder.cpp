@@ -20,6 +20,7 @@
 #include "scenes/menu/MenuTemplates.h"
 #include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/FlyerView.h"
+#include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/UiCounter.h"
 #include "ui/Widgets/UiElements.h"
 
@@ -37,8 +38,7 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 TopLeft{0.0f, 1.0f};
+using namespace Game::UI::Pivots;
 const Color Gold = Color::FromRgb(0xFFE08A);
 constexpr float TabBarHeight = 200.0f;
 

@@ -8,6 +8,7 @@
 #include "menu/MenuLevelView.h"
 #include "menu/MenuUpgradeView.h"
 #include "ui/Widgets/ButtonSound.h"
+#include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/UiElements.h"
 
 namespace Game::Scenes {
@@ -20,9 +21,7 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Top{0.5f, 1.0f};
-constexpr Vector2 Bottom{0.5f, 0.0f};
+using namespace Game::UI::Pivots;
 constexpr Vector2 CardSize{320.0f, 700.0f};
 const Color Gold = Color::FromRgb(0xFFE08A);
 

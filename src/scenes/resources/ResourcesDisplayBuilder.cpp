@@ -9,6 +9,7 @@
 #include "location/resources/FlyingResourcesController.h"
 #include "location/resources/ResourceUI.h"
 #include "location/resources/ResourcesInfoPanel.h"
+#include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/UiCounter.h"
 #include "ui/Widgets/UiElements.h"
 
@@ -23,7 +24,7 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 TopLeft{0.0f, 1.0f};
+using namespace Game::UI::Pivots;
 
 /// A dark pill with the resource's picture and the amount, readable over the field and over the popups.
 void BuildResourceUI(GameObject& root) {

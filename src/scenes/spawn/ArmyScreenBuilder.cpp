@@ -25,6 +25,7 @@
 #include "services/audio/GameSounds.h"
 #include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/ScaleTween.h"
 #include "ui/Widgets/TooltipView.h"
 #include "ui/Widgets/UiElements.h"
@@ -47,14 +48,7 @@ namespace TextKeys = Localization::TextKeys;
 constexpr const char* SpawnUnitButtonTemplate = "SpawnUnitButton";
 constexpr const char* WarriorLimitsPanelTemplate = "WarriorLimitsPanel";
 
-constexpr Vector2 Top{0.5f, 1.0f};
-constexpr Vector2 Bottom{0.5f, 0.0f};
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Left{0.0f, 0.5f};
-constexpr Vector2 Right{1.0f, 0.5f};
-constexpr Vector2 TopRight{1.0f, 1.0f};
-constexpr Vector2 BottomLeft{0.0f, 0.0f};
-constexpr Vector2 BottomRight{1.0f, 0.0f};
+using namespace Game::UI::Pivots;
 
 const Engine::Color Gold{1.0f, 0.85f, 0.35f, 1.0f};
 const Engine::Color Dim{0.0f, 0.0f, 0.0f, 0.6f};

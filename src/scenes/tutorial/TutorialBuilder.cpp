@@ -17,6 +17,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/UpgradeLimitScenario.h"
 #include "ui/Widgets/ButtonView.h"
+#include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/TooltipView.h"
 #include "ui/Widgets/UiElements.h"
 
@@ -32,8 +33,7 @@ using Wrap = Elements::Wrap;
 using Engine::GameObject;
 using Engine::Vector2;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Bottom{0.5f, 0.0f};
+using namespace Game::UI::Pivots;
 const Engine::Color HintColor{1.0f, 0.92f, 0.55f, 1.0f};
 const Engine::Color Shade{0.0f, 0.0f, 0.0f, 0.55f};
 

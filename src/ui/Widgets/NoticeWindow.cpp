@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/UiElements.h"
 
 namespace Game::UI {
@@ -13,9 +14,7 @@ namespace {
 using Pointer = UiElements::Pointer;
 using Wrap = UiElements::Wrap;
 
-constexpr Engine::Vector2 Centre{0.5f, 0.5f};
-constexpr Engine::Vector2 Top{0.5f, 1.0f};
-constexpr Engine::Vector2 Bottom{0.5f, 0.0f};
+using namespace Game::UI::Pivots;
 constexpr Engine::Color Dim{0.0f, 0.0f, 0.0f, 0.65f};
 constexpr Engine::Color Gold = Engine::Color::FromRgb(0xFFE08A);
 constexpr Engine::Color Pale = Engine::Color::FromRgb(0xD8DEE9);
