@@ -121,9 +121,12 @@ bool BattleEndPopup::IsNewRecord() {
         return false;
     }
     comparedLocation = progressSlot->CurrentLocation;
-    comparedWave = progressSlot->CurrentWave->Value();
+    comparedWave = GetWavesCount();
+    if (comparedWave < 1) {
+        return false; // a run that won nothing, even in a new location, has nothing to keep
+    }
     const int maxLocation = progressSlot->MaxLocation->Value();
-    // Compared as (location, wave): a later wave of an earlier location never lowers the best place.
+    // Compared as (location, waves): more waves of an earlier location never lower the best result.
     return maxLocation < comparedLocation ||
            (maxLocation == comparedLocation && progressSlot->MaxWave->Value() < comparedWave);
 }
