@@ -165,8 +165,10 @@ void BattleEndPopup::PayStars() {
 
 void BattleEndPopup::ShowStarsFlying() {
     const Engine::UI::Text* label = starsAmount.Get();
-    const auto* rect =
-        label == nullptr ? nullptr : label->gameObject().GetComponent<Engine::UI::RectTransform>();
+    const Engine::UI::RectTransform* rect = starsFlightStart.Get();
+    if (rect == nullptr && label != nullptr) {
+        rect = label->gameObject().GetComponent<Engine::UI::RectTransform>();
+    }
     if (rect == nullptr || flyingResources == nullptr) {
         return;
     }

@@ -42,6 +42,9 @@ public:
     Engine::Ref<Engine::UI::Text> header;
     Engine::Ref<Engine::UI::Text> wavesCount;
     Engine::Ref<Engine::UI::Text> starsAmount;
+    /// Where the stars paid start their rise: a point with no text above it within the rise (the star count
+    /// when not set).
+    Engine::Ref<Engine::UI::RectTransform> starsFlightStart;
     Engine::Ref<Engine::UI::Text> wavesLabel;
     Engine::Ref<Engine::UI::RectTransform> centerPanel;
     Engine::Ref<Engine::GameObject> bestRecordPanel;
@@ -82,7 +85,7 @@ protected:
 private:
     void OnShowBattleResult(const bool& battleWin);
     void PayStars();
-    /// The stars paid rise from the popup's star count once the panel has dropped in.
+    /// The stars paid rise from the popup's star row once the panel has dropped in.
     void ShowStarsFlying();
     void DropInCenterPanel();
     void StopListening();
