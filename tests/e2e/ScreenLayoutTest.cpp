@@ -5,7 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "location/battlescreen/BattleEndPopup.h"
+#include "location/limits/WarriorsLimitUpgradeButton.h"
 #include "location/resources/FlyingResourcesController.h"
+#include "location/spawn/SpawnUnitsPanel.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>
@@ -38,7 +40,7 @@ bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
 
 // The stars paid rise over the end popup while it shows the waves completed and "New best!": the whole
 // way of the label (its full size, from the start to the top of the rise) stays clear of the popup's texts.
-TEST(EndPopupLayoutTest, TheStarsPaidRiseClearOfThePopupsTexts) {
+TEST(ScreenLayoutTest, TheStarsPaidRiseClearOfTheEndPopupsTexts) {
     StartupTests::TempDataFolder data;
     TestSupport::LogCapture log;
     Engine::PlayerPrefs::Unload();
@@ -69,6 +71,37 @@ TEST(EndPopupLayoutTest, TheStarsPaidRiseClearOfThePopupsTexts) {
     Engine::Transform* star = popup.centerPanel->transform().Find("Stars/StarIcon");
     ASSERT_NE(star, nullptr);
     EXPECT_TRUE(Overlap(way, RectOf(star->gameObject()))) << "it rises from the star picture";
+    Engine::PlayerPrefs::Unload();
+}
+
+// The tutorial's hand over "Limits" bobs up and down; at every point of the bob it touches the button and
+// leaves its word readable.
+TEST(ScreenLayoutTest, TheTutorialsHandOverTheLimitsButtonStaysClearOfItsWord) {
+    StartupTests::TempDataFolder data;
+    TestSupport::LogCapture log;
+    Engine::PlayerPrefs::Unload();
+    GameSession game(3);
+    ASSERT_TRUE(game.RunUntil([&] { return game.InLocation(); }, 5.0));
+    auto& panel = *game.Visible<Game::Location::Spawn::SpawnUnitsPanel>().front();
+    auto& limits = *game.Visible<Game::Location::Limits::WarriorsLimitUpgradeButton>().front();
+    ASSERT_NE(panel.UpgradePointer(), nullptr);
+    Engine::Transform* hand = panel.UpgradePointer()->Find("Hand");
+    Engine::Transform* word = limits.transform().Find("Caption");
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(word, nullptr);
+    panel.ShowUpgradeTooltip();
+    float lowest = 1e9f;
+    float highest = -1e9f;
+    for (int frame = 0; frame < 90; ++frame) { // one and a half bobs
+        game.Frame();
+        const Engine::Rect handRect = RectOf(hand->gameObject());
+        lowest = std::min(lowest, handRect.yMin());
+        highest = std::max(highest, handRect.yMin());
+        ASSERT_FALSE(Overlap(handRect, TextExtent(*word->gameObject().GetComponent<Engine::UI::Text>())))
+            << "frame " << frame;
+        ASSERT_TRUE(Overlap(handRect, RectOf(limits.gameObject()))) << "frame " << frame;
+    }
+    EXPECT_GT(highest - lowest, 5.0f) << "the hand bobs";
     Engine::PlayerPrefs::Unload();
 }
 
