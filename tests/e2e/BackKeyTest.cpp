@@ -59,6 +59,14 @@ protected:
     std::size_t SettingsWindows() {
         return game.runtime.sceneManager().FindObjectsOfType<Game::UI::SettingsModal>().size();
     }
+    /// The settings window just opened closes with one press.
+    void EscapeClosesTheSettings() {
+        Settle();
+        ASSERT_EQ(SettingsWindows(), 1u);
+        PressEscape();
+        Settle();
+        EXPECT_EQ(SettingsWindows(), 0u);
+    }
     Game::Services::AudioController& Audio() { return One<Game::Services::AudioController>(); }
     /// The settings gear of the scene.
     Engine::UI::Button& Gear() {
@@ -106,11 +114,7 @@ TEST_F(BackKeyTest, InABattleEscapePausesAndEscapeAgainGoesOnWithTheWorldsSounds
     // second goes on playing.
     pause.pauseButton->onClick.Invoke();
     pause.settingsButton->onClick.Invoke();
-    Settle();
-    ASSERT_EQ(SettingsWindows(), 1u);
-    PressEscape();
-    Settle();
-    EXPECT_EQ(SettingsWindows(), 0u);
+    EscapeClosesTheSettings();
     EXPECT_TRUE(pause.IsPaused());
     PressEscape();
     EXPECT_FALSE(pause.IsPaused());
@@ -128,11 +132,7 @@ TEST_F(BackKeyTest, BetweenWavesEscapeClosesTheOpenWindowFirst) {
     EXPECT_FALSE(pause.IsPaused()) << "and nothing else happens";
 
     Gear().onClick.Invoke();
-    Settle();
-    ASSERT_EQ(SettingsWindows(), 1u);
-    PressEscape();
-    Settle();
-    EXPECT_EQ(SettingsWindows(), 0u);
+    EscapeClosesTheSettings();
     EXPECT_FALSE(pause.IsPaused());
 
     // With nothing open, the key opens the pause panel, as its button does on the board too.
@@ -168,11 +168,7 @@ TEST_F(BackKeyTest, InTheMenuEscapeClosesTheSettingsAndThenQuits) {
     ASSERT_TRUE(game.RunUntil([&] { return game.InMenu(); }, 5.0));
     Settle();
     Gear().onClick.Invoke();
-    Settle();
-    ASSERT_EQ(SettingsWindows(), 1u);
-    PressEscape();
-    Settle();
-    EXPECT_EQ(SettingsWindows(), 0u);
+    EscapeClosesTheSettings();
     EXPECT_FALSE(Engine::Application::IsQuitRequested());
     PressEscape();
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
