@@ -13,6 +13,7 @@
 #include "services/audio/AudioController.h"
 #include "support/LogCapture.h"
 #include "ui/Settings/SettingsModal.h"
+#include "ui/Widgets/NoticeWindow.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -132,6 +133,16 @@ TEST_F(BackKeyTest, BetweenWavesEscapeClosesTheOpenWindowFirst) {
     EXPECT_FALSE(pause.IsPaused()) << "and nothing else happens";
 
     Gear().onClick.Invoke();
+    EscapeClosesTheSettings();
+    EXPECT_FALSE(pause.IsPaused());
+
+    // A notice lies over everything: it goes first, then the window under it.
+    Gear().onClick.Invoke();
+    Settle();
+    Game::UI::NoticeWindow::Show("Title", "Message", "Detail", "OK");
+    game.Frame();
+    PressEscape();
+    EXPECT_TRUE(game.runtime.sceneManager().FindObjectsOfType<Game::UI::NoticeWindow>().empty());
     EscapeClosesTheSettings();
     EXPECT_FALSE(pause.IsPaused());
 
