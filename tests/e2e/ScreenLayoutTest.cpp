@@ -1,6 +1,7 @@
 #include "GameSession.h"
 #include "app/TempDataFolder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -8,6 +9,7 @@
 #include "location/limits/WarriorsLimitUpgradeButton.h"
 #include "location/resources/FlyingResourcesController.h"
 #include "location/spawn/SpawnUnitsPanel.h"
+#include "scenes/resources/ResourcesDisplayBuilder.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>
@@ -60,7 +62,10 @@ TEST(ScreenLayoutTest, TheStarsPaidRiseClearOfTheEndPopupsTexts) {
     ASSERT_NE(popup.starsFlightStart.Get(), nullptr);
     const Engine::Vector2 start = popup.starsFlightStart->ScreenRect().center();
     const float scale = flying.resourcesParent->lossyScale().y; // screen pixels per canvas unit
-    const Engine::Vector2 label = Engine::Vector2{190.0f, 76.0f} * scale;
+    Engine::GameObject* pill = Engine::Instantiate(Game::Scenes::ResourceUITemplateName);
+    ASSERT_NE(pill, nullptr);
+    const Engine::Vector2 label = pill->GetComponent<Engine::UI::RectTransform>()->sizeDelta() * scale;
+    Engine::DestroyImmediate(pill);
     const float rise = flying.deltaUp.y * scale;
     const Engine::Rect way{start.x - label.x / 2, start.y - label.y / 2, label.x, rise + label.y};
 
