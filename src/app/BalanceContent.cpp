@@ -16,6 +16,7 @@
 #include "merge/LocationStartLayoutInfo.h"
 #include "merge/ShapeInfo.h"
 #include "merge/WaveShapesRewardInfo.h"
+#include "merge/shop/MergeShopInfo.h"
 #include "progress/LocationsInfo.h"
 
 #include <functional>
@@ -50,6 +51,7 @@ const std::vector<std::pair<std::string, Creator>>& Creators() {
         Entry<Economy::UnitStatUpgradesInfo>("UnitStatUpgradesInfo"),
         Entry<Economy::Upgrades>("Upgrades"),
         Entry<Progress::LocationsInfo>("LocationsInfo"),
+        Entry<Merge::MergeShopInfo>("MergeShopInfo"),
     };
     return creators;
 }

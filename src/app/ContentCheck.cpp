@@ -18,6 +18,7 @@
 #include "merge/LocationStartLayoutInfo.h"
 #include "merge/ShapeInfo.h"
 #include "merge/WaveShapesRewardInfo.h"
+#include "merge/shop/MergeShopInfo.h"
 #include "persistence/StorageSettings.h"
 #include "progress/LocationsInfo.h"
 
@@ -51,6 +52,7 @@ public:
         buffGroups = balance.Get<Buffs::WaveBuffsRewardInfo>();
         statUpgrades = balance.Get<Economy::UnitStatUpgradesInfo>();
         locations = balance.Get<Progress::LocationsInfo>();
+        shop = balance.Get<Merge::MergeShopInfo>();
     }
 
     void Run() {
@@ -312,6 +314,13 @@ private:
                 Report(raw, 0, "Merge limit value", "no merge-limit level: the board could hold no unit");
             }
         }
+        if (shop != nullptr && !shop->HasRerollPrice()) {
+            const RawTable raw = Raw("MergeShopInfo");
+            Report(raw, 0, "Setting",
+                   fmt::format("no '{0}': a reroll costs the built-in {1} coins",
+                               Merge::MergeShopInfo::RerollPriceSetting,
+                               Merge::MergeShopInfo::DefaultRerollPrice));
+        }
     }
 
     std::filesystem::path root;
@@ -328,6 +337,7 @@ private:
     const Buffs::WaveBuffsRewardInfo* buffGroups = nullptr;
     const Economy::UnitStatUpgradesInfo* statUpgrades = nullptr;
     const Progress::LocationsInfo* locations = nullptr;
+    const Merge::MergeShopInfo* shop = nullptr;
 };
 
 } // namespace

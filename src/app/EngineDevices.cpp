@@ -35,6 +35,8 @@ std::unique_ptr<EngineDevices> EngineDevices::Open(Engine::Runtime& runtime, con
         rendererOptions.offscreen = options.screenshot.has_value();
         rendererOptions.width = setup.width;
         rendererOptions.height = setup.height;
+        // The game's back key closes windows and pauses (the menu's quits); a replay stops on Escape.
+        rendererOptions.escapeQuits = options.replay.has_value();
         auto sdl = Engine::SdlRenderer::Create(rendererOptions, error);
         if (!sdl) {
             return nullptr;

@@ -11,4 +11,8 @@ void MenuTabView::Inject(Engine::DI::Container& container) {
     storage = container.TryResolve<Persistence::Storage>();
 }
 
+void MenuTabView::Awake() {
+    languageFollower.Follow([this] { Init(); });
+}
+
 } // namespace Game::Menu

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/BackKeyBuilder.h"
 #include "scenes/GameScene.h"
 #include "scenes/ProjectRoot.h"
 
@@ -26,6 +27,7 @@ void BalancerScene::Build(Engine::Scene& scene) {
     Balancer::Balancer& balancer = Balancer::BalancerScreenBuilder::Build(canvas);
     balancer.showInEditor = true;
     balancer.nextSceneName = std::string(GameScene::Name);
+    BuildQuittingBackKey(scene);
 }
 
 } // namespace Game::Scenes

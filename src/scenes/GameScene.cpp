@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "progress/GameController.h"
+#include "scenes/BackKeyBuilder.h"
 #include "scenes/ProjectRoot.h"
 
 #include <string>
@@ -17,6 +18,7 @@ void GameScene::Build(Engine::Scene& scene) {
     startup.AddComponent<App::Initializer>().nextScene = std::string(NextScene);
     startup.AddComponent<App::DisplayInitializer>();
     scene.CreateGameObject("GameController").AddComponent<Progress::GameController>();
+    BuildQuittingBackKey(scene);
 }
 
 } // namespace Game::Scenes

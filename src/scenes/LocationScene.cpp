@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "merge/CreatureEntityBehaviour.h"
 #include "progress/HideablePanel.h"
+#include "scenes/BackKeyBuilder.h"
 #include "scenes/LocationArena.h"
 #include "scenes/LocationCameraAreas.h"
 #include "scenes/ProjectRoot.h"
@@ -82,6 +83,7 @@ void LocationScene::Build(Engine::Scene& scene) {
         .showOnLocationState = Progress::LocationState::WaitingBattle;
     scene.CreateGameObject("Music").AddComponent<Services::SceneMusic>().clip =
         Services::GameSounds::Get(Services::GameSounds::LocationMusic);
+    BuildLocationBackKey(scene, battle, army);
 
     auto& context = scene.CreateGameObject("LocationScopeContext").AddComponent<App::LocationScopeContext>();
     context.locationCamera = &camera;

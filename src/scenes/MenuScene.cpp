@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "menu/MenuUi.h"
+#include "scenes/BackKeyBuilder.h"
 #include "scenes/ProjectRoot.h"
 #include "scenes/SettingsButtonBuilder.h"
 #include "scenes/menu/MenuScreenBuilder.h"
@@ -28,6 +29,7 @@ void MenuScene::Build(Engine::Scene& scene) {
     Engine::GameObject& menuObject = scene.CreateGameObject("MenuUi");
     BuildMenuScreen(canvas, menuObject.AddComponent<Menu::MenuUi>());
     BuildSettingsButton(canvas.transform(), {-40.0f, -40.0f});
+    BuildQuittingBackKey(scene);
     scene.CreateGameObject("Music").AddComponent<Services::SceneMusic>().clip =
         Services::GameSounds::Get(Services::GameSounds::MenuMusic);
 

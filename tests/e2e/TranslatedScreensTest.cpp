@@ -13,6 +13,7 @@
 #include "location/limits/WarriorLimitsPanel.h"
 #include "location/limits/WarriorsLimitsPopup.h"
 #include "location/spawn/SpawnUnitButton.h"
+#include "menu/MenuTabButton.h"
 #include "scenes/SettingsButtonBuilder.h"
 #include "support/LogCapture.h"
 #include "support/OffscreenShot.h"
@@ -190,6 +191,61 @@ TEST_P(TranslatedScreens, EveryLabelOfTheLocationAndTheMenuSpeaksTheLanguage) {
     game.RunUntil([] { return false; }, 1.0);
     Check(game, "the settings window", "settings");
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
+}
+
+/// Every label on the screen speaks `language` now: no English word in Russian, no Russian letter in
+/// English (the language buttons name each language in its own words).
+void ExpectEveryShownLabelSpeaks(GameSession& game, Language language, const std::string& where) {
+    static const std::regex latinWord(R"re(\b(?!(Discord|Telegram)\b)[A-Za-z]{2,})re");
+    static const std::regex cyrillicLetter("[\xD0\xD1][\x80-\xBF]");
+    int checked = 0;
+    for (const Engine::UI::Text* label : game.runtime.sceneManager().FindObjectsOfType<Engine::UI::Text>()) {
+        const std::string words = Words(label->text);
+        if (PathOf(label->gameObject()).rfind(Game::TestSuite::GameplayTestSuiteBuilder::ObjectName, 0) ==
+                0 ||
+            IsLanguageName(words)) {
+            continue;
+        }
+        ++checked;
+        const std::regex& foreign = language == Language::Russian ? latinWord : cyrillicLetter;
+        EXPECT_FALSE(std::regex_search(words, foreign))
+            << where << ": " << PathOf(label->gameObject()) << " still shows '" << label->text << "'";
+    }
+    EXPECT_GT(checked, 0) << where;
+}
+
+// A language chosen while a screen is open reaches every label on it at once, and every label shown later.
+TEST(TranslatedScreensSwitch, ALanguageChosenWhileAScreenIsOpenReachesEveryLabelAtOnce) {
+    StartupTests::TempDataFolder data;
+    TestSupport::LogCapture log;
+    Localizator::SetRunLanguage(Language::English);
+    GameSession game(1);
+    ASSERT_TRUE(game.RunUntil([&] { return game.InLocation(); }, 5.0));
+    game.RunUntil([] { return false; }, 1.0);
+    Localizator::SetRunLanguage(Language::Russian);
+    game.Frame();
+    ExpectEveryShownLabelSpeaks(game, Language::Russian, "the board");
+    auto limits =
+        game.runtime.sceneManager().FindObjectsOfType<Game::Location::Limits::WarriorsLimitsPopup>(true);
+    ASSERT_EQ(limits.size(), 1u);
+    limits[0]->Show();
+    game.RunUntil([] { return false; }, 0.5);
+    ExpectEveryShownLabelSpeaks(game, Language::Russian, "the unit limits popup");
+    limits[0]->Hide();
+
+    game.runtime.sceneManager().LoadScene("Menu");
+    ASSERT_TRUE(game.RunUntil([&] { return game.InMenu(); }, 2.0));
+    game.RunUntil([] { return false; }, 0.5);
+    for (const Language language : {Language::English, Language::Russian}) {
+        Localizator::SetRunLanguage(language);
+        game.Frame();
+        for (auto* tab : game.runtime.sceneManager().FindObjectsOfType<Game::Menu::MenuTabButton>()) {
+            tab->button->onClick.Invoke();
+            game.RunUntil([] { return false; }, 0.5);
+            ExpectEveryShownLabelSpeaks(game, language, "the menu's tab " + tab->gameObject().name());
+        }
+    }
+    Localizator::SetRunLanguage(Language::English);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreens,

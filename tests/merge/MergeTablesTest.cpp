@@ -1,6 +1,7 @@
 #include "merge/LocationStartLayoutInfo.h"
 #include "merge/ShapeInfo.h"
 #include "merge/WaveShapesRewardInfo.h"
+#include "merge/shop/MergeShopInfo.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,33 @@ public:
     using Table::Table;
     void Receive(const Game::Balance::TextTable& grid) { this->OnData(grid); }
 };
+
+TEST(MergeShopInfoTest, TheRerollPriceIsReadOnceAndKeepsItsBuiltInValueWhenMissingOrUnreadable) {
+    using Game::Merge::MergeShopInfo;
+    struct Case {
+        const char* what;
+        Game::Balance::TextTable grid;
+        int price;
+        bool given;
+    };
+    const Case cases[] = {
+        {"given", {{"Setting", "Value"}, {"Reroll price", "8"}}, 8, true},
+        {"free", {{"Setting", "Value"}, {" Reroll price ", "0"}}, 0, true},
+        {"the first of two", {{"Setting", "Value"}, {"Reroll price", "3"}, {"Reroll price", "9"}}, 3, true},
+        {"unknown settings only", {{"Setting", "Value"}, {"Reroll prize", "8"}, {""}}, 5, false},
+        {"not a number", {{"Setting", "Value"}, {"Reroll price", "five"}}, 5, false},
+        {"below 0", {{"Setting", "Value"}, {"Reroll price", "-2"}}, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::LogCapture log;
+        Downloaded<MergeShopInfo> table;
+        table.Receive(c.grid);
+        EXPECT_EQ(table.RerollPrice(), c.price);
+        EXPECT_EQ(table.HasRerollPrice(), c.given);
+    }
+    EXPECT_EQ(MergeShopInfo().RerollPrice(), MergeShopInfo::DefaultRerollPrice) << "before any data";
+}
 
 TEST(ShapeInfoTest, RowsOfOddLengthGiveShapesAndUnreadablePairsAreSkipped) {
     TestSupport::LogCapture log;

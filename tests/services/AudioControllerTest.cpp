@@ -187,6 +187,45 @@ TEST_F(AudioControllerTest, GlobalSoundsLoopFromTheFirstFrameInTheirGroup) {
     EXPECT_EQ(recorder->started, (std::vector<std::string>{"ambience"}));
 }
 
+// A pause silences the blows still ringing and holds new ones; the clicks of the pause panel, the music
+// and the ambience go on, and the world is heard again once the game goes on.
+TEST_F(AudioControllerTest, APauseStopsTheWorldsOneShotsAndLeavesTheInterfaceMusicAndLoops) {
+    Engine::Resources::Register<const Engine::AudioClip>(Game::Services::GameSounds::Ambience,
+                                                         Clip("ambience", 0.5f));
+    AudioController& controller = Create();
+    Frames(1);
+    controller.PlayMusic(Clip("theme", 10.0f));
+    controller.PlaySound(Clip("short blow", 0.25f));
+    Frames(4); // the short blow is over; its source is idle under the index
+    controller.PlayInterfaceSound(Clip("earlier click", 2.0f)); // on the short blow's source
+    controller.PlaySound(Clip("blow", 2.0f));
+    controller.PlaySound(Clip("spell", 2.0f));
+    controller.PlayInterfaceSound(Clip("click", 2.0f));
+    Frames(1);
+    const auto playing = [&](const char* name) { return audio->IsPlaying(recorder->LastVoiceOf(name)); };
+    ASSERT_TRUE(playing("blow") && playing("spell") && playing("click") && playing("earlier click"));
+
+    controller.PauseWorldSounds();
+    EXPECT_TRUE(controller.AreWorldSoundsPaused());
+    EXPECT_FALSE(playing("blow"));
+    EXPECT_FALSE(playing("spell"));
+    EXPECT_TRUE(playing("click"));
+    EXPECT_TRUE(playing("earlier click")) << "a source reused for a click is no longer the world's";
+    EXPECT_TRUE(playing("ambience"));
+    EXPECT_TRUE(playing("theme"));
+    controller.PlaySound(Clip("hit in the pause", 1.0f));
+    controller.PlayInterfaceSound(Clip("resume click", 1.0f));
+    Frames(1);
+    EXPECT_EQ(recorder->LastVoiceOf("hit in the pause"), 0) << "the world makes no new sound";
+    EXPECT_TRUE(playing("resume click"));
+
+    controller.ResumeWorldSounds();
+    EXPECT_FALSE(controller.AreWorldSoundsPaused());
+    controller.PlaySound(Clip("next blow", 1.0f));
+    Frames(1);
+    EXPECT_TRUE(playing("next blow"));
+}
+
 TEST_F(AudioControllerTest, SceneMusicFadesOverTheNextAndGoesOnWhenTheSameIsAskedFor) {
     AudioController& controller = Create();
     Frames(1);

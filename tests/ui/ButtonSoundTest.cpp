@@ -24,6 +24,9 @@ using Game::UI::ButtonSound;
 class RecordingSoundPlayer final : public Game::Services::ISoundPlayer {
 public:
     void PlaySound(const std::shared_ptr<const Engine::AudioClip>& clip) override {
+        played.push_back("world " + clip->name());
+    }
+    void PlayInterfaceSound(const std::shared_ptr<const Engine::AudioClip>& clip) override {
         played.push_back(clip->name());
     }
     std::vector<std::string> played;
@@ -59,6 +62,7 @@ protected:
     std::shared_ptr<Engine::DI::Container> scope;
 };
 
+// Clicks are sounds of the interface, so they are heard in a pause too.
 TEST_F(ButtonSoundTest, EveryClickPlaysTheClip) {
     Engine::UI::Button& button = Make<Engine::UI::Button>();
     button.Press();

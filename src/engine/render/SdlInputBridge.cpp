@@ -63,7 +63,7 @@ std::optional<KeyCode> SdlInputBridge::MapKey(int key) {
 }
 
 void SdlInputBridge::Handle(const SDL_Event& event, EventSystem* input, Vector2 windowSize,
-                            Vector2 outputSize) {
+                            Vector2 outputSize, bool escapeQuits) {
     switch (event.type) {
     case SDL_QUIT:
         Application::Quit();
@@ -98,7 +98,7 @@ void SdlInputBridge::Handle(const SDL_Event& event, EventSystem* input, Vector2 
         if (key && input != nullptr) {
             event.type == SDL_KEYDOWN ? input->KeyDown(*key) : input->KeyUp(*key);
         }
-        if (event.type == SDL_KEYDOWN && key == KeyCode::Escape) {
+        if (escapeQuits && event.type == SDL_KEYDOWN && key == KeyCode::Escape) {
             Application::Quit();
         }
         break;

@@ -37,6 +37,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
 }
 
 bool SdlRenderer::Open(const SdlRendererOptions& options, std::string& error) {
+    escapeQuits_ = options.escapeQuits;
     const int w = options.width > 0 ? options.width : Screen::DefaultWidth;
     const int h = options.height > 0 ? options.height : Screen::DefaultHeight;
     if (options.offscreen) {
@@ -133,7 +134,7 @@ void SdlRenderer::PumpEvents(EventSystem* input) {
         int wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
         SdlInputBridge::Handle(event, input, {static_cast<float>(ww), static_cast<float>(wh)},
-                               {static_cast<float>(width_), static_cast<float>(height_)});
+                               {static_cast<float>(width_), static_cast<float>(height_)}, escapeQuits_);
     }
 }
 

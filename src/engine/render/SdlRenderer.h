@@ -34,6 +34,9 @@ struct SdlRendererOptions {
     /// Where pictures are read from; empty: content/art.
     std::filesystem::path artFolder;
     std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    /// Escape asks the application to quit; off when the game gives the key a meaning of its own (it still
+    /// reaches the input as a key).
+    bool escapeQuits = true;
 };
 
 /// Draws frames with SDL2: into a resizable window, or offscreen into a surface (software renderer), so a
@@ -98,6 +101,7 @@ private:
     SDL_Surface* surface_ = nullptr; ///< The offscreen target.
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
+    bool escapeQuits_ = true;
     std::unique_ptr<SpriteTextureCache> textures_;
     std::unique_ptr<TextRasterizer> text_;
     int width_ = 0;

@@ -121,9 +121,12 @@ bool BattleEndPopup::IsNewRecord() {
         return false;
     }
     comparedLocation = progressSlot->CurrentLocation;
-    comparedWave = progressSlot->CurrentWave->Value();
+    comparedWave = GetWavesCount();
+    if (comparedWave < 1) {
+        return false; // a run that won nothing, even in a new location, has nothing to keep
+    }
     const int maxLocation = progressSlot->MaxLocation->Value();
-    // Compared as (location, wave): a later wave of an earlier location never lowers the best place.
+    // Compared as (location, waves): more waves of an earlier location never lower the best result.
     return maxLocation < comparedLocation ||
            (maxLocation == comparedLocation && progressSlot->MaxWave->Value() < comparedWave);
 }
@@ -162,8 +165,10 @@ void BattleEndPopup::PayStars() {
 
 void BattleEndPopup::ShowStarsFlying() {
     const Engine::UI::Text* label = starsAmount.Get();
-    const auto* rect =
-        label == nullptr ? nullptr : label->gameObject().GetComponent<Engine::UI::RectTransform>();
+    const Engine::UI::RectTransform* rect = starsFlightStart.Get();
+    if (rect == nullptr && label != nullptr) {
+        rect = label->gameObject().GetComponent<Engine::UI::RectTransform>();
+    }
     if (rect == nullptr || flyingResources == nullptr) {
         return;
     }

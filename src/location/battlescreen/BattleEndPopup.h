@@ -29,7 +29,8 @@ class IBattleScreenController;
 
 /// The popup that closes a location run, won or lost: the waves completed, whether that is a new best,
 /// and the stars earned. Showing it pays the buffered stars into the wallet, reports the result to the
-/// location flow and stores a new best; its button leaves the location.
+/// location flow and stores a new best (the stored best changes exactly when the popup says "New best!");
+/// its button leaves the location.
 class BattleEndPopup : public Engine::Component {
 public:
     static constexpr const char* StarResource = "star";
@@ -41,6 +42,9 @@ public:
     Engine::Ref<Engine::UI::Text> header;
     Engine::Ref<Engine::UI::Text> wavesCount;
     Engine::Ref<Engine::UI::Text> starsAmount;
+    /// Where the stars paid start their rise: a point with no text above it within the rise (the star count
+    /// when not set).
+    Engine::Ref<Engine::UI::RectTransform> starsFlightStart;
     Engine::Ref<Engine::UI::Text> wavesLabel;
     Engine::Ref<Engine::UI::RectTransform> centerPanel;
     Engine::Ref<Engine::GameObject> bestRecordPanel;
@@ -68,8 +72,10 @@ public:
     void OnClick();
     /// The waves completed in this run: all up to the current one on a win, those before it on a loss.
     int GetWavesCount() const;
-    /// Whether the current place is past the best one stored: a later location, or a later wave of the
-    /// same location. Remembers the place it compared, for Show to store.
+    /// Whether this run's result beats the best one stored. A result is the location and the waves completed
+    /// there (GetWavesCount): a later location, or more waves of the same one, is better; a run that won no
+    /// wave is never a best. The first result with a wave beats the empty best of a new game. Remembers the
+    /// result it compared, for Show to store.
     bool IsNewRecord();
     float GetStarsCount() const;
 
@@ -79,7 +85,7 @@ protected:
 private:
     void OnShowBattleResult(const bool& battleWin);
     void PayStars();
-    /// The stars paid rise from the popup's star count once the panel has dropped in.
+    /// The stars paid rise from the popup's star row once the panel has dropped in.
     void ShowStarsFlying();
     void DropInCenterPanel();
     void StopListening();

@@ -36,11 +36,12 @@ BattleSpeed::~BattleSpeed() {
 }
 
 int BattleSpeed::Chosen() const {
-    if (runSpeed) {
-        return *runSpeed;
-    }
     const int stored = chosen.Value();
     return std::ranges::find(Speeds, stored) == Speeds.end() ? Speeds.front() : stored;
+}
+
+int BattleSpeed::Steps() const {
+    return runSpeed ? *runSpeed : Chosen();
 }
 
 int BattleSpeed::Cycle() {
@@ -63,7 +64,7 @@ void BattleSpeed::LeaveBattle() {
 }
 
 void BattleSpeed::Apply() const {
-    Engine::Time::SetFrameSteps(inBattle ? Chosen() : 1);
+    Engine::Time::SetFrameSteps(inBattle ? Steps() : 1);
 }
 
 } // namespace Game::Location::BattleScreen

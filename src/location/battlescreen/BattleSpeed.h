@@ -26,10 +26,12 @@ public:
     static void SetRunSpeed(std::optional<int> steps);
     static std::optional<int> RunSpeed();
 
-    /// The speed battles run at: the run's speed if one is set, else the choice (a stored value that is no
-    /// speed of the list reads as ×1).
+    /// The player's choice, one of the list (a stored value that is no speed of the list reads as ×1). It
+    /// is what the speed button shows, whatever the run's speed.
     int Chosen() const;
-    /// Chooses the next speed of the list (after ×4 comes ×1), keeps it and returns it.
+    /// The steps per frame battles run at: the run's speed if one is set, else the choice.
+    int Steps() const;
+    /// Chooses the next speed of the list (after ×4 comes ×1), keeps it and returns the new choice.
     int Cycle();
     /// Runs the game at the chosen speed until LeaveBattle.
     void EnterBattle();

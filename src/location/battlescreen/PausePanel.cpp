@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
+#include "services/audio/IWorldSounds.h"
 #include "ui/Modals/IModalsController.h"
 #include "ui/Modals/ModalsInfo.h"
 #include "ui/Settings/SettingsModal.h"
@@ -15,6 +16,7 @@ namespace Game::Location::BattleScreen {
 void PausePanel::Inject(Engine::DI::Container& container) {
     modalsInfo = container.TryResolve<UI::ModalsInfo>();
     modals = container.TryResolve<UI::IModalsController>();
+    worldSounds = container.TryResolve<Services::IWorldSounds>();
 }
 
 void PausePanel::Awake() {
@@ -45,6 +47,9 @@ void PausePanel::Pause() {
     paused = true;
     scaleBeforePause = Engine::Time::timeScale();
     Engine::Time::SetTimeScale(0.0f);
+    if (worldSounds != nullptr) {
+        worldSounds->PauseWorldSounds();
+    }
     if (Engine::GameObject* shown = panel.Get()) {
         shown->SetActive(true);
     }
@@ -56,9 +61,25 @@ void PausePanel::Resume() {
     }
     paused = false;
     Engine::Time::SetTimeScale(scaleBeforePause);
+    if (worldSounds != nullptr) {
+        worldSounds->ResumeWorldSounds();
+    }
     if (Engine::GameObject* shown = panel.Get()) {
         shown->SetActive(false);
     }
+}
+
+bool PausePanel::OnBackKey() {
+    if (paused) {
+        Resume();
+        return true;
+    }
+    const Engine::UI::Button* pause = pauseButton.Get();
+    if (pause == nullptr || !pause->gameObject().activeInHierarchy() || !pause->IsInteractable()) {
+        return false;
+    }
+    Pause();
+    return true;
 }
 
 void PausePanel::OpenSettings() {

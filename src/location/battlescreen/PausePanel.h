@@ -11,6 +11,9 @@ class GameObject;
 namespace Engine::UI {
 class Button;
 }
+namespace Game::Services {
+class IWorldSounds;
+}
 namespace Game::UI {
 class IModalsController;
 class ModalsInfo;
@@ -18,9 +21,11 @@ class ModalsInfo;
 
 namespace Game::Location::BattleScreen {
 
-/// The pause: its button stops game time and opens the panel, whose buttons go on playing, open the
-/// settings window and leave to the menu. Only game time stops; the panel, its tweens and the windows
-/// opened from it run on unscaled time. The settings button is shown when the game has a settings window.
+/// The pause: its button (or the back key) stops game time and opens the panel, whose buttons go on
+/// playing, open the settings window and leave to the menu. Only game time stops; the panel, its tweens and
+/// the windows opened from it run on unscaled time. The world's sounds still ringing stop with it, while
+/// the panel's clicks and the music go on. The settings button is shown when the game has a settings
+/// window.
 class PausePanel : public Engine::Component {
 public:
     Engine::Ref<Engine::UI::Button> pauseButton;
@@ -37,6 +42,9 @@ public:
     bool IsPaused() const { return paused; }
     void Pause();
     void Resume();
+    /// The back key: goes on playing when paused, else pauses while the pause button can be pressed;
+    /// false when it did neither.
+    bool OnBackKey();
     void OpenSettings();
     /// Goes on at normal time and loads the menu; the location is kept as saved (a wave that ran is
     /// fought again from its start).
@@ -53,6 +61,7 @@ private:
 
     UI::ModalsInfo* modalsInfo = nullptr;
     UI::IModalsController* modals = nullptr;
+    Services::IWorldSounds* worldSounds = nullptr;
     bool paused = false;
     float scaleBeforePause = 1.0f;
 };

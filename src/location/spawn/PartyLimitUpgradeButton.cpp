@@ -33,6 +33,7 @@ void PartyLimitUpgradeButton::Awake() {
 
 void PartyLimitUpgradeButton::Start() {
     Refresh();
+    languageFollower.Follow([this] { Refresh(); });
 }
 
 void PartyLimitUpgradeButton::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "localization/LanguageFollower.h"
 
 #include <string>
 
@@ -48,6 +49,8 @@ private:
     Merge::MergeGridUnitsController* units = nullptr;
     Economy::ResourcesController* resources = nullptr;
     bool listening = false;
+    /// Writes the "Max" price again in a newly chosen language.
+    Localization::LanguageFollower languageFollower;
 };
 
 } // namespace Game::Location::Spawn

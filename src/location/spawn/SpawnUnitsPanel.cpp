@@ -74,6 +74,11 @@ void SpawnUnitsPanel::Awake() {
     if (UI::TooltipView* pointer = upgradeTooltip.Get()) {
         pointer->gameObject().SetActive(false);
     }
+    languageFollower.Follow([this] {
+        if (units != nullptr) {
+            UpdatePartyBar(units->SpawnedUnitsCount().Value(), units->MaxUnitCount().Value());
+        }
+    });
 }
 
 void SpawnUnitsPanel::Start() {

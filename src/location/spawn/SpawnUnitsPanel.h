@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
+#include "localization/LanguageFollower.h"
 
 #include <memory>
 #include <string>
@@ -114,6 +115,8 @@ private:
     /// The entries listened to; they live in the battle record, which outlives the scene.
     std::vector<std::shared_ptr<Battle::CollectionData>> listenedCollections;
     Engine::DelayedCallHandle initCall;
+    /// Writes the party caption again in a newly chosen language.
+    Localization::LanguageFollower languageFollower;
     bool isSpawnAvailable = false;
     int unitsCount = 0;
     bool isInited = false;

@@ -1,9 +1,11 @@
 #include "merge/shop/RerollMergeShopButton.h"
 
+#include "balance/BalanceContainer.h"
 #include "economy/ResourcesController.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "merge/IMergeUnitsShopController.h"
+#include "merge/shop/MergeShopInfo.h"
 #include "persistence/Storage.h"
 #include "progress/ProgressSlot.h"
 #include "ui/Widgets/ButtonView.h"
@@ -18,13 +20,16 @@ void RerollMergeShopButton::Inject(Engine::DI::Container& container) {
     storage = container.TryResolve<Persistence::Storage>();
     resources = container.TryResolve<Economy::ResourcesController>();
     unitsShop = container.TryResolve<IMergeUnitsShopController>();
+    const auto* balance = container.TryResolve<Balance::BalanceContainer>();
+    const auto* shop = balance == nullptr ? nullptr : balance->Get<MergeShopInfo>();
+    rerollPrice = shop == nullptr ? MergeShopInfo::DefaultRerollPrice : shop->RerollPrice();
 }
 
 void RerollMergeShopButton::Awake() {
     auto* progress = storage == nullptr ? nullptr : storage->Get<Progress::ProgressSlot>();
     buttonView = GetComponent<UI::ButtonView>();
     if (buttonView != nullptr) {
-        buttonView->SetPriceLabel(fmt::format("<sprite name=coin>{0}", RerollPrice));
+        buttonView->SetPriceLabel(fmt::format("<sprite name=coin>{0}", rerollPrice));
         buttonView->SetButtonClickAction(Engine::Action(this, &RerollMergeShopButton::Reroll));
     }
     if (progress != nullptr) {
@@ -64,7 +69,7 @@ void RerollMergeShopButton::OnResourceChanged(const std::string& /*id*/, const d
 }
 
 void RerollMergeShopButton::Refresh() {
-    const bool canPay = resources != nullptr && resources->HasEnoughResource(PriceResource, RerollPrice);
+    const bool canPay = resources != nullptr && resources->HasEnoughResource(PriceResource, rerollPrice);
     if (buttonView != nullptr) {
         buttonView->SetButtonInteractableColor(canPay, true, false);
     }
@@ -74,7 +79,7 @@ void RerollMergeShopButton::Reroll() {
     if (resources == nullptr || unitsShop == nullptr) {
         return;
     }
-    if (resources->TryAddResource(PriceResource, -RerollPrice)) {
+    if (resources->TryAddResource(PriceResource, -rerollPrice)) {
         unitsShop->RerollShop();
     }
 }

@@ -23,11 +23,14 @@ namespace Game::Merge {
 class IMergeUnitsShopController;
 
 /// The paid reroll of the shop: shown while the location waits for the battle, clickable while the
-/// wallet holds the price, and restocking the shop only once the coins were taken.
+/// wallet holds the price (the shop table's "Reroll price"), and restocking the shop only once the coins
+/// were taken.
 class RerollMergeShopButton : public Engine::Component {
 public:
-    static constexpr int RerollPrice = 5;
     static constexpr const char* PriceResource = "coin";
+
+    /// The coins a reroll costs.
+    int RerollPrice() const { return rerollPrice; }
 
     void Inject(Engine::DI::Container& container) override;
 
@@ -50,6 +53,7 @@ private:
     IMergeUnitsShopController* unitsShop = nullptr;
     UI::ButtonView* buttonView = nullptr;
     std::shared_ptr<PhaseValue> locationState;
+    int rerollPrice = 0;
 };
 
 } // namespace Game::Merge

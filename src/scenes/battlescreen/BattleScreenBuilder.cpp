@@ -259,6 +259,11 @@ BattleEndPopup& BuildEndPopup(Engine::Transform& popups) {
     GameObject& starsLabel =
         Elements::Rect("StarsAmount", starsRow.transform(), Centre, Centre, {60, 0}, {260, 110});
     popup.starsAmount = Elements::Label(starsLabel, "0", 90, Wrap::None, Ink);
+    // The stars paid rise from the foot of the star picture: left of the waves count and its badge, and
+    // they end their rise below the waves title.
+    GameObject& flightStart =
+        Elements::Rect("StarsFlightStart", starsRow.transform(), Left, Centre, {60, -50}, {0, 0});
+    popup.starsFlightStart = Elements::RectOf(flightStart);
 
     popup.button = PopupButton(center, TextKeys::EndContinue, 130);
     return popup;

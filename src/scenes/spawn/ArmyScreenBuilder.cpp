@@ -314,12 +314,15 @@ BuildWarriorsLimitUpgradeButton(Engine::Transform& canvas, Location::Limits::War
     marker.SetActive(false);
     button.upgradeMarker = &marker;
 
-    // The panel puts the pointer at the zero point of its parent: the button's centre, not its corner.
+    // The panel puts the pointer at the zero point of its parent: the button's centre, not its corner. The
+    // hand bobs up from the pointer's own zero point, so its picture hangs above that point (its pivot lies
+    // below it): at the low point of the bob its tip stays over the button's top edge, clear of the caption.
     GameObject& anchor =
         Elements::Rect("UpgradeTooltipAnchor", root.transform(), Centre, Centre, {0.0f, 0.0f}, {0.0f, 0.0f});
-    GameObject& pointer = Elements::Rect("UpgradeTooltip", anchor.transform(), Centre, {0.5f, -0.5f},
-                                         {0.0f, 0.0f}, {120.0f, 120.0f});
-    GameObject& hand = Elements::Stretched("Hand", pointer.transform());
+    GameObject& pointer =
+        Elements::Rect("UpgradeTooltip", anchor.transform(), Centre, Centre, {0.0f, 0.0f}, {0.0f, 0.0f});
+    GameObject& hand =
+        Elements::Rect("Hand", pointer.transform(), Centre, {0.5f, -0.4f}, {0.0f, 0.0f}, {120.0f, 120.0f});
     Elements::Image(hand, Art("pointer_hand"), Pointer::Passes);
     auto& upgradePointer = pointer.AddComponent<UI::TooltipView>();
     upgradePointer.bobInRealTime = false;

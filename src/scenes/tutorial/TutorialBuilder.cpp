@@ -94,9 +94,9 @@ Tutorial::TutorialController& BuildTutorial(Engine::UI::Canvas& canvas, const Ba
                     32.0f);
         }
         if (Engine::Transform* pointer = panel->UpgradePointer()) {
-            // Right of the pointer, between the shop row and the start button, above the button's badge; wide
+            // Right of the hand, between the shop row and the start button, above the button's badge; wide
             // enough for the Russian text on one line.
-            Caption(*pointer, Localization::TextKeys::TutorialUpgradeHint, {0.0f, 0.5f}, {70, -25}, {560, 60},
+            Caption(*pointer, Localization::TextKeys::TutorialUpgradeHint, {0.0f, 0.5f}, {70, 95}, {560, 60},
                     36.0f);
         }
     }

@@ -101,7 +101,32 @@ void AudioController::UpdateMixer(bool instant) {
 }
 
 void AudioController::PlaySound(const Clip& clip) {
+    if (worldSoundsPaused) {
+        return;
+    }
+    if (Engine::AudioSource* source = Play(clip, nullptr)) {
+        worldSources.emplace_back(source);
+    }
+}
+
+void AudioController::PlayInterfaceSound(const Clip& clip) {
     Play(clip, nullptr);
+}
+
+void AudioController::PauseWorldSounds() {
+    worldSoundsPaused = true;
+    for (const Engine::Ref<Engine::AudioSource>& entry : worldSources) {
+        // A source of the pool that went on to play an interface sound or a loop keeps it.
+        Engine::AudioSource* source = entry.Get();
+        if (source != nullptr && source->isPlaying() && !source->loop()) {
+            source->Stop();
+        }
+    }
+    worldSources.clear();
+}
+
+void AudioController::ResumeWorldSounds() {
+    worldSoundsPaused = false;
 }
 
 Engine::AudioSource* AudioController::Play(const Clip& clip, const Group& group) {
@@ -109,6 +134,9 @@ Engine::AudioSource* AudioController::Play(const Clip& clip, const Group& group)
         return nullptr;
     }
     Engine::AudioSource& source = TakeSource(group);
+    std::erase_if(worldSources, [&source](const Engine::Ref<Engine::AudioSource>& entry) {
+        return !entry || entry.Get() == &source;
+    });
     StartClip(source, clip, false);
     return &source;
 }

@@ -6,6 +6,7 @@
 #include "engine/di/Implements.h"
 #include "reactive/ReactivePlayerPrefBool.h"
 #include "services/audio/ISoundPlayer.h"
+#include "services/audio/IWorldSounds.h"
 
 #include <array>
 #include <memory>
@@ -24,11 +25,12 @@ namespace Game::Services {
 
 /// The game's sound, for the whole run: short sounds through a pool of sources, sounds that loop from
 /// start-up, the music of the scene, and the player's two switches (kept in player preferences), which
-/// move the mixer between its four snapshots. A component of an object made from a template by the
-/// run-wide scope and kept across scene loads.
-class AudioController final : public Engine::Component, public ISoundPlayer {
+/// move the mixer between its four snapshots. The world's one-shots (PlaySound) are told from the
+/// interface's (PlayInterfaceSound), so that a pause silences the one and not the other. A component of
+/// an object made from a template by the run-wide scope and kept across scene loads.
+class AudioController final : public Engine::Component, public ISoundPlayer, public IWorldSounds {
 public:
-    using Interfaces = Engine::DI::Implements<ISoundPlayer>;
+    using Interfaces = Engine::DI::Implements<ISoundPlayer, IWorldSounds>;
     using Clip = std::shared_ptr<const Engine::AudioClip>;
     using Group = std::shared_ptr<Engine::AudioMixerGroup>;
 
@@ -62,8 +64,16 @@ public:
 
     ~AudioController() override;
 
-    /// Play(clip, no group).
+    /// Play(clip, no group) as a sound of the world: nothing while the world's sounds are paused.
     void PlaySound(const Clip& clip) override;
+    /// Play(clip, no group), also while the world's sounds are paused.
+    void PlayInterfaceSound(const Clip& clip) override;
+
+    /// Stops the world's one-shots that still play and holds new ones until ResumeWorldSounds; the
+    /// interface's sounds, the music and the looping sounds go on.
+    void PauseWorldSounds() override;
+    void ResumeWorldSounds() override;
+    bool AreWorldSoundsPaused() const override { return worldSoundsPaused; }
     /// Starts `clip` on a source of the pool: the source under the vacant index when it is idle (it keeps
     /// its group), else a new one in `group` (the sound group when none). Returns it; nullptr without a clip.
     Engine::AudioSource* Play(const Clip& clip, const Group& group);
@@ -108,6 +118,9 @@ private:
     std::unique_ptr<Reactive::ReactivePlayerPrefBool> isSoundEnabled;
     std::unique_ptr<Reactive::ReactivePlayerPrefBool> isMusicEnabled;
     std::vector<Engine::Ref<Engine::AudioSource>> soundSources;
+    /// The pool's sources whose last sound was one of the world's.
+    std::vector<Engine::Ref<Engine::AudioSource>> worldSources;
+    bool worldSoundsPaused = false;
     int vacantSoundSourceIndex = 0;
     std::array<Engine::AudioMixerSnapshot*, 4> snapshots{};
     std::array<float, 4> snapshotWeights{};

@@ -14,8 +14,11 @@ namespace Game::Services {
 class ISoundPlayer {
 public:
     virtual ~ISoundPlayer() = default;
-    /// A null clip plays nothing.
+    /// A sound of the game world; a null clip plays nothing.
     virtual void PlaySound(const std::shared_ptr<const Engine::AudioClip>& clip) = 0;
+    /// A sound of the interface (a button's click): heard like the others, and also while the game world
+    /// is paused. A player that makes no such difference plays it as any other sound.
+    virtual void PlayInterfaceSound(const std::shared_ptr<const Engine::AudioClip>& clip) { PlaySound(clip); }
 };
 
 } // namespace Game::Services

@@ -110,6 +110,10 @@ void CanvasModal::Hide() {
     }
 }
 
+bool CanvasModal::IsClosableByPlayer() const {
+    return IsHideable && tapableBackground.Get() != nullptr;
+}
+
 void CanvasModal::HideInstant(float delay) {
     // On real time, as the hide animation: a window closed in a pause goes too.
     const float frame = Engine::Time::unscaledDeltaTime();

@@ -78,7 +78,9 @@ public:
     void SetInteractable(bool interactable);
     /// The last covered state raised; false before the first.
     bool WasObscured() const { return wasObscured.value_or(false); }
-    bool IsHiding() const { return isHiding; }
+    bool IsHiding() const override { return isHiding; }
+    /// A hideable window with a background that closes it when tapped.
+    bool IsClosableByPlayer() const override;
 
     /// Raised with the covered state whenever it changes.
     Engine::Event<bool>& OnObscured() { return onObscured; }

@@ -26,6 +26,10 @@ public:
     virtual void ListenWillHide(Engine::Action reaction) = 0;
     virtual void ForgetWillHide(const Engine::Action& reaction) = 0;
     virtual void Hide() = 0;
+    /// Whether it has started to hide.
+    virtual bool IsHiding() const = 0;
+    /// Whether the player may close it without answering it (a tap beside it, the back key).
+    virtual bool IsClosableByPlayer() const = 0;
 };
 
 } // namespace Game::UI

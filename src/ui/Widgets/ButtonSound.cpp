@@ -53,7 +53,7 @@ void ButtonSound::OnToggled(bool /*isOn*/) {
 
 void ButtonSound::PlaySound() {
     if (clip && sounds != nullptr) {
-        sounds->PlaySound(clip);
+        sounds->PlayInterfaceSound(clip);
     }
 }
 

@@ -20,7 +20,7 @@ class ISoundPlayer;
 namespace Game::UI {
 
 /// The click of a button (or the flip of a toggle) on the same object: plays `clip` through the sound
-/// player of the scope on every click.
+/// player of the scope on every click, as a sound of the interface (heard in a pause too).
 class ButtonSound : public Engine::Component {
 public:
     std::shared_ptr<const Engine::AudioClip> clip;

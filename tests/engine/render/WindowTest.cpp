@@ -173,4 +173,22 @@ TEST(SdlInputBridgeTest, WindowPointsBecomeScreenPixelsFromTheBottomLeft) {
     EXPECT_EQ(SdlInputBridge::MapKey(SDLK_CAPSLOCK), std::nullopt);
 }
 
+// A game that gives Escape a meaning of its own gets the key and keeps running; by default Escape quits.
+TEST(SdlInputBridgeTest, EscapeQuitsUnlessTheGameHandlesIt) {
+    Runtime runtime;
+    EventSystem input(runtime);
+    Application::ResetQuitRequest();
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SdlInputBridge::Handle(escape, &input, {540, 960}, {540, 960}, false);
+    runtime.Step(0.02f);
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Application::IsQuitRequested());
+
+    SdlInputBridge::Handle(escape, &input, {540, 960}, {540, 960});
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Application::ResetQuitRequest();
+}
+
 } // namespace

@@ -83,7 +83,13 @@ TEST_F(BattleSpeedTest, ARunSpeedWinsOverTheChoiceAndLeavesItAlone) {
     BattleSpeed::SetRunSpeed(Engine::TimeState::MaxFrameSteps);
     speed.EnterBattle();
     EXPECT_EQ(Time::frameSteps(), Engine::TimeState::MaxFrameSteps);
+    EXPECT_EQ(speed.Steps(), Engine::TimeState::MaxFrameSteps);
+    EXPECT_EQ(speed.Chosen(), 2) << "the choice the button shows is the player's, not the run's";
     EXPECT_EQ(PlayerPrefs::GetInt(BattleSpeed::PrefKey), 2);
+    EXPECT_EQ(speed.Cycle(), 4) << "cycling in a fast run moves the choice";
+    EXPECT_EQ(Time::frameSteps(), Engine::TimeState::MaxFrameSteps) << "and the run keeps its own speed";
+    EXPECT_EQ(speed.Cycle(), 1);
+    EXPECT_EQ(speed.Cycle(), 2);
 
     TestSupport::LogCapture log;
     BattleSpeed::SetRunSpeed(0);

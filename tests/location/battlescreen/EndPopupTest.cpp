@@ -126,26 +126,35 @@ TEST_F(EndPopupTest, TheStarsPaidFlyOutOfThePopupAndCountForTheMenu) {
     Game::Progress::GameController::RewardsDuringThisBattle = 0;
 }
 
-TEST_F(EndPopupTest, StoresANewBestPlaceAsComparedSoTheSamePlaceIsNoRecordNextTime) {
+// A result is the location and the waves completed there; the best one is stored exactly when the popup
+// says "New best!", and a run that won no wave never is one.
+TEST_F(EndPopupTest, StoresANewBestResultAsComparedSoTheSameResultIsNoRecordNextTime) {
     BattleEndPopup& popup = BuildPopup();
     Open();
     struct Case {
         const char* what;
+        bool win;
         int location, wave, maxLocation, maxWave;
         bool newRecord;
         int storedLocation, storedWave;
     };
     const Case cases[] = {
-        {"a later wave of the best location", 2, 3, 2, 1, true, 2, 3},
-        {"the same place again", 2, 3, 2, 3, false, 2, 3},
-        {"a later location, earlier wave", 3, 0, 2, 4, true, 3, 0},
-        {"an earlier wave", 3, 1, 3, 2, false, 3, 2},
-        {"a later wave of an earlier location", 2, 5, 3, 4, false, 3, 4},
+        {"more waves of the best location", false, 2, 3, 2, 1, true, 2, 3},
+        {"the same result again", false, 2, 3, 2, 3, false, 2, 3},
+        {"a later location, fewer waves", false, 3, 1, 2, 4, true, 3, 1},
+        {"fewer waves", false, 3, 1, 3, 2, false, 3, 2},
+        {"more waves of an earlier location", false, 2, 5, 3, 4, false, 3, 4},
+        {"a new game's first wave lost", false, 1, 0, 0, 0, false, 0, 0},
+        {"a new game's first result with a wave", false, 1, 2, 0, 0, true, 1, 2},
+        {"no wave won in a later location", false, 3, 0, 2, 4, false, 2, 4},
+        {"a won location beats its last wave lost", true, 2, 4, 2, 4, true, 2, 5},
+        {"a won location again", true, 2, 4, 2, 5, false, 2, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        popup.Hide();
         Arrange(c.location, c.wave, c.maxLocation, c.maxWave, 0.0f);
-        battle->showBattleResult.Invoke(false);
+        battle->showBattleResult.Invoke(c.win);
         EXPECT_EQ(popup.isNewRecord, c.newRecord);
         EXPECT_EQ(popup.bestRecordPanel->activeSelf(), c.newRecord);
         EXPECT_EQ(popup.wavesLabel->color, c.newRecord ? popup.recordColor : popup.noRecordColor);

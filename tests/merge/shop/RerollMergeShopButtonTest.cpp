@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "merge/IMergeUnitsShopController.h"
 #include "merge/MergeBoardFixture.h"
+#include "merge/shop/MergeShopInfo.h"
 #include "ui/Widgets/ButtonView.h"
 
 namespace MergeTest {
@@ -43,6 +44,7 @@ protected:
         builder.RegisterInstance(storage);
         builder.RegisterInstance(resources);
         builder.RegisterInstance(restocks).AsImplementedInterfaces();
+        builder.RegisterInstance(balance);
         scope = builder.Build();
 
         Engine::Runtime::AwakeBatch batch(runtime);
@@ -88,6 +90,20 @@ TEST_F(RerollButtonTest, PaysFiveCoinsOnceAndRestocks) {
     EXPECT_EQ(Coins(), 7);
     EXPECT_EQ(restocks->restocks, 1);
     EXPECT_TRUE(button->IsInteractable());
+}
+
+// The price is the shop table's "Reroll price"; without the table it is the built-in 5.
+TEST_F(RerollButtonTest, ThePriceComesFromTheShopTable) {
+    auto shop = std::make_shared<Game::Merge::MergeShopInfo>();
+    shop->LoadStoredRows("Setting\tValue\nReroll price\t8\n", "balance/shop.tsv", nullptr);
+    balance->tables.push_back(shop);
+    Build(12);
+    EXPECT_EQ(reroll->RerollPrice(), 8);
+    EXPECT_EQ(price->text, "<sprite name=coin>8");
+    button->Press();
+    EXPECT_EQ(Coins(), 4);
+    EXPECT_EQ(restocks->restocks, 1);
+    EXPECT_FALSE(button->IsInteractable()) << "4 coins do not pay 8";
 }
 
 TEST_F(RerollButtonTest, WithoutFiveCoinsIsDisabledAndRefusesTheReroll) {
