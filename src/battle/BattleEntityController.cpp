@@ -17,6 +17,11 @@ namespace Game::Battle {
 using Logging::Log;
 using Logging::LogTag;
 
+namespace {
+/// The grid's groups are the sides, by their value.
+constexpr int SideCount = static_cast<int>(TargetType::EnemyStateMachine) + 1;
+} // namespace
+
 BattleEntityController::BattleEntityController(Engine::DI::Container& container)
     : container(&container), balance(&container.Resolve<Balance::BalanceContainer>()) {
     entities.OnChanged().AddBaseListener(Engine::Action([this] { searchEntriesStale = true; }));
@@ -128,13 +133,19 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
     int best = -1;
     float bestDistance = MaxSearchRange;
     grid.VisitAround(
-        origin,
-        [&](int slot) {
-            float distance = 0.0f;
+        static_cast<int>(targetType), origin,
+        [&](int slot, Engine::Vector3 position) {
+            const float distance = Engine::Vector3::Distance(origin, position);
+            // A farther one cannot win, so it is not looked at any closer (as in the list-order walk).
+            if (distance > bestDistance || (distance == bestDistance && slot < best)) {
+                return;
+            }
             const SearchEntry& entry = entries[static_cast<std::size_t>(slot)];
-            if (IsCandidate(entry, origin, self, targetType, checkMaxHitPointsRequired, searchMaxRange,
-                            excludedTargets, distance) &&
-                (distance < bestDistance || (distance == bestDistance && slot > best))) {
+            if (entry.gameObject == self) {
+                return;
+            }
+            if (IsCandidate(entry, position, distance, checkMaxHitPointsRequired, searchMaxRange,
+                            excludedTargets)) {
                 best = slot;
                 bestDistance = distance;
             }
@@ -147,21 +158,12 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
     return entries[static_cast<std::size_t>(best)].entity.Get();
 }
 
-bool BattleEntityController::IsCandidate(const SearchEntry& entry, Engine::Vector3 origin,
-                                         const Engine::GameObject* self, TargetType targetType,
+bool BattleEntityController::IsCandidate(const SearchEntry& entry, Engine::Vector3 position, float distance,
                                          bool checkMaxHitPointsRequired, float searchMaxRange,
-                                         const EntityRefs* excludedTargets, float& distance) const {
-    if (entry.side != targetType || entry.gameObject == self) {
-        return false;
-    }
+                                         const EntityRefs* excludedTargets) const {
     BattleEntity* candidate = entry.entity.Get();
-    if (candidate == nullptr) {
-        return false;
-    }
-    const Engine::Vector3 position = entry.transform->position();
-    distance = Engine::Vector3::Distance(origin, position);
-    if (!(distance <= MaxSearchRange) || (searchMaxRange > 0.0f && distance > searchMaxRange) ||
-        !Area()->IsPointInArea(position)) {
+    if (candidate == nullptr || !(distance <= MaxSearchRange) ||
+        (searchMaxRange > 0.0f && distance > searchMaxRange) || !Area()->IsPointInArea(position)) {
         return false;
     }
     if (excludedTargets != nullptr &&
@@ -238,7 +240,9 @@ const std::vector<BattleEntityController::SearchEntry>& BattleEntityController::
     searchEntries.clear();
     searchEntries.reserve(items.size());
     std::vector<const Engine::Transform*> transforms;
+    std::vector<int> sides;
     transforms.reserve(items.size());
+    sides.reserve(items.size());
     for (const auto& item : items) {
         SearchEntry entry;
         entry.item = item.get();
@@ -249,10 +253,11 @@ const std::vector<BattleEntityController::SearchEntry>& BattleEntityController::
             entry.side = entity->Side();
         }
         transforms.push_back(entry.transform);
+        sides.push_back(static_cast<int>(entry.side));
         searchEntries.push_back(std::move(entry));
     }
     if (const BattleArea* battleArea = Area()) {
-        grid.Rebuild(transforms, battleArea->center, battleArea->size);
+        grid.Rebuild(transforms, sides, SideCount, battleArea->center, battleArea->size);
     } else {
         grid.Clear();
     }

@@ -97,10 +97,11 @@ private:
     BattleEntity* ScanForTarget(Engine::Vector3 origin, const Engine::GameObject* self, TargetType targetType,
                                 bool checkMaxHitPointsRequired, float& targetRange, bool revertSearchDistance,
                                 float searchMaxRange, const EntityRefs* excludedTargets) const;
-    /// Whether the listed entity at `index` may be the target of the search, and its distance from `origin`.
-    bool IsCandidate(const SearchEntry& entry, Engine::Vector3 origin, const Engine::GameObject* self,
-                     TargetType targetType, bool checkMaxHitPointsRequired, float searchMaxRange,
-                     const EntityRefs* excludedTargets, float& distance) const;
+    /// Whether a listed entity of the searched side, not the searcher, at `position` and `distance` from
+    /// the origin may be the target of the search.
+    bool IsCandidate(const SearchEntry& entry, Engine::Vector3 position, float distance,
+                     bool checkMaxHitPointsRequired, float searchMaxRange,
+                     const EntityRefs* excludedTargets) const;
     const std::string* GetBattleEntityForSpawn(Balance::EntityType entityType, int level) const;
 
     Engine::DI::Container* container;

@@ -36,9 +36,11 @@ void EntitySearchGrid::Clear() {
 }
 
 void EntitySearchGrid::Rebuild(const std::vector<const Engine::Transform*>& transforms,
-                               Engine::Vector3 centre, Engine::Vector3 size) {
+                               const std::vector<int>& groups, int groupCount, Engine::Vector3 centre,
+                               Engine::Vector3 size) {
     Clear();
     slots_.resize(transforms.size());
+    groupCount_ = std::max(groupCount, 1);
     const float width = size.x;
     const float depth = size.z;
     if (!std::isfinite(centre.x) || !std::isfinite(centre.z) || !(width > 0.0f) || !(depth > 0.0f) ||
@@ -53,9 +55,12 @@ void EntitySearchGrid::Rebuild(const std::vector<const Engine::Transform*>& tran
     rows_ = std::max(1, static_cast<int>(std::ceil(depth / cellSize_)));
     minX_ = centre.x - width * 0.5f;
     minZ_ = centre.z - depth * 0.5f;
-    cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), {});
+    cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) *
+                      static_cast<std::size_t>(groupCount_),
+                  {});
     for (std::size_t i = 0; i < transforms.size(); ++i) {
         Slot& slot = slots_[i];
+        slot.group = i < groups.size() ? std::clamp(groups[i], 0, groupCount_ - 1) : 0;
         if (transforms[i] == nullptr) {
             continue;
         }
@@ -105,8 +110,8 @@ void EntitySearchGrid::File(int slot) {
     if (!exact) {
         return;
     }
-    entry.cell = CellOf(position.x, position.z);
-    cells_[static_cast<std::size_t>(entry.cell)].push_back(slot);
+    entry.cell = CellOf(position.x, position.z) * groupCount_ + entry.group;
+    cells_[static_cast<std::size_t>(entry.cell)].push_back({slot, position});
 }
 
 void EntitySearchGrid::Unfile(int slot) {
@@ -114,8 +119,9 @@ void EntitySearchGrid::Unfile(int slot) {
     if (entry.cell < 0) {
         return;
     }
-    std::vector<int>& cell = cells_[static_cast<std::size_t>(entry.cell)];
-    const auto found = std::find(cell.begin(), cell.end(), slot);
+    std::vector<Item>& cell = cells_[static_cast<std::size_t>(entry.cell)];
+    const auto found =
+        std::find_if(cell.begin(), cell.end(), [slot](const Item& item) { return item.slot == slot; });
     if (found != cell.end()) {
         *found = cell.back();
         cell.pop_back();

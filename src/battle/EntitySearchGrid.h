@@ -15,8 +15,9 @@ namespace Game::Battle {
 
 /// A uniform grid over the ground positions of the listed entities, so that a search for the nearest one
 /// visits the cells around its origin, ring by ring, instead of every entity. Slots are the list's
-/// indices. The grid hears every move of the transforms it holds (it is their observer) and files a moved
-/// slot again before the next search, so it never holds a stale position.
+/// indices; each slot belongs to a group (the side), and a search visits one group. The grid hears every move
+/// of the transforms it holds (it is their observer) and files a moved slot again before the next search, so
+/// it never holds a stale position.
 ///
 /// A slot whose transform has a parent (its world position follows another transform) or another
 /// observer, or whose position is not finite, cannot be kept exactly; while there is one, `Usable` is false
@@ -28,23 +29,25 @@ public:
     EntitySearchGrid(const EntitySearchGrid&) = delete;
     EntitySearchGrid& operator=(const EntitySearchGrid&) = delete;
 
-    /// Files `transforms` (a slot per list item; nullptr for an item without an entity) over the rectangle
-    /// `centre` ± `size` / 2 on x and z, replacing what was filed.
-    void Rebuild(const std::vector<const Engine::Transform*>& transforms, Engine::Vector3 centre,
-                 Engine::Vector3 size);
+    /// Files `transforms` (a slot per list item; nullptr for an item without an entity), each in its group
+    /// of `groups` (0 to `groupCount` - 1), over the rectangle `centre` ± `size` / 2 on x and z, replacing
+    /// what was filed.
+    void Rebuild(const std::vector<const Engine::Transform*>& transforms, const std::vector<int>& groups,
+                 int groupCount, Engine::Vector3 centre, Engine::Vector3 size);
     /// Forgets every slot and stops hearing their transforms.
     void Clear();
 
     /// Files the moved slots again; true when every slot is kept exactly and a search may use the grid.
     bool Usable();
 
-    /// Calls `consider(slot)` for the slots that may lie within `reach()` of `origin` (distance in 3D,
+    /// Calls `consider(slot, position)` for the slots of `group` that may lie within `reach()` of `origin`
+    /// (`position`: where the slot's transform is; distances in 3D,
     /// which is never below the ground distance the cells measure), nearest cells first, and possibly for
     /// some beyond. `reach` is asked again after each ring of cells; the walk ends once every slot not yet
     /// visited lies farther than it. Call only after `Usable` returned true, without moving anything
     /// in between.
     template <class Consider, class Reach>
-    void VisitAround(Engine::Vector3 origin, Consider&& consider, Reach&& reach) const;
+    void VisitAround(int group, Engine::Vector3 origin, Consider&& consider, Reach&& reach) const;
 
 private:
     /// Hears the moves of one slot's transform.
@@ -61,7 +64,8 @@ private:
     struct Slot {
         Engine::Ref<Engine::Transform> transform;
         std::unique_ptr<Watch> watch; ///< Set while this grid is the transform's observer.
-        int cell = -1;                ///< -1: not filed (no transform, or not kept exactly).
+        int group = 0;
+        int cell = -1; ///< Index into `cells_`; -1: not filed (no transform, or not kept exactly).
         bool moved = false;
         bool exact = true;
     };
@@ -73,7 +77,15 @@ private:
     int CellOf(float x, float z) const;
 
     std::vector<Slot> slots_;
-    std::vector<std::vector<int>> cells_;
+    /// A filed slot and its transform's position, which holds until the transform moves.
+    struct Item {
+        int slot = 0;
+        Engine::Vector3 position;
+    };
+
+    /// Cell c of group g is cells_[c * groupCount_ + g].
+    std::vector<std::vector<Item>> cells_;
+    int groupCount_ = 1;
     std::vector<int> moved_;
     int inexact_ = 0; ///< Slots not kept exactly.
     float minX_ = 0.0f;
@@ -84,8 +96,9 @@ private:
 };
 
 template <class Consider, class Reach>
-void EntitySearchGrid::VisitAround(Engine::Vector3 origin, Consider&& consider, Reach&& reach) const {
-    if (columns_ == 0 || rows_ == 0) {
+void EntitySearchGrid::VisitAround(int group, Engine::Vector3 origin, Consider&& consider,
+                                   Reach&& reach) const {
+    if (columns_ == 0 || rows_ == 0 || group < 0 || group >= groupCount_) {
         return;
     }
     const auto clampIndex = [](float value, int count) {
@@ -108,8 +121,9 @@ void EntitySearchGrid::VisitAround(Engine::Vector3 origin, Consider&& consider, 
                 if (column < 0 || column >= columns_) {
                     continue;
                 }
-                for (const int slot : cells_[static_cast<std::size_t>(row * columns_ + column)]) {
-                    consider(slot);
+                const auto cell = static_cast<std::size_t>((row * columns_ + column) * groupCount_ + group);
+                for (const Item& item : cells_[cell]) {
+                    consider(item.slot, item.position);
                 }
             }
         }
