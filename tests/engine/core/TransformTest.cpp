@@ -116,7 +116,7 @@ TEST_F(RuntimeTest, SetParentRefusesCycles) {
 }
 
 /// Counts the changes it hears.
-class CountingObserver : public Engine::ITransformObserver {
+class CountingObserver final : public Engine::ITransformObserver {
 public:
     int heard = 0;
     void OnTransformChanged(Engine::TransformChange) override { ++heard; }
