@@ -131,7 +131,9 @@ TEST_F(RuntimeTest, ASecondObserverIsReportedAndOnlyTheNewOneHears) {
     object.transform().SetObserver(&first); // the same one again: nothing to report
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
     object.transform().SetObserver(&second);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "already has an observer"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "Transform.SetObserver: 'watched' already has an observer, which no longer "
+                             "hears its changes"));
     object.transform().SetPosition({1, 0, 0});
     EXPECT_EQ(first.heard, 0);
     EXPECT_EQ(second.heard, 1);
