@@ -56,6 +56,7 @@ void BM_BattleFrame(benchmark::State& state) {
         harness.StepFrames(1);
     }
     state.counters["entities"] = static_cast<double>(state.range(0));
+    state.counters["components"] = static_cast<double>(harness.runtime().ComponentCount());
 }
 BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 

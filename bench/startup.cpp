@@ -1,7 +1,8 @@
 // Start-up of the game as a new process: to the end of the first headless frame (`--headless --frames 1`)
 // and to `--version`, each next to a bare program that only starts SDL and SDL_ttf, run alternately so that
 // both meet the same machine load. Counters: the bare program's time and the game's time as a multiple of
-// it.
+// it. TILEWARDEN_BENCH_GAME names another game binary to measure instead of the one built here (an older
+// build, to compare before and after on the same machine).
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -44,6 +45,12 @@ double RunSeconds(const std::vector<std::string>& args) {
     return std::chrono::duration<double>(end - start).count();
 }
 
+/// The game binary measured: TILEWARDEN_BENCH_GAME when set, otherwise the one built with this benchmark.
+std::string GameProgram() {
+    const char* other = std::getenv("TILEWARDEN_BENCH_GAME");
+    return other != nullptr && *other != '\0' ? std::string(other) : std::string(TW_GAME_PROGRAM);
+}
+
 void CompareWithBaseline(benchmark::State& state, const std::vector<std::string>& game) {
     double bareTotal = 0.0;
     double gameTotal = 0.0;
@@ -67,14 +74,14 @@ void CompareWithBaseline(benchmark::State& state, const std::vector<std::string>
 void BM_StartupToFirstHeadlessFrame(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "tilewarden-bench-startup";
     std::filesystem::create_directories(data);
-    CompareWithBaseline(state, {TW_GAME_PROGRAM, "--headless", "--frames", "1", "--data-dir", data.string()});
+    CompareWithBaseline(state, {GameProgram(), "--headless", "--frames", "1", "--data-dir", data.string()});
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
 }
 BENCHMARK(BM_StartupToFirstHeadlessFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_StartupVersion(benchmark::State& state) {
-    CompareWithBaseline(state, {TW_GAME_PROGRAM, "--version"});
+    CompareWithBaseline(state, {GameProgram(), "--version"});
 }
 BENCHMARK(BM_StartupVersion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fmt/format.h>
+#include <future>
 
 namespace Game::App {
 namespace {
@@ -32,6 +33,10 @@ std::string UtcNow() {
 
 std::unique_ptr<RunRecording> RunRecording::Start(const LaunchOptions& options, std::uint64_t seed,
                                                   Engine::EventSystem& input, std::string& error) {
+    // The digest reads and hashes every content file; it is taken on a worker thread while the header
+    // (the language among it, which starts the translation tables) and the saves are gathered.
+    auto content = std::async(
+        std::launch::async, [root = Engine::ContentPath::Root()] { return Replay::ContentDigest::Of(root); });
     Replay::ReplayHeader header;
     header.version = std::string(Engine::Application::version());
     header.seed = seed;
@@ -43,9 +48,8 @@ std::unique_ptr<RunRecording> RunRecording::Start(const LaunchOptions& options, 
     header.recordedAt = UtcNow();
 
     std::unique_ptr<RunRecording> recording(new RunRecording());
-    recording->writer_ = std::make_unique<Replay::ReplayWriter>(
-        header, Replay::ContentDigest::Of(Engine::ContentPath::Root()),
-        Replay::SavedFiles::Take(Engine::Application::persistentDataPath()));
+    const auto saves = Replay::SavedFiles::Take(Engine::Application::persistentDataPath());
+    recording->writer_ = std::make_unique<Replay::ReplayWriter>(header, content.get(), saves);
     if (options.record) {
         if (auto failure = recording->writer_->MirrorTo(*options.record)) {
             error = *failure;

@@ -9,12 +9,18 @@
 #include "logging/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace Game::Battle {
 
 using Logging::Log;
 using Logging::LogTag;
+
+namespace {
+/// The grid's groups are the sides, by their value.
+constexpr int SideCount = static_cast<int>(TargetType::EnemyStateMachine) + 1;
+} // namespace
 
 BattleEntityController::BattleEntityController(Engine::DI::Container& container)
     : container(&container), balance(&container.Resolve<Balance::BalanceContainer>()) {
@@ -113,6 +119,70 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
                                                  float& targetRange, bool revertSearchDistance,
                                                  float searchMaxRange,
                                                  const EntityRefs* excludedTargets) const {
+    const auto& entries = SearchEntries();
+    const bool finiteOrigin = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
+    if (revertSearchDistance || !finiteOrigin || !grid.Usable()) {
+        return ScanForTarget(origin, self, targetType, checkMaxHitPointsRequired, targetRange,
+                             revertSearchDistance, searchMaxRange, excludedTargets);
+    }
+    targetRange = MaxSearchRange;
+    if (targetType == TargetType::None || Area() == nullptr) {
+        return nullptr;
+    }
+    // The list-order walk keeps the last of the nearest candidates: the nearest, ties to the later one.
+    int best = -1;
+    float bestDistance = MaxSearchRange;
+    grid.VisitAround(
+        static_cast<int>(targetType), origin,
+        [&](int slot, Engine::Vector3 position) {
+            const float distance = Engine::Vector3::Distance(origin, position);
+            // A farther one cannot win, so it is not looked at any closer (as in the list-order walk).
+            if (distance > bestDistance || (distance == bestDistance && slot < best)) {
+                return;
+            }
+            const SearchEntry& entry = entries[static_cast<std::size_t>(slot)];
+            if (entry.gameObject == self) {
+                return;
+            }
+            if (IsCandidate(entry, position, distance, checkMaxHitPointsRequired, searchMaxRange,
+                            excludedTargets)) {
+                best = slot;
+                bestDistance = distance;
+            }
+        },
+        [&] { return searchMaxRange > 0.0f ? std::min(bestDistance, searchMaxRange) : bestDistance; });
+    if (best < 0) {
+        return nullptr;
+    }
+    targetRange = bestDistance;
+    return entries[static_cast<std::size_t>(best)].entity.Get();
+}
+
+bool BattleEntityController::IsCandidate(const SearchEntry& entry, Engine::Vector3 position, float distance,
+                                         bool checkMaxHitPointsRequired, float searchMaxRange,
+                                         const EntityRefs* excludedTargets) const {
+    BattleEntity* candidate = entry.entity.Get();
+    if (candidate == nullptr || !(distance <= MaxSearchRange) ||
+        (searchMaxRange > 0.0f && distance > searchMaxRange) || !Area()->IsPointInArea(position)) {
+        return false;
+    }
+    if (excludedTargets != nullptr &&
+        std::find(excludedTargets->begin(), excludedTargets->end(), entry.entity) != excludedTargets->end()) {
+        return false;
+    }
+    const EntityHitPoints* hitPoints = candidate->HitPoints();
+    if (checkMaxHitPointsRequired &&
+        (hitPoints == nullptr || !(hitPoints->CurrentHitPoints() < hitPoints->MaxHitPoints()))) {
+        return false;
+    }
+    return hitPoints == nullptr || !hitPoints->IsDead();
+}
+
+BattleEntity* BattleEntityController::ScanForTarget(Engine::Vector3 origin, const Engine::GameObject* self,
+                                                    TargetType targetType, bool checkMaxHitPointsRequired,
+                                                    float& targetRange, bool revertSearchDistance,
+                                                    float searchMaxRange,
+                                                    const EntityRefs* excludedTargets) const {
     targetRange = revertSearchDistance ? -MaxSearchRange : MaxSearchRange;
     const BattleArea* battleArea = Area();
     if (targetType == TargetType::None || battleArea == nullptr) {
@@ -169,6 +239,10 @@ const std::vector<BattleEntityController::SearchEntry>& BattleEntityController::
     searchEntriesStale = false;
     searchEntries.clear();
     searchEntries.reserve(items.size());
+    std::vector<const Engine::Transform*> transforms;
+    std::vector<int> sides;
+    transforms.reserve(items.size());
+    sides.reserve(items.size());
     for (const auto& item : items) {
         SearchEntry entry;
         entry.item = item.get();
@@ -178,7 +252,14 @@ const std::vector<BattleEntityController::SearchEntry>& BattleEntityController::
             entry.transform = &entity->transform();
             entry.side = entity->Side();
         }
+        transforms.push_back(entry.transform);
+        sides.push_back(static_cast<int>(entry.side));
         searchEntries.push_back(std::move(entry));
+    }
+    if (const BattleArea* battleArea = Area()) {
+        grid.Rebuild(transforms, sides, SideCount, battleArea->center, battleArea->size);
+    } else {
+        grid.Clear();
     }
     return searchEntries;
 }

@@ -2,6 +2,7 @@
 
 #include "balance/BalanceContainer.h"
 #include "balance/EntityType.h"
+#include "battle/EntitySearchGrid.h"
 #include "battle/TargetType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Quaternion.h"
@@ -26,7 +27,8 @@ class BattleArea;
 class BattleEntity;
 
 /// Creates and destroys battle entities, keeps the observable list of the living ones and answers the
-/// battle's spatial questions. Searches are linear over the list, in list order.
+/// battle's spatial questions. A nearest-target search walks the cells of a grid around its origin
+/// (EntitySearchGrid); it finds exactly the entity a walk over the whole list in list order would find.
 class BattleEntityController {
 public:
     using EntityValue = Reactive::ReactiveValue<Engine::Ref<BattleEntity>>;
@@ -90,6 +92,16 @@ private:
     /// The entries of the listed entities, rebuilt when the list no longer holds the same items in the
     /// same order.
     const std::vector<SearchEntry>& SearchEntries() const;
+    /// The search over the whole list, in list order: the farthest-target search, and every search while
+    /// the grid cannot hold every entity exactly.
+    BattleEntity* ScanForTarget(Engine::Vector3 origin, const Engine::GameObject* self, TargetType targetType,
+                                bool checkMaxHitPointsRequired, float& targetRange, bool revertSearchDistance,
+                                float searchMaxRange, const EntityRefs* excludedTargets) const;
+    /// Whether a listed entity of the searched side, not the searcher, at `position` and `distance` from
+    /// the origin may be the target of the search.
+    bool IsCandidate(const SearchEntry& entry, Engine::Vector3 position, float distance,
+                     bool checkMaxHitPointsRequired, float searchMaxRange,
+                     const EntityRefs* excludedTargets) const;
     const std::string* GetBattleEntityForSpawn(Balance::EntityType entityType, int level) const;
 
     Engine::DI::Container* container;
@@ -98,6 +110,7 @@ private:
     EntityList entities;
     mutable std::vector<SearchEntry> searchEntries;
     mutable bool searchEntriesStale = true;
+    mutable EntitySearchGrid grid;
 };
 
 } // namespace Game::Battle

@@ -63,8 +63,9 @@ ContentDigest ContentDigest::Of(const std::filesystem::path& contentRoot) {
     for (std::filesystem::recursive_directory_iterator it(contentRoot, error), end; !error && it != end;
          it.increment(error)) {
         if (it->is_regular_file(error)) {
-            files.emplace_back(std::filesystem::relative(it->path(), contentRoot, error).generic_string(),
-                               it->path());
+            // The walk yields paths under `contentRoot` as it was given, so the relative path is a
+            // matter of the names alone (std::filesystem::relative would resolve every folder of both).
+            files.emplace_back(it->path().lexically_relative(contentRoot).generic_string(), it->path());
         }
     }
     std::sort(files.begin(), files.end());

@@ -7,6 +7,10 @@ namespace Engine {
 
 Component::~Component() = default;
 
+void Component::NoteHookUnused() {
+    Runtime::unusedHookOf_ = this;
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }

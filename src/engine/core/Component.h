@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -50,9 +51,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // These three tell the frame loop, when they run, that the component's class has no such hook, and
+    // the loop stops calling it there: an override never calls them.
+    virtual void FixedUpdate() { NoteHookUnused(); }
+    virtual void Update() { NoteHookUnused(); }
+    virtual void LateUpdate() { NoteHookUnused(); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -61,6 +64,8 @@ private:
     friend class Runtime;
     friend class ComponentRegistry;
 
+    /// Tells the frame loop that the hook it is calling on this component is the empty one of this class.
+    void NoteHookUnused();
     /// Brings Awake/OnEnable/OnDisable in line with the current enabled and active state.
     void SyncLifecycle();
     /// Whether the frame loop calls FixedUpdate/Update/LateUpdate on it.
@@ -74,7 +79,10 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     std::uint64_t createdFrame_ = 0;
-    std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+    /// Place in each walk of the runtime's registry (-1: not in it).
+    std::array<std::size_t, 4> walkIndex_{static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                          static_cast<std::size_t>(-1), static_cast<std::size_t>(-1)};
+    bool registered_ = false;
 };
 
 } // namespace Engine

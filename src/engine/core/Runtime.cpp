@@ -129,11 +129,11 @@ void Runtime::RunGameStep(double unscaled, double scaled, bool withInput) {
     RunStarts();
     RunFixedSteps();
     RunStarts();
-    ForEachUpdating(&Component::Update);
+    ForEachUpdating(ComponentRegistry::Walk::Update, &Component::Update);
     hooks_.Run(FramePhase::Tick);
     scheduler_.Run();
     hooks_.Run(FramePhase::Tween);
-    ForEachUpdating(&Component::LateUpdate);
+    ForEachUpdating(ComponentRegistry::Walk::LateUpdate, &Component::LateUpdate);
     hooks_.Run(FramePhase::LateTick);
     DestroyMarked();
     scenes_->ApplyPendingLoad();
@@ -165,10 +165,11 @@ void Runtime::RunStarts() {
         return;
     }
     const std::uint64_t frame = time_.frameCount;
-    components_.ForEach([this, frame](Component& component) {
+    components_.ForEach(ComponentRegistry::Walk::Start, [this, frame](Component& component) {
         if (component.WantsStart(frame)) {
             component.started_ = true;
             --unstarted_;
+            components_.Leave(component, ComponentRegistry::Walk::Start);
             CallHook(component, &Component::Start);
         }
     });
@@ -180,16 +181,21 @@ void Runtime::RunFixedSteps() {
         time_.fixedAccumulator -= TimeState::FixedDeltaTime;
         time_.fixedTime += TimeState::FixedDeltaTime;
         time_.inFixedStep = true;
-        ForEachUpdating(&Component::FixedUpdate);
+        ForEachUpdating(ComponentRegistry::Walk::FixedUpdate, &Component::FixedUpdate);
         hooks_.Run(FramePhase::FixedStep);
         time_.inFixedStep = false;
     }
 }
 
-void Runtime::ForEachUpdating(void (Component::*hook)()) {
-    components_.ForEach([hook](Component& component) {
+void Runtime::ForEachUpdating(ComponentRegistry::Walk walk, void (Component::*hook)()) {
+    components_.ForEach(walk, [this, walk, hook](Component& component) {
         if (component.IsUpdating()) {
+            unusedHookOf_ = nullptr;
             CallHook(component, hook);
+            // Only the empty base hook names the component, and it did nothing else: still alive.
+            if (unusedHookOf_ == &component) {
+                components_.Leave(component, walk);
+            }
         }
     });
 }

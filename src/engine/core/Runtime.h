@@ -114,7 +114,11 @@ private:
     void RunGameStep(double unscaled, double scaled, bool withInput);
     void RunStarts();
     void RunFixedSteps();
-    void ForEachUpdating(void (Component::*hook)());
+    /// Calls `hook` on every updating component of `walk`; one whose class has no such hook leaves the walk.
+    void ForEachUpdating(ComponentRegistry::Walk walk, void (Component::*hook)());
+
+    /// The component whose empty base hook ran last (Component::NoteHookUnused); hooks run on one thread.
+    static inline Component* unusedHookOf_ = nullptr;
 
     FrameHooks hooks_;
     TimeState time_;

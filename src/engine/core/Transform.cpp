@@ -20,6 +20,14 @@ Vector3 InverseScale(Vector3 v) {
 
 } // namespace
 
+void Transform::SetObserver(ITransformObserver* observer) {
+    if (observer_ != nullptr && observer != nullptr && observer != observer_) {
+        PlatformLog::Error("Transform.SetObserver: '" + name() +
+                           "' already has an observer, which no longer hears its changes");
+    }
+    observer_ = observer;
+}
+
 Vector3 Transform::position() const {
     return parent_ == nullptr ? localPosition_ : parent_->TransformPoint(localPosition_);
 }

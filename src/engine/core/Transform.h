@@ -99,8 +99,8 @@ public:
     Transform* Find(std::string_view path);
 
     /// The one observer of this Transform's changes (nullptr: none). The observer removes itself before it
-    /// ends.
-    void SetObserver(ITransformObserver* observer) { observer_ = observer; }
+    /// ends. Replacing another observer logs an error: the one replaced would no longer hear anything.
+    void SetObserver(ITransformObserver* observer);
     ITransformObserver* observer() const { return observer_; }
 
 private:

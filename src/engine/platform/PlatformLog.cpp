@@ -8,6 +8,7 @@
 #include <execinfo.h>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -69,21 +70,45 @@ std::string ReadableFrame(const char* symbol) {
     return name + " " + frame.substr(plus, close - plus) + " (" + binary + ")";
 }
 
+/// The readable text of each code address met so far. Naming an address looks through the whole symbol
+/// table of its binary, and most entries share most of their frames, so each address is named once.
+/// Only read and written under the log's lock.
+std::unordered_map<void*, std::string>& FrameNames() {
+    static auto* const names = new std::unordered_map<void*, std::string>();
+    return *names;
+}
+
 [[gnu::noinline]] std::string CaptureStack() {
     constexpr int kMaxFrames = 32;
     constexpr int kSkipped = 2; // this function and PlatformLog::Write
     void* frames[kMaxFrames];
     const int count = backtrace(frames, kMaxFrames);
-    char** symbols = count > kSkipped ? backtrace_symbols(frames, count) : nullptr;
-    if (symbols == nullptr) {
+    if (count <= kSkipped) {
         return "(no stack available)\n";
+    }
+    auto& names = FrameNames();
+    void* unnamed[kMaxFrames];
+    int unnamedCount = 0;
+    for (int i = kSkipped; i < count; ++i) {
+        if (!names.contains(frames[i])) {
+            unnamed[unnamedCount++] = frames[i];
+        }
+    }
+    if (unnamedCount > 0) {
+        char** symbols = backtrace_symbols(unnamed, unnamedCount);
+        if (symbols == nullptr) {
+            return "(no stack available)\n";
+        }
+        for (int i = 0; i < unnamedCount; ++i) {
+            names.emplace(unnamed[i], ReadableFrame(symbols[i]));
+        }
+        std::free(symbols);
     }
     std::string text;
     for (int i = kSkipped; i < count; ++i) {
-        text += ReadableFrame(symbols[i]);
+        text += names.at(frames[i]);
         text += '\n';
     }
-    std::free(symbols);
     return text;
 }
 

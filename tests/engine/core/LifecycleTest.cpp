@@ -114,6 +114,60 @@ TEST_F(LifecycleTest, StartRunsBeforeTheFirstUpdateInTheFrameAfterCreation) {
     EXPECT_LT(start, update);
 }
 
+/// Has only an Update of its own.
+class UpdateOnly : public Engine::Component {
+public:
+    UpdateOnly(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+
+protected:
+    void Update() override { journal_.push_back(label_ + ".Update"); }
+
+private:
+    Journal& journal_;
+    std::string label_;
+};
+
+/// No frame hook at all.
+class Silent : public Engine::Component {};
+
+/// A probe's subclass: the hooks it inherits are its own.
+class DerivedProbe : public Probe {
+public:
+    using Probe::Probe;
+};
+
+TEST_F(LifecycleTest, FrameHooksReachEveryClassThatHasThemInCreationOrderFrameAfterFrame) {
+    Create("a").AddComponent<Probe>(journal, "a");
+    UpdateOnly& b = Create("b").AddComponent<UpdateOnly>(journal, "b");
+    Create("c").AddComponent<Silent>();
+    Create("d").AddComponent<DerivedProbe>(journal, "d");
+    runtime.Step(Frame);
+    const Journal perFrame = {"a.FixedUpdate", "d.FixedUpdate", "a.Update",    "b.Update",
+                              "d.Update",      "a.LateUpdate",  "d.LateUpdate"};
+    for (int frame = 0; frame < 3; ++frame) {
+        journal.clear();
+        runtime.Step(Frame);
+        EXPECT_EQ(journal, perFrame) << "frame " << frame;
+    }
+    // A component that stopped being called for lack of a hook, or was disabled for a while, is as before.
+    b.SetEnabled(false);
+    runtime.Step(Frame);
+    b.SetEnabled(true);
+    journal.clear();
+    runtime.Step(Frame);
+    EXPECT_EQ(journal, perFrame);
+    EXPECT_EQ(runtime.ComponentCount(), 4u);
+}
+
+TEST_F(LifecycleTest, AComponentWithoutFrameHooksStillCountsUntilDestroyed) {
+    Silent& silent = Create("c").AddComponent<Silent>();
+    runtime.StepFrames(3, Frame);
+    EXPECT_EQ(runtime.ComponentCount(), 1u);
+    Engine::Destroy(&silent);
+    runtime.Step(Frame);
+    EXPECT_EQ(runtime.ComponentCount(), 0u);
+}
+
 TEST_F(LifecycleTest, StartWaitsUntilTheComponentIsEnabled) {
     Probe& probe = Create("p").AddComponent<Probe>(journal, "p");
     probe.SetEnabled(false);

@@ -115,6 +115,31 @@ TEST_F(RuntimeTest, SetParentRefusesCycles) {
     EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
 }
 
+/// Counts the changes it hears.
+class CountingObserver final : public Engine::ITransformObserver {
+public:
+    int heard = 0;
+    void OnTransformChanged(Engine::TransformChange) override { ++heard; }
+};
+
+TEST_F(RuntimeTest, ASecondObserverIsReportedAndOnlyTheNewOneHears) {
+    TestSupport::LogCapture log;
+    GameObject& object = Create("watched");
+    CountingObserver first;
+    CountingObserver second;
+    object.transform().SetObserver(&first);
+    object.transform().SetObserver(&first); // the same one again: nothing to report
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+    object.transform().SetObserver(&second);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "Transform.SetObserver: 'watched' already has an observer, which no longer "
+                             "hears its changes"));
+    object.transform().SetPosition({1, 0, 0});
+    EXPECT_EQ(first.heard, 0);
+    EXPECT_EQ(second.heard, 1);
+    object.transform().SetObserver(nullptr);
+}
+
 TEST_F(RuntimeTest, LookAtTurnsForwardToTheTarget) {
     const Vector3 targets[] = {{0, 0, 5}, {3, 0, 0}, {-2, 0, -2}, {1, 4, 2}, {0, -3, 1}, {0, 0, -1}};
     GameObject& parent = Create("parent");
