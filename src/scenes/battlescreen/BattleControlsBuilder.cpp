@@ -12,6 +12,7 @@
 #include "localization/TextKeys.h"
 #include "location/battlescreen/BattleSpeedButton.h"
 #include "location/battlescreen/PausePanel.h"
+#include "scenes/TranslatedLabel.h"
 #include "ui/Widgets/ButtonSound.h"
 #include "ui/Widgets/Pivots.h"
 #include "ui/Widgets/UiElements.h"
@@ -35,13 +36,6 @@ using namespace Game::UI::Pivots;
 
 const Color Ink = Color::FromRgb(0x2B1D0E);
 
-Localization::LocalizeText& Translated(GameObject& label, std::string_view key, float fontSize, Color color) {
-    Elements::Label(label, "", fontSize, Wrap::None, color);
-    auto& text = label.AddComponent<Localization::LocalizeText>();
-    text.Id = std::string(key);
-    return text;
-}
-
 Engine::UI::Button& RoundButton(const std::string& name, Engine::Transform& canvas, Vector2 position,
                                 float size) {
     GameObject& object = Elements::Rect(name, canvas, TopRight, Centre, position, {size, size});
@@ -59,7 +53,11 @@ BattleSpeedButton& BuildSpeedButton(Engine::Transform& canvas, const BattleContr
     Elements::RectOf(label).SetOffsetMin({0, 8});
     auto& speed = button.gameObject().AddComponent<BattleSpeedButton>();
     speed.button = button;
-    speed.label = Translated(label, TextKeys::BattleSpeed, 54, Color::White());
+    // The key's text takes the speed as its argument, which the button gives it when it starts.
+    Elements::Label(label, "", 54, Wrap::None);
+    Localization::LocalizeText& text = label.AddComponent<Localization::LocalizeText>();
+    text.Id = std::string(TextKeys::BattleSpeed);
+    speed.label = text;
     return speed;
 }
 
@@ -72,7 +70,7 @@ Engine::UI::Button& PanelButton(GameObject& parent, std::string_view key) {
     UI::ButtonSound::AddTo(object);
     GameObject& label = Elements::Stretched("Label", object.transform());
     Elements::RectOf(label).SetOffsetMin({0, 12});
-    Translated(label, key, 58, Color::White());
+    TranslatedLabel(label, key, 58, Wrap::None);
     return button;
 }
 
@@ -109,7 +107,7 @@ PausePanel& BuildPausePanel(Engine::Transform& canvas, const BattleControlsSetti
     center.AddComponent<Engine::UI::ContentSizeFitter>().verticalFit =
         Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
     GameObject& title = Elements::Rect("Title", center.transform(), Top, Centre, {0, 0}, {700, 120});
-    Translated(title, TextKeys::PauseTitle, 80, Ink);
+    TranslatedLabel(title, TextKeys::PauseTitle, 80, Wrap::None, Ink);
     view.resumeButton = PanelButton(center, TextKeys::PauseResume);
     view.settingsButton = PanelButton(center, TextKeys::PauseSettings);
     view.leaveButton = PanelButton(center, TextKeys::PauseLeave);

@@ -342,9 +342,7 @@ Location::Spawn::PartyLimitUpgradeButton& BuildPartyLimitUpgradeButton(Engine::T
     view.button = &root.AddComponent<Engine::UI::Button>();
     GameObject& caption = Elements::Rect("Caption", root.transform(), Top, Top, {0.0f, -8.0f},
                                          {settings.partyLimitButtonSize.x - 16.0f, 52.0f});
-    Elements::Label(caption, "", 34.0f, Wrap::Words);
-    caption.AddComponent<Localization::LocalizeText>().Id =
-        std::string(Localization::TextKeys::SpawnPartyLimitUp);
+    TranslatedLabel(caption, Localization::TextKeys::SpawnPartyLimitUp, 34.0f, Wrap::Words);
     GameObject& price = Elements::Rect("Price", root.transform(), Bottom, Bottom, {0.0f, 8.0f},
                                        {settings.partyLimitButtonSize.x - 16.0f, 50.0f});
     view.priceLabel = &Elements::Label(price, "", 34.0f, Wrap::Words);

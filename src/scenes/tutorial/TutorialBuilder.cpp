@@ -10,6 +10,7 @@
 #include "location/limits/WarriorsLimitsPopup.h"
 #include "location/spawn/SpawnUnitsPanel.h"
 #include "merge/drag/MergeDragViewController.h"
+#include "scenes/TranslatedLabel.h"
 #include "scenes/battlescreen/BattleScreenBuilder.h"
 #include "scenes/spawn/ArmyScreenBuilder.h"
 #include "tutorial/MergeScenario.h"
@@ -37,14 +38,6 @@ using namespace Game::UI::Pivots;
 const Engine::Color HintColor{1.0f, 0.92f, 0.55f, 1.0f};
 const Engine::Color Shade{0.0f, 0.0f, 0.0f, 0.55f};
 
-/// A label that shows the text of `key` in the player's language.
-Engine::UI::Text& TranslatedLabel(GameObject& object, std::string_view key, float fontSize,
-                                  Engine::Color color) {
-    Engine::UI::Text& label = Elements::Label(object, "", fontSize, Wrap::Words, color);
-    object.AddComponent<Localization::LocalizeText>().Id = std::string(key);
-    return label;
-}
-
 /// A caption on a dark plate, a child of a pointer: it shows and hides with it. `pivot` of the plate sits
 /// at `position` from the pointer's centre.
 void Caption(Engine::Transform& pointer, std::string_view key, Vector2 pivot, Vector2 position, Vector2 size,
@@ -52,7 +45,7 @@ void Caption(Engine::Transform& pointer, std::string_view key, Vector2 pivot, Ve
     GameObject& plate = Elements::Rect("Caption", pointer, Centre, pivot, position, size);
     Elements::Image(plate, "", Pointer::Passes, Shade);
     GameObject& label = Elements::Stretched("Label", plate.transform(), 6.0f);
-    TranslatedLabel(label, key, fontSize, HintColor);
+    TranslatedLabel(label, key, fontSize, Wrap::Words, HintColor);
 }
 
 /// The bubble that asks for a merge, between the power label and the board, right of the coin counter; its
@@ -64,8 +57,8 @@ UI::TooltipView& BuildMergeBubble(Engine::Transform& canvas) {
     GameObject& bubble = Elements::Stretched("Bubble", root.transform());
     Elements::Image(bubble, "ui/spawn/tooltip", Pointer::Passes);
     GameObject& text = Elements::Stretched("Text", bubble.transform(), 22.0f);
-    tooltip.label =
-        &TranslatedLabel(text, Localization::TextKeys::TutorialMergeHint, 40.0f, Engine::Color::Black());
+    tooltip.label = &TranslatedLabel(text, Localization::TextKeys::TutorialMergeHint, 40.0f, Wrap::Words,
+                                     Engine::Color::Black());
     root.SetActive(false);
     return tooltip;
 }
