@@ -161,9 +161,14 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
 bool BattleEntityController::IsCandidate(const SearchEntry& entry, Engine::Vector3 position, float distance,
                                          bool checkMaxHitPointsRequired, float searchMaxRange,
                                          const EntityRefs* excludedTargets) const {
+    // The tests on the position come first: they need nothing but the grid's copy of it, and most
+    // candidates of a crowded field fail them without the entity being looked at.
+    if (!(distance <= MaxSearchRange) || (searchMaxRange > 0.0f && distance > searchMaxRange) ||
+        !Area()->IsPointInArea(position)) {
+        return false;
+    }
     BattleEntity* candidate = entry.entity.Get();
-    if (candidate == nullptr || !(distance <= MaxSearchRange) ||
-        (searchMaxRange > 0.0f && distance > searchMaxRange) || !Area()->IsPointInArea(position)) {
+    if (candidate == nullptr) {
         return false;
     }
     if (excludedTargets != nullptr &&

@@ -112,6 +112,24 @@ TEST_F(AttackTest, BackstabPicksTheFarthestOpponentInCastRangeAndStepsBehindIt) 
     EXPECT_TRUE(changes.empty()); // the step itself deals no damage
 }
 
+TEST_F(AttackTest, FightersOfAKindShareOneAnimationStateMachineAndStillAnimateApart) {
+    BattleEntity& first = Unit(EntityType::Spider, {0, 0, 0});
+    BattleEntity& second = Unit(EntityType::Spider, {0, 0, 3}, 2);
+    BattleEntity& archer = Unit(EntityType::SkeletonArcher, {0, 0, -3});
+    BattleEntity& enemy = Enemy(EntityType::Golem, {1, 0, 0}, 5);
+    Settle();
+    const auto& attacking = first.AnimatorViewController()->animator;
+    const auto& waiting = second.AnimatorViewController()->animator;
+    EXPECT_EQ(attacking->runtimeAnimatorController(), waiting->runtimeAnimatorController());
+    EXPECT_NE(attacking->runtimeAnimatorController(),
+              archer.AnimatorViewController()->animator->runtimeAnimatorController());
+    first.Attack()->TryAttack(&enemy);
+    harness->StepFrames(2);
+    EXPECT_TRUE(attacking->IsInState("Attack"));
+    EXPECT_FALSE(waiting->IsInState("Attack"));
+    EXPECT_FALSE(waiting->IsTriggerSet("Attack"));
+}
+
 TEST_F(AttackTest, AttackAnimationFitsIntoTheAttackInterval) {
     EXPECT_FLOAT_EQ(EntityAnimatorViewController::CalculateAttackSpeedMultiplier(0.6f, 0.15f), 4.0f);
     EXPECT_FLOAT_EQ(EntityAnimatorViewController::CalculateAttackSpeedMultiplier(0.6f, 0.3f), 2.0f);

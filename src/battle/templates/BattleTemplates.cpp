@@ -129,15 +129,17 @@ std::string BattleTemplates::EntityTemplateName(EntityType type, int level) {
 }
 
 void BattleTemplates::BuildEntity(Engine::GameObject& root, const EntityTemplateSettings& settings, int level,
-                                  const UnitDecorator& decorateUnit) {
+                                  const UnitDecorator& decorateUnit,
+                                  std::shared_ptr<Engine::AnimatorController> animatorController) {
     const bool isUnit = Balance::IsUnitType(settings.type);
 
     Engine::GameObject& model = Engine::GameObject::Create("Model", &root.transform());
     const float height = settings.bodyHeight * BodyPictureScale;
     auto& body = AddSprite(model, fmt::format("{0}_{1}", settings.art, level), {height * 0.8f, height});
     auto& animator = model.AddComponent<Engine::Animator>();
-    animator.SetController(
-        EntityAnimatorControllers::Create(settings.attackClipLength, settings.hitFrameTime));
+    animator.SetController(animatorController ? std::move(animatorController)
+                                              : EntityAnimatorControllers::Create(settings.attackClipLength,
+                                                                                  settings.hitFrameTime));
     model.AddComponent<AttackAnimationHandler>();
 
     root.AddComponent<BattleEntity>(settings.type, level);
@@ -179,11 +181,16 @@ void BattleTemplates::BuildEntity(Engine::GameObject& root, const EntityTemplate
 
 void BattleTemplates::RegisterAll(UnitDecorator decorateUnit) {
     for (const EntityTemplateSettings& settings : EntityTemplates) {
+        // One state machine for every copy of the kind, at every level: a crowd of fighters then reads one
+        // small shared block instead of a copy each.
+        const auto controller =
+            EntityAnimatorControllers::Create(settings.attackClipLength, settings.hitFrameTime);
         for (int level = 1; level <= settings.maxLevel; ++level) {
-            Engine::Templates::Register(EntityTemplateName(settings.type, level),
-                                        [&settings, level, decorateUnit](Engine::GameObject& root) {
-                                            BuildEntity(root, settings, level, decorateUnit);
-                                        });
+            Engine::Templates::Register(
+                EntityTemplateName(settings.type, level),
+                [&settings, level, decorateUnit, controller](Engine::GameObject& root) {
+                    BuildEntity(root, settings, level, decorateUnit, controller);
+                });
         }
     }
     Engine::Templates::Register(std::string(ArrowProjectileTemplate), [](Engine::GameObject& root) {

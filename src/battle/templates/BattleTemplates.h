@@ -2,6 +2,7 @@
 
 #include "battle/BattleEntityObjectsContainer.h"
 #include "battle/templates/EntityTemplateSettings.h"
+#include "engine/core/animation/AnimatorController.h"
 
 #include <functional>
 #include <memory>
@@ -36,9 +37,11 @@ public:
     static std::shared_ptr<BattleEntityObjectsContainer> CreateObjectsContainer();
 
     static std::string EntityTemplateName(Balance::EntityType type, int level);
-    /// Builds one entity of that kind and level onto `root`.
+    /// Builds one entity of that kind and level onto `root`. Its animator plays `animatorController`, which
+    /// the copies of a kind share (it is never changed once made); without one, the entity gets its own.
     static void BuildEntity(Engine::GameObject& root, const EntityTemplateSettings& settings, int level,
-                            const UnitDecorator& decorateUnit = {});
+                            const UnitDecorator& decorateUnit = {},
+                            std::shared_ptr<Engine::AnimatorController> animatorController = {});
 };
 
 } // namespace Game::Battle

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <fmt/format.h>
+#include <functional>
 #include <random>
 #include <stdexcept>
 
@@ -384,8 +385,10 @@ void Runtime::DestroyGameObjects(const std::vector<GameObject*>& roots) {
             scenes.push_back(&object->scene());
         }
     }
+    std::vector<const GameObject*> dead(objects.begin(), objects.end());
+    std::sort(dead.begin(), dead.end(), std::less<const GameObject*>());
     for (Scene* scene : scenes) {
-        scene->EraseDead();
+        scene->EraseDead(dead);
     }
     if (!inFrame_) {
         components_.Compact();

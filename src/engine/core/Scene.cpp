@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 namespace Engine {
@@ -91,6 +92,13 @@ void Scene::Adopt(GameObject& root) {
 
 void Scene::EraseDead() {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return !object->IsAlive(); });
+    HierarchyVersion::Advance();
+}
+
+void Scene::EraseDead(const std::vector<const GameObject*>& dead) {
+    std::erase_if(objects_, [&dead](const std::unique_ptr<GameObject>& object) {
+        return std::binary_search(dead.begin(), dead.end(), object.get(), std::less<const GameObject*>());
+    });
     HierarchyVersion::Advance();
 }
 

@@ -142,6 +142,36 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersAreReportedOnceAndIgnored) {
     EXPECT_TRUE(animator->IsInState("Idle"));
 }
 
+TEST_F(AnimatorTest, AnimatorsSharingAControllerKeepTheirOwnValuesAndStates) {
+    const auto controller = MakeController(false);
+    GameObject& other = GameObject::Create("Other");
+    auto& second = other.AddComponent<Animator>();
+    animator->SetController(controller);
+    second.SetController(controller);
+    animator->SetTrigger("Attack");
+    animator->SetFloat("AttackSpeedMultiplier", 2.0f);
+    animator->Advance(0.1f);
+    second.Advance(0.1f);
+    EXPECT_TRUE(animator->IsInState("Attack"));
+    EXPECT_FLOAT_EQ(animator->CurrentStateSpeed(), 2.0f);
+    EXPECT_TRUE(second.IsInState("Idle"));
+    EXPECT_FLOAT_EQ(second.GetFloat("AttackSpeedMultiplier"), 1.0f);
+    EXPECT_FALSE(second.IsTriggerSet("Attack"));
+}
+
+TEST_F(AnimatorTest, AParameterAddedAfterTheControllerWasSetIsUnknownToTheAnimator) {
+    TestSupport::LogCapture log;
+    const auto controller = MakeController(false);
+    animator->SetController(controller);
+    controller->AddParameter("Velocity", AnimatorControllerParameterType::Float);
+    animator->SetFloat("Velocity", 1.0f);
+    EXPECT_FALSE(animator->HasParameter("Velocity"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("Velocity"), 0.0f);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Animator: Parameter 'Velocity' does not exist ('Model')."));
+    animator->SetController(controller); // setting it again takes the new parameter in
+    EXPECT_TRUE(animator->HasParameter("Velocity"));
+}
+
 TEST_F(AnimatorTest, ControllerListsEachClipOnceAndFindsTheHitFrameClip) {
     const auto controller = MakeController(false);
     const auto clips = controller->animationClips();

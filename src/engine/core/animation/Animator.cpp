@@ -37,7 +37,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
         return;
     }
     for (const auto& p : controller_->parameters()) {
-        parameters_.push_back({p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+        parameters_.push_back({p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
     }
     if (const AnimatorState* first = controller_->FindState(controller_->defaultState())) {
         Enter(*first, 0.0f);
@@ -45,9 +45,18 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
 }
 
 Animator::Parameter* Animator::Find(std::string_view name) {
-    const auto it =
-        std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.name == name; });
-    return it == parameters_.end() ? nullptr : &*it;
+    if (!controller_) {
+        return nullptr;
+    }
+    // Parameters added to the controller after it was set have no value here.
+    const auto& declared = controller_->parameters();
+    const std::size_t count = std::min(parameters_.size(), declared.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (declared[i].name == name) {
+            return &parameters_[i];
+        }
+    }
+    return nullptr;
 }
 
 const Animator::Parameter* Animator::Find(std::string_view name) const {

@@ -61,8 +61,8 @@ protected:
     void Update() override;
 
 private:
+    /// A parameter's value; its name is the controller's parameter at the same index.
     struct Parameter {
-        std::string name;
         AnimatorControllerParameterType type;
         float floatValue = 0.0f;
         int intValue = 0;
@@ -84,6 +84,8 @@ private:
     void FireEvents(float from, float to, bool includeFrom);
 
     std::shared_ptr<AnimatorController> controller_;
+    /// The values, in the order of the controller's parameters when it was set (the names stay in the
+    /// shared controller, so a frame reads one small block per animator).
     std::vector<Parameter> parameters_;
     const AnimatorState* state_ = nullptr;
     float stateTime_ = 0.0f;
