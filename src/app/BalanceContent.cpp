@@ -11,6 +11,7 @@
 #include "economy/UnitStatUpgradesInfo.h"
 #include "economy/Upgrades.h"
 #include "engine/platform/ContentPath.h"
+#include "engine/platform/PlatformLog.h"
 #include "localization/LocalizationContent.h"
 #include "logging/Log.h"
 #include "merge/LocationStartLayoutInfo.h"
@@ -19,8 +20,11 @@
 #include "merge/shop/MergeShopInfo.h"
 #include "progress/LocationsInfo.h"
 
+#include <exception>
 #include <functional>
+#include <future>
 #include <map>
+#include <optional>
 
 namespace Game::App {
 
@@ -54,6 +58,29 @@ const std::vector<std::pair<std::string, Creator>>& Creators() {
         Entry<Merge::MergeShopInfo>("MergeShopInfo"),
     };
     return creators;
+}
+
+/// What a preload read, and what the reading logged.
+struct Preloaded {
+    std::filesystem::path root;
+    std::shared_ptr<Balance::BalanceContainer> container;
+    ContentProblems problems;
+    Engine::HeldLogEntries log;
+    std::exception_ptr failure;
+};
+
+/// The preload not taken yet. Only the thread that runs the game touches it.
+std::future<Preloaded>& PendingPreload() {
+    static std::future<Preloaded> pending;
+    return pending;
+}
+
+std::optional<Preloaded> TakePreload() {
+    std::future<Preloaded>& pending = PendingPreload();
+    if (!pending.valid()) {
+        return std::nullopt;
+    }
+    return pending.get();
 }
 
 } // namespace
@@ -115,9 +142,40 @@ std::shared_ptr<Balance::BalanceContainer> BalanceContent::Load(const std::files
     return container;
 }
 
+void BalanceContent::PreloadShipped() {
+    DropPreload();
+    PendingPreload() = std::async(std::launch::async, [root = Engine::ContentPath::Root()] {
+        Preloaded preloaded;
+        preloaded.root = root;
+        Engine::PlatformLog::HoldOnThisThread(&preloaded.log);
+        try {
+            preloaded.container = Load(root, preloaded.problems);
+        } catch (...) {
+            preloaded.failure = std::current_exception();
+        }
+        Engine::PlatformLog::HoldOnThisThread(nullptr);
+        return preloaded;
+    });
+}
+
+void BalanceContent::DropPreload() {
+    TakePreload();
+}
+
 std::shared_ptr<Balance::BalanceContainer> BalanceContent::LoadShipped() {
+    const std::filesystem::path root = Engine::ContentPath::Root();
     ContentProblems problems;
-    auto container = Load(Engine::ContentPath::Root(), problems);
+    std::shared_ptr<Balance::BalanceContainer> container;
+    if (std::optional<Preloaded> preloaded = TakePreload(); preloaded && preloaded->root == root) {
+        Engine::PlatformLog::WriteHeld(preloaded->log);
+        if (preloaded->failure) {
+            std::rethrow_exception(preloaded->failure);
+        }
+        container = std::move(preloaded->container);
+        problems = std::move(preloaded->problems);
+    } else {
+        container = Load(root, problems);
+    }
     for (const Balance::ContentProblem& problem : problems) {
         Logging::Log::TraceWarning(Logging::LogTag::Balance, Balance::ToString(problem));
     }

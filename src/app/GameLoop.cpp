@@ -1,6 +1,7 @@
 #include "app/GameLoop.h"
 
 #include "app/Autoplay/PlayerBot.h"
+#include "app/BalanceContent.h"
 #include "app/EngineDevices.h"
 #include "app/ReplayLaunch.h"
 #include "app/ReplayPlayback.h"
@@ -90,6 +91,14 @@ public:
 private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
     double carried_ = 0.0;
+};
+
+/// Drops a preload of the shipped tables that the run did not take.
+struct PreloadGuard {
+    PreloadGuard() = default;
+    PreloadGuard(const PreloadGuard&) = delete;
+    PreloadGuard& operator=(const PreloadGuard&) = delete;
+    ~PreloadGuard() { BalanceContent::DropPreload(); }
 };
 
 /// The devices a run needs: pictures of the bot's moments are drawn offscreen like --screenshot.
@@ -238,6 +247,10 @@ bool NextFrameSeconds(EngineDevices& devices, ReplayPlayback* replay, FrameClock
 } // namespace
 
 int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
+    // The shipped balance tables are read on a worker thread while the devices open and the recording
+    // starts; the project root's build in the first frame takes them.
+    BalanceContent::PreloadShipped();
+    const PreloadGuard preload;
     std::unique_ptr<ReplayLaunch> replay;
     if (options.replay) {
         std::string error;
