@@ -10,8 +10,8 @@
 #include "buffs/WaveBuffsRewardInfo.h"
 #include "economy/UnitStatUpgradesInfo.h"
 #include "economy/Upgrades.h"
+#include "engine/platform/BackgroundLoad.h"
 #include "engine/platform/ContentPath.h"
-#include "engine/platform/PlatformLog.h"
 #include "localization/LocalizationContent.h"
 #include "logging/Log.h"
 #include "merge/LocationStartLayoutInfo.h"
@@ -20,11 +20,8 @@
 #include "merge/shop/MergeShopInfo.h"
 #include "progress/LocationsInfo.h"
 
-#include <exception>
 #include <functional>
-#include <future>
 #include <map>
-#include <optional>
 
 namespace Game::App {
 
@@ -60,27 +57,22 @@ const std::vector<std::pair<std::string, Creator>>& Creators() {
     return creators;
 }
 
-/// What a preload read, and what the reading logged.
+/// What a preload reads.
 struct Preloaded {
-    std::filesystem::path root;
     std::shared_ptr<Balance::BalanceContainer> container;
     ContentProblems problems;
-    Engine::HeldLogEntries log;
-    std::exception_ptr failure;
 };
 
-/// The preload not taken yet. Only the thread that runs the game touches it.
-std::future<Preloaded>& PendingPreload() {
-    static std::future<Preloaded> pending;
-    return pending;
-}
+/// The preload not taken yet, and the content folder it reads. Only the thread that runs the game
+/// touches it.
+struct Preload {
+    std::filesystem::path root;
+    Engine::BackgroundLoad<Preloaded> load;
+};
 
-std::optional<Preloaded> TakePreload() {
-    std::future<Preloaded>& pending = PendingPreload();
-    if (!pending.valid()) {
-        return std::nullopt;
-    }
-    return pending.get();
+Preload& PendingPreload() {
+    static Preload pending;
+    return pending;
 }
 
 } // namespace
@@ -144,36 +136,30 @@ std::shared_ptr<Balance::BalanceContainer> BalanceContent::Load(const std::files
 
 void BalanceContent::PreloadShipped() {
     DropPreload();
-    PendingPreload() = std::async(std::launch::async, [root = Engine::ContentPath::Root()] {
+    Preload& pending = PendingPreload();
+    pending.root = Engine::ContentPath::Root();
+    pending.load = Engine::BackgroundLoad<Preloaded>([root = pending.root] {
         Preloaded preloaded;
-        preloaded.root = root;
-        Engine::PlatformLog::HoldOnThisThread(&preloaded.log);
-        try {
-            preloaded.container = Load(root, preloaded.problems);
-        } catch (...) {
-            preloaded.failure = std::current_exception();
-        }
-        Engine::PlatformLog::HoldOnThisThread(nullptr);
+        preloaded.container = Load(root, preloaded.problems);
         return preloaded;
     });
 }
 
 void BalanceContent::DropPreload() {
-    TakePreload();
+    PendingPreload().load.Drop();
 }
 
 std::shared_ptr<Balance::BalanceContainer> BalanceContent::LoadShipped() {
     const std::filesystem::path root = Engine::ContentPath::Root();
+    Preload& pending = PendingPreload();
     ContentProblems problems;
     std::shared_ptr<Balance::BalanceContainer> container;
-    if (std::optional<Preloaded> preloaded = TakePreload(); preloaded && preloaded->root == root) {
-        Engine::PlatformLog::WriteHeld(preloaded->log);
-        if (preloaded->failure) {
-            std::rethrow_exception(preloaded->failure);
-        }
-        container = std::move(preloaded->container);
-        problems = std::move(preloaded->problems);
+    if (pending.load.pending() && pending.root == root) {
+        Preloaded preloaded = pending.load.Take();
+        container = std::move(preloaded.container);
+        problems = std::move(preloaded.problems);
     } else {
+        DropPreload();
         container = Load(root, problems);
     }
     for (const Balance::ContentProblem& problem : problems) {

@@ -19,6 +19,7 @@
 #include "localization/Localizator.h"
 #include "location/battlescreen/BattleSpeed.h"
 #include "replay/Recording.h"
+#include "services/audio/GameSounds.h"
 
 #include <algorithm>
 #include <atomic>
@@ -93,12 +94,15 @@ private:
     double carried_ = 0.0;
 };
 
-/// Drops a preload of the shipped tables that the run did not take.
+/// Drops the preloads of shipped content that the run did not take.
 struct PreloadGuard {
     PreloadGuard() = default;
     PreloadGuard(const PreloadGuard&) = delete;
     PreloadGuard& operator=(const PreloadGuard&) = delete;
-    ~PreloadGuard() { BalanceContent::DropPreload(); }
+    ~PreloadGuard() {
+        BalanceContent::DropPreload();
+        Services::GameSounds::DropPreload();
+    }
 };
 
 /// The devices a run needs: pictures of the bot's moments are drawn offscreen like --screenshot.
@@ -247,9 +251,10 @@ bool NextFrameSeconds(EngineDevices& devices, ReplayPlayback* replay, FrameClock
 } // namespace
 
 int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
-    // The shipped balance tables are read on a worker thread while the devices open and the recording
-    // starts; the project root's build in the first frame takes them.
+    // The shipped balance tables and sound recipes are read on worker threads while the devices open and
+    // the recording starts; the project root's build in the first frame takes them.
     BalanceContent::PreloadShipped();
+    Services::GameSounds::PreloadShipped();
     const PreloadGuard preload;
     std::unique_ptr<ReplayLaunch> replay;
     if (options.replay) {

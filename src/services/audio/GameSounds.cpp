@@ -3,7 +3,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/BackgroundLoad.h"
 #include "engine/platform/ContentPath.h"
+
+#include <filesystem>
 
 namespace Game::Services {
 
@@ -15,6 +18,23 @@ struct ShippedSoundsLoaded {
 };
 
 constexpr const char* LoadedMarker = "ShippedSounds";
+
+/// What a preload reads: the recipes and how many were usable.
+struct Preloaded {
+    Engine::AudioClipLibrary library;
+    int count = 0;
+};
+
+/// The preload not taken yet, and the folder it reads. Only the thread that runs the game touches it.
+struct Preload {
+    std::filesystem::path folder;
+    Engine::BackgroundLoad<Preloaded> load;
+};
+
+Preload& PendingPreload() {
+    static Preload pending;
+    return pending;
+}
 
 } // namespace
 
@@ -33,12 +53,35 @@ int GameSounds::LoadShipped() {
     if (const auto loaded = Engine::Resources::Load<const ShippedSoundsLoaded>(LoadedMarker)) {
         return loaded->count;
     }
-    Engine::AudioClipLibrary library;
-    const int count = library.LoadFolder(Engine::ContentPath::Get("audio"));
-    library.RegisterResources();
+    const std::filesystem::path folder = Engine::ContentPath::Get("audio");
+    Preload& pending = PendingPreload();
+    Preloaded read;
+    if (pending.load.pending() && pending.folder == folder) {
+        read = pending.load.Take();
+    } else {
+        DropPreload();
+        read.count = read.library.LoadFolder(folder);
+    }
+    const int count = read.count;
+    read.library.RegisterResources();
     Engine::Resources::Register(LoadedMarker,
                                 std::make_shared<const ShippedSoundsLoaded>(ShippedSoundsLoaded{count}));
     return count;
+}
+
+void GameSounds::PreloadShipped() {
+    DropPreload();
+    Preload& pending = PendingPreload();
+    pending.folder = Engine::ContentPath::Get("audio");
+    pending.load = Engine::BackgroundLoad<Preloaded>([folder = pending.folder] {
+        Preloaded read;
+        read.count = read.library.LoadFolder(folder);
+        return read;
+    });
+}
+
+void GameSounds::DropPreload() {
+    PendingPreload().load.Drop();
 }
 
 } // namespace Game::Services
