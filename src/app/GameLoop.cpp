@@ -18,6 +18,7 @@
 #include "engine/render/IRenderer.h"
 #include "localization/Localizator.h"
 #include "location/battlescreen/BattleSpeed.h"
+#include "persistence/CryptoLibrary.h"
 #include "replay/Recording.h"
 #include "services/audio/GameSounds.h"
 
@@ -251,6 +252,7 @@ bool NextFrameSeconds(EngineDevices& devices, ReplayPlayback* replay, FrameClock
 } // namespace
 
 int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
+    Persistence::CryptoLibrary::Start();
     // The shipped balance tables and sound recipes are read on worker threads while the devices open and
     // the recording starts; the project root's build in the first frame takes them.
     BalanceContent::PreloadShipped();
