@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace Game::App {
 
@@ -63,15 +64,9 @@ struct Preloaded {
     ContentProblems problems;
 };
 
-/// The preload not taken yet, and the content folder it reads. Only the thread that runs the game
-/// touches it.
-struct Preload {
-    std::filesystem::path root;
-    Engine::BackgroundLoad<Preloaded> load;
-};
-
-Preload& PendingPreload() {
-    static Preload pending;
+/// The preload not taken yet. Only the thread that runs the game touches it.
+Engine::FolderPreload<Preloaded>& PendingPreload() {
+    static Engine::FolderPreload<Preloaded> pending;
     return pending;
 }
 
@@ -135,10 +130,8 @@ std::shared_ptr<Balance::BalanceContainer> BalanceContent::Load(const std::files
 }
 
 void BalanceContent::PreloadShipped() {
-    DropPreload();
-    Preload& pending = PendingPreload();
-    pending.root = Engine::ContentPath::Root();
-    pending.load = Engine::BackgroundLoad<Preloaded>([root = pending.root] {
+    const std::filesystem::path root = Engine::ContentPath::Root();
+    PendingPreload().Start(root, [root] {
         Preloaded preloaded;
         preloaded.container = Load(root, preloaded.problems);
         return preloaded;
@@ -146,20 +139,17 @@ void BalanceContent::PreloadShipped() {
 }
 
 void BalanceContent::DropPreload() {
-    PendingPreload().load.Drop();
+    PendingPreload().Drop();
 }
 
 std::shared_ptr<Balance::BalanceContainer> BalanceContent::LoadShipped() {
     const std::filesystem::path root = Engine::ContentPath::Root();
-    Preload& pending = PendingPreload();
     ContentProblems problems;
     std::shared_ptr<Balance::BalanceContainer> container;
-    if (pending.load.pending() && pending.root == root) {
-        Preloaded preloaded = pending.load.Take();
-        container = std::move(preloaded.container);
-        problems = std::move(preloaded.problems);
+    if (std::optional<Preloaded> preloaded = PendingPreload().Take(root)) {
+        container = std::move(preloaded->container);
+        problems = std::move(preloaded->problems);
     } else {
-        DropPreload();
         container = Load(root, problems);
     }
     for (const Balance::ContentProblem& problem : problems) {

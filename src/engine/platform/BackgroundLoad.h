@@ -3,6 +3,7 @@
 #include "engine/platform/PlatformLog.h"
 
 #include <exception>
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <utility>
@@ -60,6 +61,36 @@ private:
     };
 
     std::future<Result> result_;
+};
+
+/// A BackgroundLoad of what one folder holds, kept until its result is taken for that folder.
+template <class T>
+class FolderPreload {
+public:
+    /// Starts `work` on a worker thread as the load of `folder`, replacing a load not taken yet.
+    template <class Work>
+    void Start(std::filesystem::path folder, Work work) {
+        Drop();
+        folder_ = std::move(folder);
+        load_ = BackgroundLoad<T>(std::move(work));
+    }
+
+    /// The result of the load started for `folder` (what it logged written now); nothing when none was
+    /// started for it (one started for another folder is dropped).
+    std::optional<T> Take(const std::filesystem::path& folder) {
+        if (!load_.pending() || folder_ != folder) {
+            Drop();
+            return std::nullopt;
+        }
+        return load_.Take();
+    }
+
+    /// Waits for a load not taken yet and drops it.
+    void Drop() { load_.Drop(); }
+
+private:
+    std::filesystem::path folder_;
+    BackgroundLoad<T> load_;
 };
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/platform/ContentPath.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace Game::Services {
 
@@ -25,14 +26,9 @@ struct Preloaded {
     int count = 0;
 };
 
-/// The preload not taken yet, and the folder it reads. Only the thread that runs the game touches it.
-struct Preload {
-    std::filesystem::path folder;
-    Engine::BackgroundLoad<Preloaded> load;
-};
-
-Preload& PendingPreload() {
-    static Preload pending;
+/// The preload not taken yet. Only the thread that runs the game touches it.
+Engine::FolderPreload<Preloaded>& PendingPreload() {
+    static Engine::FolderPreload<Preloaded> pending;
     return pending;
 }
 
@@ -54,26 +50,21 @@ int GameSounds::LoadShipped() {
         return loaded->count;
     }
     const std::filesystem::path folder = Engine::ContentPath::Get("audio");
-    Preload& pending = PendingPreload();
-    Preloaded read;
-    if (pending.load.pending() && pending.folder == folder) {
-        read = pending.load.Take();
-    } else {
-        DropPreload();
-        read.count = read.library.LoadFolder(folder);
+    std::optional<Preloaded> read = PendingPreload().Take(folder);
+    if (!read) {
+        read.emplace();
+        read->count = read->library.LoadFolder(folder);
     }
-    const int count = read.count;
-    read.library.RegisterResources();
+    const int count = read->count;
+    read->library.RegisterResources();
     Engine::Resources::Register(LoadedMarker,
                                 std::make_shared<const ShippedSoundsLoaded>(ShippedSoundsLoaded{count}));
     return count;
 }
 
 void GameSounds::PreloadShipped() {
-    DropPreload();
-    Preload& pending = PendingPreload();
-    pending.folder = Engine::ContentPath::Get("audio");
-    pending.load = Engine::BackgroundLoad<Preloaded>([folder = pending.folder] {
+    const std::filesystem::path folder = Engine::ContentPath::Get("audio");
+    PendingPreload().Start(folder, [folder] {
         Preloaded read;
         read.count = read.library.LoadFolder(folder);
         return read;
@@ -81,7 +72,7 @@ void GameSounds::PreloadShipped() {
 }
 
 void GameSounds::DropPreload() {
-    PendingPreload().load.Drop();
+    PendingPreload().Drop();
 }
 
 } // namespace Game::Services
