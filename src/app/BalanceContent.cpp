@@ -10,6 +10,7 @@
 #include "buffs/WaveBuffsRewardInfo.h"
 #include "economy/UnitStatUpgradesInfo.h"
 #include "economy/Upgrades.h"
+#include "engine/platform/BackgroundLoad.h"
 #include "engine/platform/ContentPath.h"
 #include "localization/LocalizationContent.h"
 #include "logging/Log.h"
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace Game::App {
 
@@ -54,6 +56,18 @@ const std::vector<std::pair<std::string, Creator>>& Creators() {
         Entry<Merge::MergeShopInfo>("MergeShopInfo"),
     };
     return creators;
+}
+
+/// What a preload reads.
+struct Preloaded {
+    std::shared_ptr<Balance::BalanceContainer> container;
+    ContentProblems problems;
+};
+
+/// The preload not taken yet. Only the thread that runs the game touches it.
+Engine::FolderPreload<Preloaded>& PendingPreload() {
+    static Engine::FolderPreload<Preloaded> pending;
+    return pending;
 }
 
 } // namespace
@@ -115,9 +129,29 @@ std::shared_ptr<Balance::BalanceContainer> BalanceContent::Load(const std::files
     return container;
 }
 
+void BalanceContent::PreloadShipped() {
+    const std::filesystem::path root = Engine::ContentPath::Root();
+    PendingPreload().Start(root, [root] {
+        Preloaded preloaded;
+        preloaded.container = Load(root, preloaded.problems);
+        return preloaded;
+    });
+}
+
+void BalanceContent::DropPreload() {
+    PendingPreload().Drop();
+}
+
 std::shared_ptr<Balance::BalanceContainer> BalanceContent::LoadShipped() {
+    const std::filesystem::path root = Engine::ContentPath::Root();
     ContentProblems problems;
-    auto container = Load(Engine::ContentPath::Root(), problems);
+    std::shared_ptr<Balance::BalanceContainer> container;
+    if (std::optional<Preloaded> preloaded = PendingPreload().Take(root)) {
+        container = std::move(preloaded->container);
+        problems = std::move(preloaded->problems);
+    } else {
+        container = Load(root, problems);
+    }
     for (const Balance::ContentProblem& problem : problems) {
         Logging::Log::TraceWarning(Logging::LogTag::Balance, Balance::ToString(problem));
     }

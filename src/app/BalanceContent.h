@@ -29,8 +29,15 @@ public:
                                                            Balance::ContentProblems& problems);
 
     /// Load() from the game's content folder, each problem written to the log as a warning; then every
-    /// table's activation hook runs.
+    /// table's activation hook runs. After PreloadShipped it takes what the worker read instead.
     static std::shared_ptr<Balance::BalanceContainer> LoadShipped();
+
+    /// Starts Load() from the game's content folder on a worker thread, so that the tables are read while
+    /// the run starts. The next LoadShipped waits for it and uses its tables, and writes what the reading
+    /// logged at that point, where reading them itself would have. Replaces a preload not taken yet.
+    static void PreloadShipped();
+    /// Waits for a preload not taken yet and drops it (a run that never loaded the shipped tables).
+    static void DropPreload();
 };
 
 } // namespace Game::App

@@ -1,6 +1,7 @@
 #include "app/GameLoop.h"
 
 #include "app/Autoplay/PlayerBot.h"
+#include "app/BalanceContent.h"
 #include "app/EngineDevices.h"
 #include "app/ReplayLaunch.h"
 #include "app/ReplayPlayback.h"
@@ -17,7 +18,9 @@
 #include "engine/render/IRenderer.h"
 #include "localization/Localizator.h"
 #include "location/battlescreen/BattleSpeed.h"
+#include "persistence/CryptoLibrary.h"
 #include "replay/Recording.h"
+#include "services/audio/GameSounds.h"
 
 #include <algorithm>
 #include <atomic>
@@ -90,6 +93,17 @@ public:
 private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
     double carried_ = 0.0;
+};
+
+/// Drops the preloads of shipped content that the run did not take.
+struct PreloadGuard {
+    PreloadGuard() = default;
+    PreloadGuard(const PreloadGuard&) = delete;
+    PreloadGuard& operator=(const PreloadGuard&) = delete;
+    ~PreloadGuard() {
+        BalanceContent::DropPreload();
+        Services::GameSounds::DropPreload();
+    }
 };
 
 /// The devices a run needs: pictures of the bot's moments are drawn offscreen like --screenshot.
@@ -238,6 +252,12 @@ bool NextFrameSeconds(EngineDevices& devices, ReplayPlayback* replay, FrameClock
 } // namespace
 
 int GameLoop::Run(const LaunchOptions& options, const GameScenes& scenes) {
+    Persistence::CryptoLibrary::Start();
+    // The shipped balance tables and sound recipes are read on worker threads while the devices open and
+    // the recording starts; the project root's build in the first frame takes them.
+    BalanceContent::PreloadShipped();
+    Services::GameSounds::PreloadShipped();
+    const PreloadGuard preload;
     std::unique_ptr<ReplayLaunch> replay;
     if (options.replay) {
         std::string error;

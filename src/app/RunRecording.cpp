@@ -8,6 +8,7 @@
 #include "localization/Localizator.h"
 #include "replay/CrashReplay.h"
 #include "replay/InputRecorder.h"
+#include "replay/PendingContent.h"
 #include "replay/RecordsDigest.h"
 #include "replay/ReplayFileName.h"
 #include "replay/ReplayWriter.h"
@@ -15,7 +16,6 @@
 #include <cstdio>
 #include <ctime>
 #include <fmt/format.h>
-#include <future>
 
 namespace Game::App {
 namespace {
@@ -34,9 +34,13 @@ std::string UtcNow() {
 std::unique_ptr<RunRecording> RunRecording::Start(const LaunchOptions& options, std::uint64_t seed,
                                                   Engine::EventSystem& input, std::string& error) {
     // The digest reads and hashes every content file; it is taken on a worker thread while the header
-    // (the language among it, which starts the translation tables) and the saves are gathered.
-    auto content = std::async(
-        std::launch::async, [root = Engine::ContentPath::Root()] { return Replay::ContentDigest::Of(root); });
+    // (the language among it, which starts the translation tables) and the saves are gathered and the
+    // run goes on. The writer waits for it only when the replay is written: mirrored to a file
+    // (--record), beside the log after a stall or a fatal error, or at a crash.
+    auto content = std::make_unique<Replay::PendingContent>(
+        [root = Engine::ContentPath::Root()](const std::atomic<bool>& stop) {
+            return Replay::ContentDigest::Of(root, stop);
+        });
     Replay::ReplayHeader header;
     header.version = std::string(Engine::Application::version());
     header.seed = seed;
@@ -49,7 +53,7 @@ std::unique_ptr<RunRecording> RunRecording::Start(const LaunchOptions& options, 
 
     std::unique_ptr<RunRecording> recording(new RunRecording());
     const auto saves = Replay::SavedFiles::Take(Engine::Application::persistentDataPath());
-    recording->writer_ = std::make_unique<Replay::ReplayWriter>(header, content.get(), saves);
+    recording->writer_ = Replay::ReplayWriter::WithPendingContent(header, std::move(content), saves);
     if (options.record) {
         if (auto failure = recording->writer_->MirrorTo(*options.record)) {
             error = *failure;

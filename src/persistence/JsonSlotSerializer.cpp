@@ -38,9 +38,15 @@ std::size_t BsonDocumentLength(std::string_view plaintext) {
 
 } // namespace
 
-JsonSlotSerializer::JsonSlotSerializer(std::string_view securityKey)
-    : cipher(CipherKeyDerivation::DeriveKey(securityKey)) {
+JsonSlotSerializer::JsonSlotSerializer(std::string_view securityKey) : securityKey(securityKey) {
     static_assert(sizeof(CipherKeyDerivation::Key) == cryptoKeyBytesSize);
+}
+
+const SlotCipher& JsonSlotSerializer::Cipher() const {
+    if (!cipher) {
+        cipher.emplace(CipherKeyDerivation::DeriveKey(securityKey));
+    }
+    return *cipher;
 }
 
 std::string JsonSlotSerializer::Encode(const nlohmann::json& document, std::optional<bool> secure) const {
@@ -49,7 +55,7 @@ std::string JsonSlotSerializer::Encode(const nlohmann::json& document, std::opti
     }
     const std::vector<std::uint8_t> bson = nlohmann::json::to_bson(document);
     std::string bytes(1, static_cast<char>(signatureEncryptedBson));
-    bytes += cipher.Encrypt(std::string_view(reinterpret_cast<const char*>(bson.data()), bson.size()));
+    bytes += Cipher().Encrypt(std::string_view(reinterpret_cast<const char*>(bson.data()), bson.size()));
     return bytes;
 }
 
@@ -68,7 +74,7 @@ nlohmann::json JsonSlotSerializer::Decode(std::string_view bytes) const {
 }
 
 nlohmann::json JsonSlotSerializer::DecodeEncryptedBson(std::string_view ciphertext) const {
-    const std::string plaintext = cipher.Decrypt(ciphertext);
+    const std::string plaintext = Cipher().Decrypt(ciphertext);
     const std::size_t length = BsonDocumentLength(plaintext);
     return nlohmann::json::from_bson(plaintext.begin(),
                                      plaintext.begin() + static_cast<std::ptrdiff_t>(length));

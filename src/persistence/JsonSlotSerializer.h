@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 namespace Game::Persistence {
 
@@ -38,8 +40,12 @@ public:
 private:
     nlohmann::json DecodeEncryptedBson(std::string_view ciphertext) const;
     static void LogFailure(const char* action, const Slot& slot, const std::exception_ptr& failure);
+    /// The cipher of the secure form, its key derived when it is first needed: the first use of the
+    /// crypto library sets it up, which a run that reads and writes no secure record need not wait for.
+    const SlotCipher& Cipher() const;
 
-    SlotCipher cipher;
+    std::string securityKey;
+    mutable std::optional<SlotCipher> cipher;
     bool preferSecure = false;
 };
 

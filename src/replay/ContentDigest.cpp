@@ -58,10 +58,15 @@ std::string Describe(const std::string& part, const char* what) {
 } // namespace
 
 ContentDigest ContentDigest::Of(const std::filesystem::path& contentRoot) {
+    const std::atomic<bool> never{false};
+    return Of(contentRoot, never);
+}
+
+ContentDigest ContentDigest::Of(const std::filesystem::path& contentRoot, const std::atomic<bool>& stop) {
     std::vector<std::pair<std::string, std::filesystem::path>> files;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator it(contentRoot, error), end; !error && it != end;
-         it.increment(error)) {
+    for (std::filesystem::recursive_directory_iterator it(contentRoot, error), end;
+         !error && it != end && !stop.load(std::memory_order_relaxed); it.increment(error)) {
         if (it->is_regular_file(error)) {
             // The walk yields paths under `contentRoot` as it was given, so the relative path is a
             // matter of the names alone (std::filesystem::relative would resolve every folder of both).
@@ -73,6 +78,9 @@ ContentDigest ContentDigest::Of(const std::filesystem::path& contentRoot) {
     Sha256 total;
     std::map<std::string, std::unique_ptr<Sha256>> parts;
     for (const auto& [relative, file] : files) {
+        if (stop.load(std::memory_order_relaxed)) {
+            break;
+        }
         const std::string entry = Entry(relative, file);
         total.Update(entry);
         auto& part = parts[PartName(relative, file)];

@@ -2,6 +2,7 @@
 
 #include "replay/Sha256.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,8 @@ struct ContentDigest {
     std::vector<Part> parts; ///< Sorted by name.
 
     static ContentDigest Of(const std::filesystem::path& contentRoot);
+    /// The same, given up (with what was taken so far) once `stop` is set.
+    static ContentDigest Of(const std::filesystem::path& contentRoot, const std::atomic<bool>& stop);
 
     bool Matches(const ContentDigest& other) const { return total == other.total; }
     /// What differs between `recorded` and this digest, one phrase per part ("balance/waves.tsv changed",

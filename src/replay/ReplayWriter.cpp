@@ -1,6 +1,7 @@
 #include "replay/ReplayWriter.h"
 
 #include "replay/ByteWriter.h"
+#include "replay/PendingContent.h"
 #include "replay/ReplayFormat.h"
 
 #include <cerrno>
@@ -59,13 +60,59 @@ ReplayWriter::ReplayWriter(const ReplayHeader& header, const ContentDigest& cont
     bytes_ += ReplayFormat::Chunk(ChunkKind::Saves, savesPayload.bytes());
 }
 
+std::unique_ptr<ReplayWriter> ReplayWriter::WithPendingContent(const ReplayHeader& header,
+                                                               std::unique_ptr<PendingContent> content,
+                                                               const std::vector<SavedFile>& saves) {
+    return std::unique_ptr<ReplayWriter>(new ReplayWriter(Pending{}, header, std::move(content), saves));
+}
+
+ReplayWriter::ReplayWriter(Pending, const ReplayHeader& header, std::unique_ptr<PendingContent> content,
+                           const std::vector<SavedFile>& saves)
+    : pendingContent_(std::move(content)) {
+    bytes_ = ReplayFormat::FileStart();
+    bytes_ += ReplayFormat::Chunk(ChunkKind::Header, header.ToJson().dump());
+    ByteWriter savesPayload;
+    SavedFiles::Write(saves, savesPayload);
+    pendingSaves_ = ReplayFormat::Chunk(ChunkKind::Saves, savesPayload.bytes());
+    if (!pendingContent_) { // no digest in the making: the empty one, as with a default digest
+        ByteWriter contentPayload;
+        ContentDigest{}.Write(contentPayload);
+        bytes_ += ReplayFormat::Chunk(ChunkKind::Content, contentPayload.bytes());
+        bytes_ += pendingSaves_;
+        pendingSaves_.clear();
+        return;
+    }
+    headSize_ = bytes_.size();
+    startComplete_.store(false, std::memory_order_seq_cst);
+}
+
 ReplayWriter::~ReplayWriter() {
     if (mirror_ >= 0) {
         ::close(mirror_);
     }
 }
 
+void ReplayWriter::CompleteStart() const {
+    if (startComplete_.load(std::memory_order_seq_cst)) {
+        return;
+    }
+    const std::string& content = pendingContent_->Chunk();
+    {
+        Changing changing(stable_);
+        bytes_.insert(headSize_, content + pendingSaves_);
+        startComplete_.store(true, std::memory_order_seq_cst);
+    }
+    pendingSaves_.clear();
+    pendingContent_.reset();
+}
+
+const std::string& ReplayWriter::bytes() const {
+    CompleteStart();
+    return bytes_;
+}
+
 std::optional<std::string> ReplayWriter::MirrorTo(const std::filesystem::path& file) {
+    CompleteStart();
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         return fmt::format("cannot write the replay to '{0}': {1}", file.string(), std::strerror(errno));
@@ -154,6 +201,7 @@ void ReplayWriter::Finish(ReplayEnd end) {
 }
 
 std::string ReplayWriter::Snapshot() const {
+    CompleteStart();
     if (openTimes_.empty()) {
         return bytes_;
     }
@@ -180,12 +228,26 @@ bool ReplayWriter::WriteForCrash(const char* file) const noexcept {
     if (!stable_.load(std::memory_order_seq_cst)) {
         return false;
     }
+    // Before the start is complete the digest (once the worker has it) and the saves go between the
+    // header and the closed chunks.
+    const bool complete = startComplete_.load(std::memory_order_seq_cst);
+    const std::string* content = complete ? nullptr : pendingContent_->WaitForCrash();
+    if (!complete && content == nullptr) {
+        return false;
+    }
     const int fd = ::open(file, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         return false;
     }
-    const bool written =
-        WriteAll(fd, bytes_.data(), bytes_.size()) && WriteAll(fd, openChunk_.data(), openChunk_.size());
+    bool written = true;
+    if (complete) {
+        written = WriteAll(fd, bytes_.data(), bytes_.size());
+    } else {
+        written = WriteAll(fd, bytes_.data(), headSize_) && WriteAll(fd, content->data(), content->size()) &&
+                  WriteAll(fd, pendingSaves_.data(), pendingSaves_.size()) &&
+                  WriteAll(fd, bytes_.data() + headSize_, bytes_.size() - headSize_);
+    }
+    written = written && WriteAll(fd, openChunk_.data(), openChunk_.size());
     ::close(fd);
     return written;
 }

@@ -10,8 +10,21 @@ struct Sha256::Context {
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> md{EVP_MD_CTX_new(), &EVP_MD_CTX_free};
 };
 
+namespace {
+
+/// The algorithm, looked up once: a lookup by name goes through the library's provider tables, which
+/// costs more than hashing a small file, and a content digest starts one hash per part.
+const EVP_MD* Algorithm() {
+    static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return algorithm;
+}
+
+} // namespace
+
 Sha256::Sha256() : context_(std::make_unique<Context>()) {
-    if (context_->md == nullptr || EVP_DigestInit_ex(context_->md.get(), EVP_sha256(), nullptr) != 1) {
+    const EVP_MD* algorithm = Algorithm();
+    if (algorithm == nullptr || context_->md == nullptr ||
+        EVP_DigestInit_ex(context_->md.get(), algorithm, nullptr) != 1) {
         throw std::runtime_error("SHA-256 cannot be started");
     }
 }

@@ -2,7 +2,9 @@
 
 #include "app/BalanceContent.h"
 #include "balance/BattleWavesInfo.h"
+#include "engine/platform/ContentPath.h"
 #include "merge/ShapeInfo.h"
+#include "support/LogCapture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -150,6 +152,52 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"SoundTheGamePlaysWithoutRecipe", "audio/spawn.json", "\"name\": \"spawn\"",
                    "\"name\": \"spawn_old\"", 0, ""}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+/// What a load wrote to the log, in order.
+std::vector<std::string> Written(const TestSupport::LogCapture& capture) {
+    std::vector<std::string> lines;
+    for (const Engine::LogEntry& entry : capture.entries) {
+        EXPECT_FALSE(entry.stackTrace.empty()) << entry.message;
+        lines.push_back(std::string(Engine::LogTypeName(entry.type)) + " [" + entry.tag + "] " +
+                        entry.message);
+    }
+    return lines;
+}
+
+TEST(ContentCheckTest, TablesReadOnAWorkerLogAndLoadAsTablesReadWhereTheyAreTaken) {
+    ContentCopy copy;
+    copy.Replace("balance/shapes.tsv", "tile_1\t0\t0", "tile_1"); // logged by the table itself, and a problem
+    Engine::ContentPath::SetOverride(copy.root);
+    std::vector<std::string> atOnce;
+    std::shared_ptr<Game::Balance::BalanceContainer> readAtOnce;
+    {
+        TestSupport::LogCapture capture;
+        readAtOnce = Game::App::BalanceContent::LoadShipped();
+        atOnce = Written(capture);
+    }
+    std::vector<std::string> preloaded;
+    std::shared_ptr<Game::Balance::BalanceContainer> readBefore;
+    {
+        TestSupport::LogCapture capture;
+        Game::App::BalanceContent::PreloadShipped();
+        Engine::PlatformLog::Message("written while the tables are read");
+        readBefore = Game::App::BalanceContent::LoadShipped();
+        preloaded = Written(capture);
+    }
+    Engine::ContentPath::ClearOverride();
+
+    ASSERT_GE(atOnce.size(), 2u) << "the broken row is logged";
+    std::vector<std::string> expected{"Log [] written while the tables are read"};
+    expected.insert(expected.end(), atOnce.begin(), atOnce.end());
+    EXPECT_EQ(preloaded, expected);
+    ASSERT_EQ(readBefore->tables.size(), readAtOnce->tables.size());
+    const auto* shapesBefore = readBefore->Get<Game::Merge::ShapeInfo>();
+    const auto* shapesAtOnce = readAtOnce->Get<Game::Merge::ShapeInfo>();
+    ASSERT_TRUE(shapesBefore != nullptr && shapesAtOnce != nullptr);
+    EXPECT_EQ(shapesBefore->Shapes().size(), shapesAtOnce->Shapes().size());
+    EXPECT_EQ(readBefore->Get<Game::Balance::BattleWavesInfo>()->LocationWaves().size(),
+              readAtOnce->Get<Game::Balance::BattleWavesInfo>()->LocationWaves().size());
+}
 
 TEST(ContentCheckTest, MissingFileIsReportedAndTheOtherTablesStillLoad) {
     ContentCopy copy;

@@ -10,10 +10,6 @@
 namespace Engine {
 namespace {
 
-bool HasStack(LogType type) {
-    return type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
-}
-
 std::string LocalTimeText() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -77,6 +73,10 @@ std::optional<std::string> LogFile::Reopen() {
     return std::nullopt;
 }
 
+bool LogFile::KeepsStack(LogType type) {
+    return type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
+}
+
 std::string LogFile::Format(const LogEntry& entry) {
     std::string text = "[";
     text.append(LogTypeName(entry.type)).append("] ");
@@ -84,7 +84,7 @@ std::string LogFile::Format(const LogEntry& entry) {
         text.append("[").append(entry.tag).append("] ");
     }
     text.append(entry.message).append("\n");
-    if (HasStack(entry.type)) {
+    if (KeepsStack(entry.type)) {
         std::size_t start = 0;
         while (start < entry.stackTrace.size()) {
             std::size_t end = entry.stackTrace.find('\n', start);

@@ -32,6 +32,8 @@ public:
     void Write(const LogEntry& entry);
     const std::filesystem::path& path() const { return path_; }
 
+    /// True for the kinds of entry whose stack the file keeps below the line.
+    static bool KeepsStack(LogType type);
     /// The text of one entry as the file holds it, without the time in front.
     static std::string Format(const LogEntry& entry);
     /// "<path>.<index>", the name of an older file.

@@ -78,20 +78,30 @@ std::unordered_map<void*, std::string>& FrameNames() {
     return *names;
 }
 
-[[gnu::noinline]] std::string CaptureStack() {
-    constexpr int kMaxFrames = 32;
-    constexpr int kSkipped = 2; // this function and PlatformLog::Write
+constexpr int kMaxFrames = 32;
+
+/// The code addresses of the caller's caller and up: this function and PlatformLog::Write are left out.
+[[gnu::noinline]] std::vector<void*> CaptureFrames() {
+    constexpr int kSkipped = 2;
     void* frames[kMaxFrames];
     const int count = backtrace(frames, kMaxFrames);
     if (count <= kSkipped) {
+        return {};
+    }
+    return std::vector<void*>(frames + kSkipped, frames + count);
+}
+
+/// The frames one per line, as people read them. Called under the log's lock.
+std::string NameFrames(const std::vector<void*>& frames) {
+    if (frames.empty()) {
         return "(no stack available)\n";
     }
     auto& names = FrameNames();
     void* unnamed[kMaxFrames];
     int unnamedCount = 0;
-    for (int i = kSkipped; i < count; ++i) {
-        if (!names.contains(frames[i])) {
-            unnamed[unnamedCount++] = frames[i];
+    for (void* frame : frames) {
+        if (!names.contains(frame) && unnamedCount < kMaxFrames) {
+            unnamed[unnamedCount++] = frame;
         }
     }
     if (unnamedCount > 0) {
@@ -105,12 +115,15 @@ std::unordered_map<void*, std::string>& FrameNames() {
         std::free(symbols);
     }
     std::string text;
-    for (int i = kSkipped; i < count; ++i) {
-        text += names.at(frames[i]);
+    for (void* frame : frames) {
+        text += names.at(frame);
         text += '\n';
     }
     return text;
 }
+
+/// Where the entries of this thread go instead of out, while it holds them back.
+thread_local HeldLogEntries* heldEntries = nullptr;
 
 bool IsEchoed(const LogState& state, LogType type) {
     return state.echo && (state.echoLevel == PlatformLog::EchoLevel::Everything || type != LogType::Log);
@@ -144,34 +157,82 @@ std::string_view LogTypeName(LogType type) {
     return "Log";
 }
 
+namespace {
+
+/// Naming the frames of a stack looks through the symbol tables, which costs more than all the rest of a
+/// write: a stack is named only when the file keeps it or a listener receives the entry.
+bool StackRead(const LogState& state, LogType type) {
+    return (state.file && LogFile::KeepsStack(type)) || (state.depth == 0 && !state.listeners.empty());
+}
+
+/// Echoes, files and hands out one entry. Called under the log's lock.
+void Deliver(LogState& state, const LogEntry& entry);
+
+} // namespace
+
 void PlatformLog::Write(LogType type, std::string_view tag, std::string_view message, const Object* context) {
+    if (HeldLogEntries* held = heldEntries) {
+        try {
+            held->push_back({type, std::string(tag), std::string(message), CaptureFrames()});
+        } catch (...) {
+            std::fputs("[Error] the log failed to keep a message\n", stderr);
+        }
+        return;
+    }
     LogState& state = State();
     try {
         const std::lock_guard lock(state.mutex);
-        LogEntry entry{type, std::string(tag), std::string(message), CaptureStack(), context};
-        if (IsEchoed(state, type)) {
-            EchoToStandardError(entry);
-        }
-        if (state.file) {
-            state.file->Write(entry);
-        }
-        if (state.depth > 0) {
-            return; // a listener logged: echo only, so that no listener recurses
-        }
-        const DeliveryScope delivery(state.depth);
-        // A copy: a listener may add or remove listeners.
-        const std::vector<ListenerSlot> listeners = state.listeners;
-        for (const ListenerSlot& slot : listeners) {
-            try {
-                slot.listener(entry);
-            } catch (...) {
-                std::fputs("[Error] a log listener failed\n", stderr);
-            }
-        }
+        LogEntry entry{type, std::string(tag), std::string(message),
+                       StackRead(state, type) ? NameFrames(CaptureFrames()) : std::string(), context};
+        Deliver(state, entry);
     } catch (...) {
         std::fputs("[Error] the log failed to deliver a message\n", stderr);
     }
 }
+
+void PlatformLog::HoldOnThisThread(HeldLogEntries* into) {
+    heldEntries = into;
+}
+
+void PlatformLog::WriteHeld(const HeldLogEntries& entries) {
+    LogState& state = State();
+    for (const HeldLogEntry& held : entries) {
+        try {
+            const std::lock_guard lock(state.mutex);
+            LogEntry entry{held.type, held.tag, held.message,
+                           StackRead(state, held.type) ? NameFrames(held.frames) : std::string(), nullptr};
+            Deliver(state, entry);
+        } catch (...) {
+            std::fputs("[Error] the log failed to deliver a message\n", stderr);
+        }
+    }
+}
+
+namespace {
+
+void Deliver(LogState& state, const LogEntry& entry) {
+    if (IsEchoed(state, entry.type)) {
+        EchoToStandardError(entry);
+    }
+    if (state.file) {
+        state.file->Write(entry);
+    }
+    if (state.depth > 0) {
+        return; // a listener logged: echo only, so that no listener recurses
+    }
+    const DeliveryScope delivery(state.depth);
+    // A copy: a listener may add or remove listeners.
+    const std::vector<ListenerSlot> listeners = state.listeners;
+    for (const ListenerSlot& slot : listeners) {
+        try {
+            slot.listener(entry);
+        } catch (...) {
+            std::fputs("[Error] a log listener failed\n", stderr);
+        }
+    }
+}
+
+} // namespace
 
 void PlatformLog::ClassMessage(LogType type, std::string_view className, std::string_view message) {
     std::string text;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -20,9 +21,21 @@ struct LogEntry {
     LogType type = LogType::Log;
     std::string tag; ///< Channel text ("Merge", "Storage" ...); empty when the caller gave none.
     std::string message;
-    std::string stackTrace;          ///< Where the message was written from, one frame per line; never empty.
+    /// Where the message was written from, one frame per line; never empty where it is read (listeners, and
+    /// the file for the kinds it keeps stacks of).
+    std::string stackTrace;
     const Object* context = nullptr; ///< Valid only while listeners run: scene objects die at frame ends.
 };
+
+/// An entry written on a thread that held its entries back (PlatformLog::HoldOnThisThread): what it says
+/// and the code addresses of where it was written.
+struct HeldLogEntry {
+    LogType type = LogType::Log;
+    std::string tag;
+    std::string message;
+    std::vector<void*> frames;
+};
+using HeldLogEntries = std::vector<HeldLogEntry>;
 
 /// The process-wide platform log. Every entry is echoed to standard error (unless muted, and only from
 /// warnings up unless the echo shows everything), written to the log file when one is open, and handed to
@@ -46,6 +59,13 @@ public:
     static void Error(std::string_view message) { Write(LogType::Error, message); }
     static void Exception(std::string_view message) { Write(LogType::Exception, message); }
     static void Assert(std::string_view message) { Write(LogType::Assert, message); }
+
+    /// From now on what this thread writes is kept in `into` instead of written (nullptr: written again).
+    /// Work moved to a worker thread logs this way, and the thread that waits for it writes the entries
+    /// where the work used to run (WriteHeld), so the log keeps its order.
+    static void HoldOnThisThread(HeldLogEntries* into);
+    /// Writes held entries in their order, as if written now, each with the stack where it was written.
+    static void WriteHeld(const HeldLogEntries& entries);
 
     /// The "{0}: {1}" form used by self-contained modules: class name, then the message.
     static void ClassMessage(LogType type, std::string_view className, std::string_view message);

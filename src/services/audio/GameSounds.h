@@ -46,6 +46,12 @@ public:
     /// Reads every recipe of content/audio into the loadable resources of the current runtime; a runtime
     /// that has them already is left alone. Returns how many sounds there are.
     static int LoadShipped();
+
+    /// Starts reading the recipes of content/audio on a worker thread; the next LoadShipped takes what it
+    /// read (and writes what the reading logged there). Replaces a preload not taken yet.
+    static void PreloadShipped();
+    /// Waits for a preload not taken yet and drops it.
+    static void DropPreload();
 };
 
 } // namespace Game::Services

@@ -121,4 +121,25 @@ TEST_F(PlatformLogOutputs, TheTerminalShowsWarningsAndErrorsWhileTheFileKeepsEve
     }
 }
 
+TEST_F(PlatformLogOutputs, WithNoListenerTheFileStillKeepsTheStackOfAnErrorAndOnlyThere) {
+    PlatformTests::TempFolder folder;
+    const fs::path log = folder.path() / "tilewarden.log";
+    ASSERT_EQ(PlatformLog::OpenFile(log), std::nullopt);
+    PlatformLog::SetEcho(false);
+    PlatformLog::Message("plain");
+    PlatformLog::Error("broken");
+    PlatformLog::Message("after");
+    PlatformLog::CloseFile();
+
+    const std::string kept = Read(log);
+    const std::string error = "[Error] broken\n";
+    const auto at = kept.find(error);
+    ASSERT_NE(at, std::string::npos) << kept;
+    EXPECT_EQ(kept.compare(at + error.size(), 4, "    "), 0) << "a stack line follows the error: " << kept;
+    const std::string plain = "[Log] plain\n";
+    const auto plainAt = kept.find(plain);
+    ASSERT_NE(plainAt, std::string::npos) << kept;
+    EXPECT_NE(kept.compare(plainAt + plain.size(), 4, "    "), 0) << "a message keeps no stack: " << kept;
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using Engine::LogEntry;
@@ -61,6 +62,32 @@ TEST(PlatformLog, EveryListenerGetsEveryEntryInOrderWithItsFields) {
     for (const LogEntry& entry : capture.entries) {
         EXPECT_FALSE(entry.stackTrace.empty()) << entry.message;
     }
+}
+
+TEST(PlatformLog, EntriesHeldOnAThreadComeOutWhereTheyAreWrittenInTheirOrderWithTheirStack) {
+    TestSupport::LogCapture capture;
+    Engine::HeldLogEntries held;
+    std::thread worker([&held] {
+        PlatformLog::HoldOnThisThread(&held);
+        PlatformLog::Warning("one");
+        PlatformLog::Error("two");
+        PlatformLog::HoldOnThisThread(nullptr);
+        PlatformLog::Message("three, not held");
+    });
+    worker.join();
+    ASSERT_EQ(capture.entries.size(), 1u) << "held entries wait";
+    EXPECT_EQ(held.size(), 2u);
+
+    PlatformLog::Message("four");
+    PlatformLog::WriteHeld(held);
+    std::vector<std::string> messages;
+    for (const LogEntry& entry : capture.entries) {
+        messages.push_back(entry.message);
+        EXPECT_FALSE(entry.stackTrace.empty()) << entry.message;
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"three, not held", "four", "one", "two"}));
+    EXPECT_EQ(capture.entries[2].type, LogType::Warning);
+    EXPECT_EQ(capture.entries[3].type, LogType::Error);
 }
 
 TEST(PlatformLog, ListenerThatLogsDoesNotRecurseAndOthersStillHearTheEntry) {
