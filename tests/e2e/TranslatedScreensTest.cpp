@@ -58,6 +58,13 @@ bool IsLanguageName(const std::string& words) {
     return false;
 }
 
+/// The settings window's version row: a number and the build's commit, whose hexadecimal digits may
+/// begin with letters ("0.1.0 (bd6fc95)"); it is the same in every language.
+bool IsVersion(const std::string& words) {
+    static const std::regex version(R"re(^[0-9]+\.[0-9]+\.[0-9]+( \([0-9a-f]+\))?$)re");
+    return std::regex_match(words, version);
+}
+
 /// Every label of the scene, shown or not, speaks `language`: no English word in Russian, no key in
 /// either.
 void ExpectEveryLabelTranslated(GameSession& game, Language language, const std::string& where) {
@@ -75,7 +82,7 @@ void ExpectEveryLabelTranslated(GameSession& game, Language language, const std:
         ++checked;
         EXPECT_FALSE(std::regex_match(words, key))
             << where << ": " << PathOf(label->gameObject()) << " shows the key '" << words << "'";
-        if (language == Language::Russian && !IsLanguageName(words)) {
+        if (language == Language::Russian && !IsLanguageName(words) && !IsVersion(words)) {
             EXPECT_FALSE(std::regex_search(words, latinWord))
                 << where << ": " << PathOf(label->gameObject()) << " shows '" << label->text << "'";
         }
