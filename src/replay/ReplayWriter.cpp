@@ -46,45 +46,43 @@ private:
     std::atomic<bool>& stable_;
 };
 
+/// The file's magic and its header chunk.
+std::string HeadChunks(const ReplayHeader& header) {
+    return ReplayFormat::FileStart() + ReplayFormat::Chunk(ChunkKind::Header, header.ToJson().dump());
+}
+
+std::string ContentChunk(const ContentDigest& content) {
+    ByteWriter payload;
+    content.Write(payload);
+    return ReplayFormat::Chunk(ChunkKind::Content, payload.bytes());
+}
+
+std::string SavesChunk(const std::vector<SavedFile>& saves) {
+    ByteWriter payload;
+    SavedFiles::Write(saves, payload);
+    return ReplayFormat::Chunk(ChunkKind::Saves, payload.bytes());
+}
+
 } // namespace
 
 ReplayWriter::ReplayWriter(const ReplayHeader& header, const ContentDigest& content,
                            const std::vector<SavedFile>& saves) {
-    bytes_ = ReplayFormat::FileStart();
-    bytes_ += ReplayFormat::Chunk(ChunkKind::Header, header.ToJson().dump());
-    ByteWriter contentPayload;
-    content.Write(contentPayload);
-    bytes_ += ReplayFormat::Chunk(ChunkKind::Content, contentPayload.bytes());
-    ByteWriter savesPayload;
-    SavedFiles::Write(saves, savesPayload);
-    bytes_ += ReplayFormat::Chunk(ChunkKind::Saves, savesPayload.bytes());
+    bytes_ = HeadChunks(header) + ContentChunk(content) + SavesChunk(saves);
 }
 
 std::unique_ptr<ReplayWriter> ReplayWriter::WithPendingContent(const ReplayHeader& header,
                                                                std::unique_ptr<PendingContent> content,
                                                                const std::vector<SavedFile>& saves) {
+    if (!content) { // no digest in the making: the empty one, as with a default digest
+        return std::make_unique<ReplayWriter>(header, ContentDigest{}, saves);
+    }
     return std::unique_ptr<ReplayWriter>(new ReplayWriter(Pending{}, header, std::move(content), saves));
 }
 
 ReplayWriter::ReplayWriter(Pending, const ReplayHeader& header, std::unique_ptr<PendingContent> content,
                            const std::vector<SavedFile>& saves)
-    : pendingContent_(std::move(content)) {
-    bytes_ = ReplayFormat::FileStart();
-    bytes_ += ReplayFormat::Chunk(ChunkKind::Header, header.ToJson().dump());
-    ByteWriter savesPayload;
-    SavedFiles::Write(saves, savesPayload);
-    pendingSaves_ = ReplayFormat::Chunk(ChunkKind::Saves, savesPayload.bytes());
-    if (!pendingContent_) { // no digest in the making: the empty one, as with a default digest
-        ByteWriter contentPayload;
-        ContentDigest{}.Write(contentPayload);
-        bytes_ += ReplayFormat::Chunk(ChunkKind::Content, contentPayload.bytes());
-        bytes_ += pendingSaves_;
-        pendingSaves_.clear();
-        return;
-    }
-    headSize_ = bytes_.size();
-    startComplete_.store(false, std::memory_order_seq_cst);
-}
+    : bytes_(HeadChunks(header)), headSize_(bytes_.size()), pendingContent_(std::move(content)),
+      pendingSaves_(SavesChunk(saves)), startComplete_(false) {}
 
 ReplayWriter::~ReplayWriter() {
     if (mirror_ >= 0) {

@@ -129,17 +129,15 @@ std::string BattleTemplates::EntityTemplateName(EntityType type, int level) {
 }
 
 void BattleTemplates::BuildEntity(Engine::GameObject& root, const EntityTemplateSettings& settings, int level,
-                                  const UnitDecorator& decorateUnit,
-                                  std::shared_ptr<Engine::AnimatorController> animatorController) {
+                                  std::shared_ptr<Engine::AnimatorController> animatorController,
+                                  const UnitDecorator& decorateUnit) {
     const bool isUnit = Balance::IsUnitType(settings.type);
 
     Engine::GameObject& model = Engine::GameObject::Create("Model", &root.transform());
     const float height = settings.bodyHeight * BodyPictureScale;
     auto& body = AddSprite(model, fmt::format("{0}_{1}", settings.art, level), {height * 0.8f, height});
     auto& animator = model.AddComponent<Engine::Animator>();
-    animator.SetController(animatorController ? std::move(animatorController)
-                                              : EntityAnimatorControllers::Create(settings.attackClipLength,
-                                                                                  settings.hitFrameTime));
+    animator.SetController(std::move(animatorController));
     model.AddComponent<AttackAnimationHandler>();
 
     root.AddComponent<BattleEntity>(settings.type, level);
@@ -189,7 +187,7 @@ void BattleTemplates::RegisterAll(UnitDecorator decorateUnit) {
             Engine::Templates::Register(
                 EntityTemplateName(settings.type, level),
                 [&settings, level, decorateUnit, controller](Engine::GameObject& root) {
-                    BuildEntity(root, settings, level, decorateUnit, controller);
+                    BuildEntity(root, settings, level, controller, decorateUnit);
                 });
         }
     }

@@ -38,10 +38,10 @@ public:
 
     static std::string EntityTemplateName(Balance::EntityType type, int level);
     /// Builds one entity of that kind and level onto `root`. Its animator plays `animatorController`, which
-    /// the copies of a kind share (it is never changed once made); without one, the entity gets its own.
+    /// the copies of a kind share (it is never changed once made).
     static void BuildEntity(Engine::GameObject& root, const EntityTemplateSettings& settings, int level,
-                            const UnitDecorator& decorateUnit = {},
-                            std::shared_ptr<Engine::AnimatorController> animatorController = {});
+                            std::shared_ptr<Engine::AnimatorController> animatorController,
+                            const UnitDecorator& decorateUnit = {});
 };
 
 } // namespace Game::Battle
