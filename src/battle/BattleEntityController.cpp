@@ -5,6 +5,7 @@
 #include "battle/BattleEntityObjectsContainer.h"
 #include "battle/EntityBalanceInitializer.h"
 #include "battle/EntityHitPoints.h"
+#include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "logging/Log.h"
 
@@ -129,6 +130,10 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
     if (targetType == TargetType::None || Area() == nullptr) {
         return nullptr;
     }
+    // Only a marked entity can be wounded (RefreshWounded).
+    if (checkMaxHitPointsRequired && !WoundedMarksCurrent()) {
+        RefreshWounded();
+    }
     // The list-order walk keeps the last of the nearest candidates: the nearest, ties to the later one.
     int best = -1;
     float bestDistance = MaxSearchRange;
@@ -150,7 +155,8 @@ BattleEntity* BattleEntityController::FindTarget(Engine::Vector3 origin, const E
                 bestDistance = distance;
             }
         },
-        [&] { return searchMaxRange > 0.0f ? std::min(bestDistance, searchMaxRange) : bestDistance; });
+        [&] { return searchMaxRange > 0.0f ? std::min(bestDistance, searchMaxRange) : bestDistance; },
+        checkMaxHitPointsRequired ? EntitySearchGrid::Layer::Marked : EntitySearchGrid::Layer::All);
     if (best < 0) {
         return nullptr;
     }
@@ -242,7 +248,9 @@ const std::vector<BattleEntityController::SearchEntry>& BattleEntityController::
         return searchEntries;
     }
     searchEntriesStale = false;
+    woundedMarksStale = true;
     searchEntries.clear();
+    slotOfEntity.clear();
     searchEntries.reserve(items.size());
     std::vector<const Engine::Transform*> transforms;
     std::vector<int> sides;
@@ -253,6 +261,7 @@ const std::vector<BattleEntityController::SearchEntry>& BattleEntityController::
         entry.item = item.get();
         entry.entity = item->Value();
         if (const BattleEntity* entity = entry.entity.Get()) {
+            slotOfEntity[entity] = static_cast<int>(searchEntries.size());
             entry.gameObject = &entity->gameObject();
             entry.transform = &entity->transform();
             entry.side = entity->Side();
@@ -267,6 +276,32 @@ const std::vector<BattleEntityController::SearchEntry>& BattleEntityController::
         grid.Clear();
     }
     return searchEntries;
+}
+
+bool BattleEntityController::WoundedMarksCurrent() const {
+    return !woundedMarksStale && woundedMarksFrame == Engine::Time::frameCount();
+}
+
+void BattleEntityController::RefreshWounded() const {
+    for (std::size_t slot = 0; slot < searchEntries.size(); ++slot) {
+        const BattleEntity* entity = searchEntries[slot].entity.Get();
+        const EntityHitPoints* hitPoints = entity == nullptr ? nullptr : entity->HitPoints();
+        grid.SetMarked(static_cast<int>(slot),
+                       hitPoints != nullptr && hitPoints->CurrentHitPoints() < hitPoints->MaxHitPoints());
+    }
+    woundedMarksStale = false;
+    woundedMarksFrame = Engine::Time::frameCount();
+}
+
+void BattleEntityController::NoteHitPointsChange(const BattleEntity& entity) {
+    // Marks that are not current are worked out afresh before the next search that reads them.
+    if (!WoundedMarksCurrent()) {
+        return;
+    }
+    const auto found = slotOfEntity.find(&entity);
+    if (found != slotOfEntity.end()) {
+        grid.SetMarked(found->second, true);
+    }
 }
 
 BattleEntity* BattleEntityController::FindRicochetTarget(const BattleEntity& lastTarget,

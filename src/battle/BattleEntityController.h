@@ -10,8 +10,10 @@
 #include "reactive/ReactiveList.h"
 #include "reactive/ReactiveValue.h"
 
+#include <cstdint>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -77,6 +79,11 @@ public:
 
     BattleArea* Area() const;
 
+    /// Called when an entity's hit points fell or its maximum may have grown, so that a search for a
+    /// wounded ally (`checkMaxHitPointsRequired`) looks at it again. A search finds the same without it
+    /// from the next frame on.
+    void NoteHitPointsChange(const BattleEntity& entity);
+
 private:
     /// What a search reads of one listed entity, in list order next to the others, so that a search
     /// walks one array instead of following every entity's objects. The side is fixed once an entity is
@@ -102,6 +109,11 @@ private:
     bool IsCandidate(const SearchEntry& entry, Engine::Vector3 position, float distance,
                      bool checkMaxHitPointsRequired, float searchMaxRange,
                      const EntityRefs* excludedTargets) const;
+    /// Marks in the grid every entity below its maximum hit points; a search for a wounded ally visits only
+    /// the marked ones. Between two refreshes a mark is added for every change announced through
+    /// NoteHitPointsChange and never taken away, so the marks always cover the wounded.
+    void RefreshWounded() const;
+    bool WoundedMarksCurrent() const;
     const std::string* GetBattleEntityForSpawn(Balance::EntityType entityType, int level) const;
 
     Engine::DI::Container* container;
@@ -111,6 +123,10 @@ private:
     mutable std::vector<SearchEntry> searchEntries;
     mutable bool searchEntriesStale = true;
     mutable EntitySearchGrid grid;
+    /// The slot of each entity in `searchEntries`.
+    mutable std::unordered_map<const BattleEntity*, int> slotOfEntity;
+    mutable bool woundedMarksStale = true;
+    mutable std::uint64_t woundedMarksFrame = 0;
 };
 
 } // namespace Game::Battle

@@ -51,12 +51,29 @@ float EntityHitPoints::MaxHitPoints() const {
            Buffs::HitPointsBuffController::TryGetValue(holder);
 }
 
+void EntityHitPoints::SetCurrentHitPoints(float value) {
+    currentHitPoints = value;
+    NoteHitPointsChange();
+}
+
+void EntityHitPoints::OnBuffsChangedListener() {
+    NoteHitPointsChange(); // a buff may raise the maximum
+    TryUpdateCurrentHitPoints();
+}
+
+void EntityHitPoints::NoteHitPointsChange() {
+    if (entities != nullptr && entity != nullptr) {
+        entities->NoteHitPointsChange(*entity);
+    }
+}
+
 void EntityHitPoints::Damage(float amount) {
     currentHitPoints -= amount;
     TemporarilyChangeColor(DamageColor, FlashDuration);
     if (currentHitPoints < 0.0f) {
         currentHitPoints = 0.0f;
     }
+    NoteHitPointsChange();
     onHealthChanged.Invoke();
     onDamaged.Invoke();
     if (currentHitPoints <= 0.0f) {
@@ -66,6 +83,9 @@ void EntityHitPoints::Damage(float amount) {
 
 void EntityHitPoints::Heal(float amount) {
     currentHitPoints += amount;
+    if (!(amount >= 0.0f)) {
+        NoteHitPointsChange();
+    }
     const float maximum = MaxHitPoints();
     if (currentHitPoints > maximum) {
         currentHitPoints = maximum;

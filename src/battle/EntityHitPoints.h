@@ -28,7 +28,7 @@ public:
     /// baseHitPoints × hit-point growth factor × Giant factor × HitPoints buff factor.
     float MaxHitPoints() const;
     float CurrentHitPoints() const { return currentHitPoints; }
-    void SetCurrentHitPoints(float value) { currentHitPoints = value; }
+    void SetCurrentHitPoints(float value);
     bool IsDead() const { return currentHitPoints <= 0.0f; }
 
     void Damage(float amount);
@@ -56,11 +56,13 @@ protected:
 
 private:
     void OnEntityDead();
-    void OnBuffsChangedListener() { TryUpdateCurrentHitPoints(); }
+    void OnBuffsChangedListener();
     void OnStatsChangedListener() { TryUpdateCurrentHitPoints(); }
     /// A unit standing on the board is refilled; in battle nothing changes.
     void TryUpdateCurrentHitPoints();
     void TemporarilyChangeColor(Engine::Color temporaryColor, float duration);
+    /// Tells the battle that this entity may have fallen below its maximum.
+    void NoteHitPointsChange();
 
     float currentHitPoints = 0.0f;
     bool isAlreadyDead = false;

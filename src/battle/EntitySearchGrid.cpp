@@ -56,7 +56,7 @@ void EntitySearchGrid::Rebuild(const std::vector<const Engine::Transform*>& tran
     minX_ = centre.x - width * 0.5f;
     minZ_ = centre.z - depth * 0.5f;
     cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) *
-                      static_cast<std::size_t>(groupCount_),
+                      static_cast<std::size_t>(groupCount_) * LayerCount,
                   {});
     for (std::size_t i = 0; i < transforms.size(); ++i) {
         Slot& slot = slots_[i];
@@ -111,7 +111,11 @@ void EntitySearchGrid::File(int slot) {
         return;
     }
     entry.cell = CellOf(position.x, position.z) * groupCount_ + entry.group;
-    cells_[static_cast<std::size_t>(entry.cell)].push_back({slot, position});
+    entry.position = position;
+    cells_[CellIndex(entry.cell, Layer::All)].push_back({slot, position});
+    if (entry.marked) {
+        cells_[CellIndex(entry.cell, Layer::Marked)].push_back({slot, position});
+    }
 }
 
 void EntitySearchGrid::Unfile(int slot) {
@@ -119,14 +123,46 @@ void EntitySearchGrid::Unfile(int slot) {
     if (entry.cell < 0) {
         return;
     }
-    std::vector<Item>& cell = cells_[static_cast<std::size_t>(entry.cell)];
-    const auto found =
-        std::find_if(cell.begin(), cell.end(), [slot](const Item& item) { return item.slot == slot; });
-    if (found != cell.end()) {
-        *found = cell.back();
-        cell.pop_back();
+    RemoveItem(CellIndex(entry.cell, Layer::All), slot);
+    if (entry.marked) {
+        RemoveItem(CellIndex(entry.cell, Layer::Marked), slot);
     }
     entry.cell = -1;
+}
+
+void EntitySearchGrid::RemoveItem(std::size_t list, int slot) {
+    std::vector<Item>& items = cells_[list];
+    const auto found =
+        std::find_if(items.begin(), items.end(), [slot](const Item& item) { return item.slot == slot; });
+    if (found != items.end()) {
+        *found = items.back();
+        items.pop_back();
+    }
+}
+
+void EntitySearchGrid::SetMarked(int slot, bool marked) {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= slots_.size()) {
+        return;
+    }
+    Slot& entry = slots_[static_cast<std::size_t>(slot)];
+    if (entry.marked == marked) {
+        return;
+    }
+    entry.marked = marked;
+    if (entry.cell < 0) {
+        return; // filed in both layers or neither when it is filed
+    }
+    const std::size_t list = CellIndex(entry.cell, Layer::Marked);
+    if (marked) {
+        cells_[list].push_back({slot, entry.position});
+    } else {
+        RemoveItem(list, slot);
+    }
+}
+
+bool EntitySearchGrid::IsMarked(int slot) const {
+    return slot >= 0 && static_cast<std::size_t>(slot) < slots_.size() &&
+           slots_[static_cast<std::size_t>(slot)].marked;
 }
 
 int EntitySearchGrid::CellOf(float x, float z) const {

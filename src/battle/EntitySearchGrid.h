@@ -15,7 +15,8 @@ namespace Game::Battle {
 
 /// A uniform grid over the ground positions of the listed entities, so that a search for the nearest one
 /// visits the cells around its origin, ring by ring, instead of every entity. Slots are the list's
-/// indices; each slot belongs to a group (the side), and a search visits one group. The grid hears every move
+/// indices; each slot belongs to a group (the side), and a search visits one group: all of its slots, or
+/// only those the caller marked (a subset it keeps up to date itself). The grid hears every move
 /// of the transforms it holds (it is their observer) and files a moved slot again before the next search, so
 /// it never holds a stale position.
 ///
@@ -40,14 +41,22 @@ public:
     /// Files the moved slots again; true when every slot is kept exactly and a search may use the grid.
     bool Usable();
 
-    /// Calls `consider(slot, position)` for the slots of `group` that may lie within `reach()` of `origin`
+    /// Which slots of a group a search visits.
+    enum class Layer { All = 0, Marked = 1 };
+    /// Puts `slot` into the marked layer of its group, or takes it out; marks are forgotten on a rebuild.
+    void SetMarked(int slot, bool marked);
+    bool IsMarked(int slot) const;
+
+    /// Calls `consider(slot, position)` for the slots of `group` (of its `layer`) that may lie within
+    /// `reach()` of `origin`
     /// (`position`: where the slot's transform is; distances in 3D,
     /// which is never below the ground distance the cells measure), nearest cells first, and possibly for
     /// some beyond. `reach` is asked again after each ring of cells; the walk ends once every slot not yet
     /// visited lies farther than it. Call only after `Usable` returned true, without moving anything
     /// in between.
     template <class Consider, class Reach>
-    void VisitAround(int group, Engine::Vector3 origin, Consider&& consider, Reach&& reach) const;
+    void VisitAround(int group, Engine::Vector3 origin, Consider&& consider, Reach&& reach,
+                     Layer layer = Layer::All) const;
 
 private:
     /// Hears the moves of one slot's transform.
@@ -65,16 +74,25 @@ private:
         Engine::Ref<Engine::Transform> transform;
         std::unique_ptr<Watch> watch; ///< Set while this grid is the transform's observer.
         int group = 0;
-        int cell = -1; ///< Index into `cells_`; -1: not filed (no transform, or not kept exactly).
+        /// Cell and group, as `CellIndex` takes them; -1: not filed (no transform, or not kept exactly).
+        int cell = -1;
+        Engine::Vector3 position; ///< Where it was filed.
         bool moved = false;
         bool exact = true;
+        bool marked = false;
     };
 
     void MarkMoved(int slot);
     /// Files `slot` where its transform is now, or marks it as not kept exactly.
     void File(int slot);
     void Unfile(int slot);
+    /// Takes `slot` out of one list of `cells_`.
+    void RemoveItem(std::size_t list, int slot);
     int CellOf(float x, float z) const;
+    static std::size_t CellIndex(int cellAndGroup, Layer layer) {
+        return static_cast<std::size_t>(cellAndGroup) * LayerCount + static_cast<std::size_t>(layer);
+    }
+    static constexpr std::size_t LayerCount = 2;
 
     std::vector<Slot> slots_;
     /// A filed slot and its transform's position, which holds until the transform moves.
@@ -83,7 +101,7 @@ private:
         Engine::Vector3 position;
     };
 
-    /// Cell c of group g is cells_[c * groupCount_ + g].
+    /// Layer l of cell c and group g is cells_[(c * groupCount_ + g) * LayerCount + l].
     std::vector<std::vector<Item>> cells_;
     int groupCount_ = 1;
     std::vector<int> moved_;
@@ -96,8 +114,8 @@ private:
 };
 
 template <class Consider, class Reach>
-void EntitySearchGrid::VisitAround(int group, Engine::Vector3 origin, Consider&& consider,
-                                   Reach&& reach) const {
+void EntitySearchGrid::VisitAround(int group, Engine::Vector3 origin, Consider&& consider, Reach&& reach,
+                                   Layer layer) const {
     if (columns_ == 0 || rows_ == 0 || group < 0 || group >= groupCount_) {
         return;
     }
@@ -121,7 +139,7 @@ void EntitySearchGrid::VisitAround(int group, Engine::Vector3 origin, Consider&&
                 if (column < 0 || column >= columns_) {
                     continue;
                 }
-                const auto cell = static_cast<std::size_t>((row * columns_ + column) * groupCount_ + group);
+                const std::size_t cell = CellIndex((row * columns_ + column) * groupCount_ + group, layer);
                 for (const Item& item : cells_[cell]) {
                     consider(item.slot, item.position);
                 }

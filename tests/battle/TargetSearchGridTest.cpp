@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 #include "battle/BattleArea.h"
+#include "battle/EntityBaseStateMachine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -46,14 +47,19 @@ std::vector<Placed> Pack(int side, float step) {
     return pack;
 }
 
-/// The search as a walk over the whole list in list order, for comparison: the last of the nearest.
+/// The search as a walk over the whole list in list order, for comparison: the last of the nearest
+/// (of the wounded only, when asked).
 Game::Battle::BattleEntity* PlainScan(BattleHarness& harness, Vector3 origin, TargetType side, float maxRange,
-                                      float& range) {
+                                      float& range, bool woundedOnly = false) {
     Game::Battle::BattleEntity* result = nullptr;
     range = BattleEntityController::MaxSearchRange;
     for (const auto& item : harness.entities().Entities()) {
         Game::Battle::BattleEntity* entity = item->Value().Get();
         if (entity == nullptr || !entity->IsOfSide(side) || entity->HitPoints()->IsDead()) {
+            continue;
+        }
+        const auto* hitPoints = entity->HitPoints();
+        if (woundedOnly && !(hitPoints->CurrentHitPoints() < hitPoints->MaxHitPoints())) {
             continue;
         }
         const Vector3 position = entity->transform().position();
@@ -89,6 +95,13 @@ protected:
                                               false, maxRange, nullptr);
     }
 
+    /// The search for a wounded enemy, as a healer makes it.
+    BattleEntity* SearchWounded(Vector3 origin, float maxRange = 0.0f) {
+        float range = 0.0f;
+        return harness->entities().FindTarget(origin, nullptr, TargetType::EnemyStateMachine, true, range,
+                                              false, maxRange, nullptr);
+    }
+
     /// The search and the plain walk agree, on the target and on its distance.
     void ExpectSameAsScan(Vector3 origin, float maxRange = 0.0f) {
         float range = 0.0f;
@@ -96,6 +109,15 @@ protected:
         BattleEntity* found = Search(origin, maxRange, range);
         EXPECT_EQ(found, PlainScan(*harness, origin, TargetType::EnemyStateMachine, maxRange, scanRange));
         EXPECT_EQ(range, scanRange);
+    }
+
+    /// The same for the search for a wounded enemy; returns what both found.
+    BattleEntity* ExpectSameWoundedAsScan(Vector3 origin, float maxRange = 0.0f) {
+        float scanRange = 0.0f;
+        BattleEntity* found = SearchWounded(origin, maxRange);
+        EXPECT_EQ(found,
+                  PlainScan(*harness, origin, TargetType::EnemyStateMachine, maxRange, scanRange, true));
+        return found;
     }
 };
 
@@ -190,6 +212,48 @@ TEST_F(TargetSearchGridTest, AnEntityDestroyedWithoutLeavingTheListIsNoTarget) {
     float range = 0.0f;
     EXPECT_EQ(Search({0, 0, 0}, 0.0f, range), placed[1]);
     EXPECT_FLOAT_EQ(range, 5.0f);
+}
+
+/// Enemies only, on a lattice two apart around the origin, in list order row by row.
+std::vector<Placed> EnemyLattice(int side) {
+    std::vector<Placed> lattice = Pack(side, 2.0f);
+    for (Placed& placed : lattice) {
+        placed.enemy = true;
+    }
+    return lattice;
+}
+
+TEST_F(TargetSearchGridTest, AWoundedSearchSeesEveryChangeOfItsFrame) {
+    const std::vector<BattleEntity*> placed = Place(EnemyLattice(8));
+    const Vector3 origin{0.5f, 0, 0.5f};
+    BattleEntity* nearest = placed[36]; // at (0, 0)
+    BattleEntity* far = placed[0];      // at (-8, -8)
+    BattleEntity* middle = placed[45];  // at (2, 2)
+    EXPECT_EQ(ExpectSameWoundedAsScan(origin), nullptr) << "everyone is at full health";
+
+    // Within the same frame, with no step in between: each change is seen by the next search.
+    far->HitPoints()->Damage(1.0f);
+    EXPECT_EQ(ExpectSameWoundedAsScan(origin), far);
+    EXPECT_EQ(ExpectSameWoundedAsScan(origin, 5.0f), nullptr) << "the wounded one is beyond the limit";
+    middle->HitPoints()->SetCurrentHitPoints(middle->HitPoints()->MaxHitPoints() - 1.0f);
+    EXPECT_EQ(ExpectSameWoundedAsScan(origin), middle);
+    nearest->StateMachine()->PrepareForBattle(); // in battle a buff leaves the hit points where they are
+    GiveBuffs(*nearest, {EntityBuffType::HitPoints});
+    ASSERT_LT(nearest->HitPoints()->CurrentHitPoints(), nearest->HitPoints()->MaxHitPoints());
+    EXPECT_EQ(ExpectSameWoundedAsScan(origin), nearest) << "a grown maximum leaves it wounded";
+
+    // A wounded one found where it walked to; a healed one no longer found.
+    nearest->transform().SetPosition({13, 0, 13});
+    EXPECT_EQ(ExpectSameWoundedAsScan(origin), middle);
+    middle->HitPoints()->Heal(1000.0f);
+    EXPECT_EQ(ExpectSameWoundedAsScan(origin), far);
+    far->HitPoints()->Damage(far->HitPoints()->CurrentHitPoints());
+    EXPECT_EQ(ExpectSameWoundedAsScan(origin), nearest) << "the dead are not healed";
+
+    // A maximum raised without a word is seen from the next frame on.
+    placed[35]->HitPoints()->baseHitPoints *= 2.0f; // at (-2, 0)
+    harness->StepFrames(1);
+    EXPECT_EQ(ExpectSameWoundedAsScan(origin), placed[35]);
 }
 
 } // namespace
