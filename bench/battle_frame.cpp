@@ -2,9 +2,11 @@
 #include "battle/EntityHitPoints.h"
 #include "battle/harness/BattleHarness.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -71,26 +73,35 @@ double SecondsPerFrame(int entities, int frames) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
 }
 
-/// How the frame grows with the number of fighters: the frame at 200, 400 and 800 entities, measured one
-/// after the other in each iteration, and the factor per doubling (x2 would be linear).
-void BM_BattleGrowth(benchmark::State& state) {
-    double at200 = 0.0;
-    double at400 = 0.0;
-    double at800 = 0.0;
-    for (auto _ : state) {
-        at200 += SecondsPerFrame(200, 120);
-        at400 += SecondsPerFrame(400, 120);
-        at800 += SecondsPerFrame(800, 120);
-    }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["ms_200"] = at200 / runs * 1000.0;
-    state.counters["ms_400"] = at400 / runs * 1000.0;
-    state.counters["ms_800"] = at800 / runs * 1000.0;
-    state.counters["x_200_400"] = at400 / at200;
-    state.counters["x_400_800"] = at800 / at400;
-    state.counters["x_per_doubling"] = std::sqrt(at800 / at200);
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
-BENCHMARK(BM_BattleGrowth)->Unit(benchmark::kSecond)->Iterations(3);
+
+/// How the frame grows with the number of fighters: the frame at 200, 400 and 800 entities, measured one
+/// after the other in each iteration, and the factor per doubling (x2 would be linear) from the median
+/// frame of each size, so that one iteration disturbed by the rest of the machine does not sway it.
+void BM_BattleGrowth(benchmark::State& state) {
+    std::vector<double> at200;
+    std::vector<double> at400;
+    std::vector<double> at800;
+    for (auto _ : state) {
+        at200.push_back(SecondsPerFrame(200, 120));
+        at400.push_back(SecondsPerFrame(400, 120));
+        at800.push_back(SecondsPerFrame(800, 120));
+    }
+    const double median200 = Median(at200);
+    const double median400 = Median(at400);
+    const double median800 = Median(at800);
+    state.counters["ms_200"] = median200 * 1000.0;
+    state.counters["ms_400"] = median400 * 1000.0;
+    state.counters["ms_800"] = median800 * 1000.0;
+    state.counters["x_200_400"] = median400 / median200;
+    state.counters["x_400_800"] = median800 / median400;
+    state.counters["x_per_doubling"] = std::sqrt(median800 / median200);
+}
+BENCHMARK(BM_BattleGrowth)->Unit(benchmark::kSecond)->Iterations(7);
 
 /// A whole battle of 200 entities until one side is gone.
 void BM_WholeBattle200(benchmark::State& state) {
