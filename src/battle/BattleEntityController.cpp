@@ -279,7 +279,7 @@ const std::vector<BattleEntityController::SearchEntry>& BattleEntityController::
 }
 
 bool BattleEntityController::WoundedMarksCurrent() const {
-    return !woundedMarksStale && woundedMarksFrame == Engine::Time::frameCount();
+    return !searchEntriesStale && !woundedMarksStale && woundedMarksFrame == Engine::Time::frameCount();
 }
 
 void BattleEntityController::RefreshWounded() const {
