@@ -22,7 +22,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 
 namespace Game::App {
 
@@ -58,15 +57,21 @@ const std::vector<std::pair<std::string, Creator>>& Creators() {
     return creators;
 }
 
-/// What a preload reads.
-struct Preloaded {
+/// The tables of one content folder and what was wrong with them.
+struct Tables {
     std::shared_ptr<Balance::BalanceContainer> container;
     ContentProblems problems;
 };
 
-/// The preload not taken yet. Only the thread that runs the game touches it.
-Engine::FolderPreload<Preloaded>& PendingPreload() {
-    static Engine::FolderPreload<Preloaded> pending;
+Tables ReadTables(const std::filesystem::path& contentRoot) {
+    Tables read;
+    read.container = BalanceContent::Load(contentRoot, read.problems);
+    return read;
+}
+
+/// The tables read ahead and not taken yet. Only the thread that runs the game touches it.
+Engine::FolderPreload<Tables>& PendingPreload() {
+    static Engine::FolderPreload<Tables> pending(&ReadTables);
     return pending;
 }
 
@@ -130,12 +135,7 @@ std::shared_ptr<Balance::BalanceContainer> BalanceContent::Load(const std::files
 }
 
 void BalanceContent::PreloadShipped() {
-    const std::filesystem::path root = Engine::ContentPath::Root();
-    PendingPreload().Start(root, [root] {
-        Preloaded preloaded;
-        preloaded.container = Load(root, preloaded.problems);
-        return preloaded;
-    });
+    PendingPreload().Start(Engine::ContentPath::Root());
 }
 
 void BalanceContent::DropPreload() {
@@ -143,25 +143,17 @@ void BalanceContent::DropPreload() {
 }
 
 std::shared_ptr<Balance::BalanceContainer> BalanceContent::LoadShipped() {
-    const std::filesystem::path root = Engine::ContentPath::Root();
-    ContentProblems problems;
-    std::shared_ptr<Balance::BalanceContainer> container;
-    if (std::optional<Preloaded> preloaded = PendingPreload().Take(root)) {
-        container = std::move(preloaded->container);
-        problems = std::move(preloaded->problems);
-    } else {
-        container = Load(root, problems);
-    }
-    for (const Balance::ContentProblem& problem : problems) {
+    Tables read = PendingPreload().Take(Engine::ContentPath::Root());
+    for (const Balance::ContentProblem& problem : read.problems) {
         Logging::Log::TraceWarning(Logging::LogTag::Balance, Balance::ToString(problem));
     }
     // The assets are loaded now: their activation hook runs (it fetches for the OnEnable behaviour).
-    for (const std::shared_ptr<DataAsset>& table : container->tables) {
+    for (const std::shared_ptr<DataAsset>& table : read.container->tables) {
         if (auto* remote = dynamic_cast<Balance::RemoteData*>(table.get())) {
             remote->OnEnable();
         }
     }
-    return container;
+    return std::move(read.container);
 }
 
 } // namespace Game::App

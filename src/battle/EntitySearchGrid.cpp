@@ -160,11 +160,6 @@ void EntitySearchGrid::SetMarked(int slot, bool marked) {
     }
 }
 
-bool EntitySearchGrid::IsMarked(int slot) const {
-    return slot >= 0 && static_cast<std::size_t>(slot) < slots_.size() &&
-           slots_[static_cast<std::size_t>(slot)].marked;
-}
-
 int EntitySearchGrid::CellOf(float x, float z) const {
     const auto index = [this](float value, int count) {
         return static_cast<int>(

@@ -45,7 +45,6 @@ public:
     enum class Layer { All = 0, Marked = 1 };
     /// Puts `slot` into the marked layer of its group, or takes it out; marks are forgotten on a rebuild.
     void SetMarked(int slot, bool marked);
-    bool IsMarked(int slot) const;
 
     /// Calls `consider(slot, position)` for the slots of `group` (of its `layer`) that may lie within
     /// `reach()` of `origin`

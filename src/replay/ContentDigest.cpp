@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "replay/ByteReader.h"
 #include "replay/ByteWriter.h"
+#include "replay/ReplayFormat.h"
 
 #include <algorithm>
 #include <map>
@@ -118,6 +119,12 @@ std::vector<std::string> ContentDigest::DifferencesFrom(const ContentDigest& rec
         differences.push_back(Describe(name, "is missing"));
     }
     return differences;
+}
+
+std::string ContentDigest::Chunk() const {
+    ByteWriter payload;
+    Write(payload);
+    return ReplayFormat::Chunk(ReplayFormat::ChunkKind::Content, payload.bytes());
 }
 
 void ContentDigest::Write(ByteWriter& out) const {

@@ -30,6 +30,9 @@ struct ContentDigest {
     /// The same, given up (with what was taken so far) once `stop` is set.
     static ContentDigest Of(const std::filesystem::path& contentRoot, const std::atomic<bool>& stop);
 
+    /// The replay file's content chunk of this digest (kind, length, payload, check).
+    std::string Chunk() const;
+
     bool Matches(const ContentDigest& other) const { return total == other.total; }
     /// What differs between `recorded` and this digest, one phrase per part ("balance/waves.tsv changed",
     /// "art/ui/ pictures changed", "audio/new.json is new", "balance/old.tsv is missing").

@@ -1,8 +1,5 @@
 #include "replay/PendingContent.h"
 
-#include "replay/ByteWriter.h"
-#include "replay/ReplayFormat.h"
-
 #include <ctime>
 #include <unistd.h>
 
@@ -21,9 +18,7 @@ PendingContent::~PendingContent() {
 void PendingContent::Run(const Source& source) noexcept {
     workerId_.store(::gettid(), std::memory_order_seq_cst);
     try {
-        ByteWriter payload;
-        source(stop_).Write(payload);
-        chunk_ = ReplayFormat::Chunk(ReplayFormat::ChunkKind::Content, payload.bytes());
+        chunk_ = source(stop_).Chunk();
     } catch (...) {
         failure_ = std::current_exception();
     }

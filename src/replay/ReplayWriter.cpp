@@ -51,12 +51,6 @@ std::string HeadChunks(const ReplayHeader& header) {
     return ReplayFormat::FileStart() + ReplayFormat::Chunk(ChunkKind::Header, header.ToJson().dump());
 }
 
-std::string ContentChunk(const ContentDigest& content) {
-    ByteWriter payload;
-    content.Write(payload);
-    return ReplayFormat::Chunk(ChunkKind::Content, payload.bytes());
-}
-
 std::string SavesChunk(const std::vector<SavedFile>& saves) {
     ByteWriter payload;
     SavedFiles::Write(saves, payload);
@@ -67,7 +61,7 @@ std::string SavesChunk(const std::vector<SavedFile>& saves) {
 
 ReplayWriter::ReplayWriter(const ReplayHeader& header, const ContentDigest& content,
                            const std::vector<SavedFile>& saves) {
-    bytes_ = HeadChunks(header) + ContentChunk(content) + SavesChunk(saves);
+    bytes_ = HeadChunks(header) + content.Chunk() + SavesChunk(saves);
 }
 
 std::unique_ptr<ReplayWriter> ReplayWriter::WithPendingContent(const ReplayHeader& header,

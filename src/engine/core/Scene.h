@@ -75,8 +75,8 @@ private:
     /// Releases the memory of objects that were destroyed.
     void EraseDead();
     /// Releases the memory of the objects in `dead` (sorted by address, std::less) that belong to this
-    /// scene; the others keep their order. Only the listed addresses are compared, so a crowded scene's
-    /// objects are not visited one by one.
+    /// scene; the others keep their order. The scene's objects are compared by address only, so a crowded
+    /// scene's objects themselves are not read.
     void EraseDead(const std::vector<const GameObject*>& dead);
     /// Destroys every object of the scene at once, with their hooks.
     void DestroyAll();

@@ -63,32 +63,37 @@ private:
     std::future<Result> result_;
 };
 
-/// A BackgroundLoad of what one folder holds, kept until its result is taken for that folder.
+/// What one folder holds, read by one reader: on a worker thread ahead of time (Start), or at once when
+/// nothing was read ahead for the folder asked for (Take).
 template <class T>
 class FolderPreload {
 public:
-    /// Starts `work` on a worker thread as the load of `folder`, replacing a load not taken yet.
-    template <class Work>
-    void Start(std::filesystem::path folder, Work work) {
+    using Reader = T (*)(const std::filesystem::path& folder);
+
+    explicit FolderPreload(Reader read) : read_(read) {}
+
+    /// Starts reading `folder` on a worker thread, replacing a load not taken yet.
+    void Start(std::filesystem::path folder) {
         Drop();
         folder_ = std::move(folder);
-        load_ = BackgroundLoad<T>(std::move(work));
+        load_ = BackgroundLoad<T>([read = read_, folder = folder_] { return read(folder); });
     }
 
-    /// The result of the load started for `folder` (what it logged written now); nothing when none was
-    /// started for it (one started for another folder is dropped).
-    std::optional<T> Take(const std::filesystem::path& folder) {
-        if (!load_.pending() || folder_ != folder) {
-            Drop();
-            return std::nullopt;
+    /// What the load started for `folder` read (what it logged written now); when none was started for it,
+    /// what reading it now gives (one started for another folder is dropped).
+    T Take(const std::filesystem::path& folder) {
+        if (load_.pending() && folder_ == folder) {
+            return load_.Take();
         }
-        return load_.Take();
+        Drop();
+        return read_(folder);
     }
 
     /// Waits for a load not taken yet and drops it.
     void Drop() { load_.Drop(); }
 
 private:
+    Reader read_;
     std::filesystem::path folder_;
     BackgroundLoad<T> load_;
 };

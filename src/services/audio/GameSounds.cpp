@@ -7,7 +7,6 @@
 #include "engine/platform/ContentPath.h"
 
 #include <filesystem>
-#include <optional>
 
 namespace Game::Services {
 
@@ -20,15 +19,21 @@ struct ShippedSoundsLoaded {
 
 constexpr const char* LoadedMarker = "ShippedSounds";
 
-/// What a preload reads: the recipes and how many were usable.
-struct Preloaded {
+/// The recipes of one folder and how many were usable.
+struct Recipes {
     Engine::AudioClipLibrary library;
     int count = 0;
 };
 
-/// The preload not taken yet. Only the thread that runs the game touches it.
-Engine::FolderPreload<Preloaded>& PendingPreload() {
-    static Engine::FolderPreload<Preloaded> pending;
+Recipes ReadRecipes(const std::filesystem::path& folder) {
+    Recipes read;
+    read.count = read.library.LoadFolder(folder);
+    return read;
+}
+
+/// The recipes read ahead and not taken yet. Only the thread that runs the game touches it.
+Engine::FolderPreload<Recipes>& PendingPreload() {
+    static Engine::FolderPreload<Recipes> pending(&ReadRecipes);
     return pending;
 }
 
@@ -49,26 +54,16 @@ int GameSounds::LoadShipped() {
     if (const auto loaded = Engine::Resources::Load<const ShippedSoundsLoaded>(LoadedMarker)) {
         return loaded->count;
     }
-    const std::filesystem::path folder = Engine::ContentPath::Get("audio");
-    std::optional<Preloaded> read = PendingPreload().Take(folder);
-    if (!read) {
-        read.emplace();
-        read->count = read->library.LoadFolder(folder);
-    }
-    const int count = read->count;
-    read->library.RegisterResources();
+    Recipes read = PendingPreload().Take(Engine::ContentPath::Get("audio"));
+    const int count = read.count;
+    read.library.RegisterResources();
     Engine::Resources::Register(LoadedMarker,
                                 std::make_shared<const ShippedSoundsLoaded>(ShippedSoundsLoaded{count}));
     return count;
 }
 
 void GameSounds::PreloadShipped() {
-    const std::filesystem::path folder = Engine::ContentPath::Get("audio");
-    PendingPreload().Start(folder, [folder] {
-        Preloaded read;
-        read.count = read.library.LoadFolder(folder);
-        return read;
-    });
+    PendingPreload().Start(Engine::ContentPath::Get("audio"));
 }
 
 void GameSounds::DropPreload() {
